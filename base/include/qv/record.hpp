@@ -1,0 +1,85 @@
+// The engine side of the error protocol. An engine opens a Record over the
+// ERRBUF its caller lent it; the Record clears the buffer and the error
+// number at once and puts the closing NUL in place on every return. A failure
+// is one statement: `return rec.fail(ierr, code, {values...}[, result]);`.
+//
+// Record layout: " %5d %5d %5d" (error number, message code, count), then
+// each value after one blank: integers in 20 columns, reals as 0.12345E+01
+// (E13.5), texts as 16-character safe tokens, letters as themselves.
+#pragma once
+#include <initializer_list>
+#include <string_view>
+
+namespace qv {
+
+class RecValue {
+public:
+    enum class Form { Int, Exp, ScaledExp, Fixed, Token };
+    // Integer in `width` columns (records use 20, a few 1, 3 or 5).
+    static RecValue integer(long long v, int width = 20) { return RecValue(Form::Int, v, 0, width, 0); }
+    // Real in Ew.d (0.12345E+01), the default E13.5.
+    static RecValue real(double v, int w = 13, int d = 5) { return RecValue(Form::Exp, 0, v, w, d); }
+    // Real in 1PEw.d (1.2345E+00).
+    static RecValue scaled(double v, int w = 13, int d = 5) { return RecValue(Form::ScaledExp, 0, v, w, d); }
+    // Real in Fw.d.
+    static RecValue fixed(double v, int w = 20, int d = 10) { return RecValue(Form::Fixed, 0, v, w, d); }
+    // A name or character argument made a single safe 16-character token.
+    static RecValue text(const char* s, int len);
+    static RecValue text(std::string_view s) { return text(s.data(), static_cast<int>(s.size())); }
+    // A one-character selector, written as itself.
+    static RecValue letter(const char* s) { return letter(s[0]); }
+    static RecValue letter(char c);
+    // A text field of fixed width (cut or blank-padded), written as is.
+    static RecValue field(std::string_view s, int width);
+
+    RecValue(int v) : RecValue(Form::Int, v, 0, 20, 0) {}       // NOLINT: records mostly hold plain ints
+    RecValue(double v) : RecValue(Form::Exp, 0, v, 13, 5) {}     // NOLINT: and plain reals
+
+    // Writes the value into out (at most cap characters); returns the count.
+    int write(char* out, int cap) const;
+
+private:
+    RecValue(Form f, long long i, double r, int w, int d) : form_(f), i_(i), r_(r), w_(w), d_(d) {}
+    Form form_;
+    long long i_ = 0;
+    double r_ = 0;
+    int w_ = 0, d_ = 0;
+    char tok_[80] = {};
+};
+
+class Record {
+public:
+    Record(char* errbuf, int errbuf_len, int* ierr) : buf_(errbuf), len_(errbuf_len), ierr_(ierr) {
+        if (len_ > 0) buf_[0] = '\0';
+        *ierr_ = 0;
+    }
+    ~Record() {
+        if (len_ > 0) buf_[len_ - 1] = '\0';
+    }
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    // Writes the record and sets the error number.
+    void fail(int ierr, int code, std::initializer_list<RecValue> values = {});
+    template <class R>
+    R fail(int ierr, int code, std::initializer_list<RecValue> values, R result) {
+        fail(ierr, code, values);
+        return result;
+    }
+    // Internal allocation failure: error number -999, no record needed.
+    void alloc_failed() { *ierr_ = -999; }
+    template <class R>
+    R alloc_failed(R result) {
+        alloc_failed();
+        return result;
+    }
+    // Error number without a record (the few engines that return -k).
+    void set(int ierr) { *ierr_ = ierr; }
+
+private:
+    char* buf_;
+    int len_;
+    int* ierr_;
+};
+
+}  // namespace qv
