@@ -1,0 +1,154 @@
+// Unit-stride level-2 kernels for 2 (baseline SSE2), 4 (AVX2) and 8 (AVX-512)
+// double lanes. A complex element occupies two lanes (real, imaginary); its
+// product t*c is formed as (tr*cr - ti*ci, tr*ci + ti*cr) by one multiply of
+// c by tr, one of c with its parts swapped by ti, and a subtract in the real
+// lanes and an add in the imaginary lanes: the scalar formula, lane by lane.
+#include "f06_level2_isa.hpp"
+
+#include <type_traits>
+
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace qv::l2 {
+namespace {
+
+using idx = std::ptrdiff_t;
+using cplx = std::complex<double>;
+
+template <int W> struct V {
+    typedef double type __attribute__((vector_size(W * sizeof(double))));
+    typedef long long mask __attribute__((vector_size(W * sizeof(long long))));
+};
+
+template <class Vt> [[gnu::always_inline]] inline Vt load(const double* p) {
+    Vt v;
+    __builtin_memcpy(&v, p, sizeof(Vt));
+    return v;
+}
+template <class Vt> [[gnu::always_inline]] inline void store(double* p, Vt v) { __builtin_memcpy(p, &v, sizeof(Vt)); }
+template <class Vt> [[gnu::always_inline]] inline Vt bcast(double a) {
+    Vt v;
+    for (unsigned k = 0; k < sizeof(Vt) / sizeof(double); ++k) v[k] = a;
+    return v;
+}
+
+// Real: y := y +/- t[k]*c[k] for k = 0..NC-1, in k order.
+template <int W, int NC, bool Sub>
+[[gnu::always_inline]] inline void daxpy_body(idx n, const double* t, const double* const* c, double* y) {
+    using Vt = typename V<W>::type;
+    Vt vt[NC];
+    for (int k = 0; k < NC; ++k) vt[k] = bcast<Vt>(t[k]);
+    idx i = 0;
+    for (; i + 2 * W <= n; i += 2 * W) {
+        Vt y0 = load<Vt>(y + i), y1 = load<Vt>(y + i + W);
+        for (int k = 0; k < NC; ++k) {
+            const Vt p0 = vt[k] * load<Vt>(c[k] + i), p1 = vt[k] * load<Vt>(c[k] + i + W);
+            if (Sub) y0 = y0 - p0, y1 = y1 - p1;
+            else y0 = y0 + p0, y1 = y1 + p1;
+        }
+        store(y + i, y0);
+        store(y + i + W, y1);
+    }
+    for (; i < n; ++i) {
+        double v = y[i];
+        for (int k = 0; k < NC; ++k) v = Sub ? v - t[k] * c[k][i] : v + t[k] * c[k][i];
+        y[i] = v;
+    }
+}
+
+// Complex, on interleaved parts; W lanes hold W/2 elements.
+template <int W, int NC, bool Sub>
+[[gnu::always_inline]] inline void zaxpy_body(idx n, const cplx* t, const cplx* const* c, cplx* yc) {
+    using Vt = typename V<W>::type;
+    using M = typename V<W>::mask;
+    M swap, even;
+    for (int l = 0; l < W; ++l) swap[l] = l ^ 1, even[l] = (l & 1) ? W + l : l;
+    Vt tr[NC], ti[NC];
+    for (int k = 0; k < NC; ++k) tr[k] = bcast<Vt>(t[k].real()), ti[k] = bcast<Vt>(t[k].imag());
+    double* y = reinterpret_cast<double*>(yc);
+    const idx len = 2 * n;
+    idx i = 0;
+    for (; i + W <= len; i += W) {
+        Vt v = load<Vt>(y + i);
+        for (int k = 0; k < NC; ++k) {
+            const Vt ck = load<Vt>(reinterpret_cast<const double*>(c[k]) + i);
+            const Vt p1 = tr[k] * ck, p2 = ti[k] * __builtin_shuffle(ck, swap);
+            const Vt p = __builtin_shuffle(p1 - p2, p1 + p2, even);
+            v = Sub ? v - p : v + p;
+        }
+        store(y + i, v);
+    }
+    for (idx e = i / 2; e < n; ++e) {
+        double re = yc[e].real(), im = yc[e].imag();
+        for (int k = 0; k < NC; ++k) {
+            const double cr = c[k][e].real(), ci = c[k][e].imag();
+            const double pr = t[k].real() * cr - t[k].imag() * ci, pi = t[k].real() * ci + t[k].imag() * cr;
+            if (Sub) re = re - pr, im = im - pi;
+            else re = re + pr, im = im + pi;
+        }
+        yc[e] = cplx(re, im);
+    }
+}
+
+template <int W, bool Sub, class F>
+[[gnu::always_inline]] inline void dispatch_nc(int nc, F&& f) {
+    switch (nc) {
+    case 1: f(std::integral_constant<int, 1>{}); break;
+    case 2: f(std::integral_constant<int, 2>{}); break;
+    case 3: f(std::integral_constant<int, 3>{}); break;
+    default: f(std::integral_constant<int, 4>{}); break;
+    }
+}
+
+#define QV_L2_KERNELS(suffix, W, target)                                                                   \
+    target void daxpy_##suffix(idx n, int nc, const double* t, const double* const* c, double* y, bool sub) { \
+        if (sub) dispatch_nc<W, true>(nc, [&](auto k) { daxpy_body<W, decltype(k)::value, true>(n, t, c, y); }); \
+        else dispatch_nc<W, false>(nc, [&](auto k) { daxpy_body<W, decltype(k)::value, false>(n, t, c, y); }); \
+    }                                                                                                      \
+    target void zaxpy_##suffix(idx n, int nc, const cplx* t, const cplx* const* c, cplx* y, bool sub) {    \
+        if (sub) dispatch_nc<W, true>(nc, [&](auto k) { zaxpy_body<W, decltype(k)::value, true>(n, t, c, y); }); \
+        else dispatch_nc<W, false>(nc, [&](auto k) { zaxpy_body<W, decltype(k)::value, false>(n, t, c, y); }); \
+    }
+
+QV_L2_KERNELS(base, 2, )
+QV_L2_KERNELS(avx2, 4, [[gnu::target("avx2")]])
+QV_L2_KERNELS(avx512, 8, [[gnu::target("avx512f,avx512vl")]])
+#undef QV_L2_KERNELS
+
+const Kernels kBase{Isa::Baseline, {daxpy_base}, {zaxpy_base}};
+const Kernels kAvx2{Isa::Avx2, {daxpy_avx2}, {zaxpy_avx2}};
+const Kernels kAvx512{Isa::Avx512, {daxpy_avx512}, {zaxpy_avx512}};
+
+bool has(Isa isa) {
+    __builtin_cpu_init();
+    switch (isa) {
+    case Isa::Baseline: return true;
+    case Isa::Avx2: return __builtin_cpu_supports("avx2");
+    case Isa::Avx512: return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    }
+    return false;
+}
+
+const Kernels& best() {
+    if (has(Isa::Avx512)) return kAvx512;
+    if (has(Isa::Avx2)) return kAvx2;
+    return kBase;
+}
+
+}  // namespace
+
+const Kernels& kernels() {
+    static const Kernels& k = best();
+    return k;
+}
+
+const Kernels& kernels_for(Isa isa) {
+    if (!has(isa)) return kernels();
+    switch (isa) {
+    case Isa::Avx512: return kAvx512;
+    case Isa::Avx2: return kAvx2;
+    default: return kBase;
+    }
+}
+
+}  // namespace qv::l2

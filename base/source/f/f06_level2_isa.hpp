@@ -1,0 +1,31 @@
+// Unit-stride kernels of the level-2 operations, one registry filled once:
+// the baseline first, then AVX2 and AVX-512 where the processor has them.
+// Lanes hold independent elements only, and every element sees the same
+// rounded operations in the same order on every path.
+#pragma once
+#include <complex>
+#include <cstddef>
+
+namespace qv::l2 {
+
+enum class Isa { Baseline, Avx2, Avx512 };
+
+template <class T> struct AxpyKernel {
+    // y(i) := y(i) +/- t(0)*c[0](i) ... +/- t(nc-1)*c[nc-1](i), 1 <= nc <= 4,
+    // terms added in k order; sub selects subtraction.
+    void (*axpy)(std::ptrdiff_t len, int nc, const T* t, const T* const* c, T* y, bool sub);
+};
+
+struct Kernels {
+    Isa isa;
+    AxpyKernel<double> d;
+    AxpyKernel<std::complex<double>> z;
+};
+
+// The kernels of the best path this processor runs.
+const Kernels& kernels();
+// The kernels of one path (for tests that compare paths; a path the
+// processor lacks falls back to the best one it has).
+const Kernels& kernels_for(Isa isa);
+
+}  // namespace qv::l2
