@@ -187,7 +187,7 @@ void gemv(char trans, int m, int n, T alpha, const T* a, const Layout& s, const 
                 const int lo = s.lo(j), hi = s.hi(j);
                 if (s.form != Layout::Full) {
                     const T tj = mul(alpha, xj);
-                    const T* cj = a + s.off(j);
+                    const T* cj = a + s.off(j) + lo;
                     axpy_run<false>(hi - lo + 1, 1, &tj, &cj, y + lo);
                     continue;
                 }
