@@ -64,7 +64,7 @@ inline bool stored(Store s, bool upper, int k, int i, int j) {
 
 // Runs f with the reporter in test mode expecting argument `expected` of
 // routine `name`; true when the reporter was called with that position and
-// name. The reporter is left in silent mode.
+// name. The reporter is put back in its normal mode (a blank value).
 template <class F> bool reports(const std::string& name, int expected, F&& f) {
     auto set = [](const std::string& k, const std::string& v) {
         f06aatn_(k.data(), v.data(), static_cast<int>(k.size()), static_cast<int>(v.size()));
@@ -77,7 +77,7 @@ template <class F> bool reports(const std::string& name, int expected, F&& f) {
     f();
     std::string v(24, ' ');
     f06aaun_("QEVTESTBLASENV", v.data(), 14, 24);
-    set("QEVTESTING", "QUIET");
+    set("QEVTESTING", " ");
     return std::stoi(v.substr(12, 6)) == 1 && std::stoi(v.substr(18, 6)) == 1;
 }
 
