@@ -5,7 +5,6 @@
 // lanes and an add in the imaginary lanes: the scalar formula, lane by lane.
 #include "f06_level2_isa.hpp"
 
-#include <type_traits>
 
 #pragma GCC diagnostic ignored "-Wpsabi"
 
@@ -90,30 +89,37 @@ template <int W, int NC, bool Sub>
     }
 }
 
-template <int W, bool Sub, class F>
-[[gnu::always_inline]] inline void dispatch_nc(int nc, F&& f) {
-    switch (nc) {
-    case 1: f(std::integral_constant<int, 1>{}); break;
-    case 2: f(std::integral_constant<int, 2>{}); break;
-    case 3: f(std::integral_constant<int, 3>{}); break;
-    default: f(std::integral_constant<int, 4>{}); break;
+// The bodies are inlined into each target function, so that they are
+// compiled for that target (a lambda would not inherit it).
+#define QV_L2_NC(body, W, Sub, ...)                          \
+    switch (nc) {                                           \
+    case 1: body<W, 1, Sub>(__VA_ARGS__); break;            \
+    case 2: body<W, 2, Sub>(__VA_ARGS__); break;            \
+    case 3: body<W, 3, Sub>(__VA_ARGS__); break;            \
+    default: body<W, 4, Sub>(__VA_ARGS__); break;           \
     }
-}
 
-#define QV_L2_KERNELS(suffix, W, target)                                                                   \
+#define QV_L2_KERNELS(suffix, W, target)                                                                     \
     target void daxpy_##suffix(idx n, int nc, const double* t, const double* const* c, double* y, bool sub) { \
-        if (sub) dispatch_nc<W, true>(nc, [&](auto k) { daxpy_body<W, decltype(k)::value, true>(n, t, c, y); }); \
-        else dispatch_nc<W, false>(nc, [&](auto k) { daxpy_body<W, decltype(k)::value, false>(n, t, c, y); }); \
-    }                                                                                                      \
-    target void zaxpy_##suffix(idx n, int nc, const cplx* t, const cplx* const* c, cplx* y, bool sub) {    \
-        if (sub) dispatch_nc<W, true>(nc, [&](auto k) { zaxpy_body<W, decltype(k)::value, true>(n, t, c, y); }); \
-        else dispatch_nc<W, false>(nc, [&](auto k) { zaxpy_body<W, decltype(k)::value, false>(n, t, c, y); }); \
+        if (sub) {                                                                                           \
+            QV_L2_NC(daxpy_body, W, true, n, t, c, y)                                                        \
+        } else {                                                                                             \
+            QV_L2_NC(daxpy_body, W, false, n, t, c, y)                                                       \
+        }                                                                                                    \
+    }                                                                                                        \
+    target void zaxpy_##suffix(idx n, int nc, const cplx* t, const cplx* const* c, cplx* y, bool sub) {      \
+        if (sub) {                                                                                           \
+            QV_L2_NC(zaxpy_body, W, true, n, t, c, y)                                                        \
+        } else {                                                                                             \
+            QV_L2_NC(zaxpy_body, W, false, n, t, c, y)                                                       \
+        }                                                                                                    \
     }
 
 QV_L2_KERNELS(base, 2, )
 QV_L2_KERNELS(avx2, 4, [[gnu::target("avx2")]])
 QV_L2_KERNELS(avx512, 8, [[gnu::target("avx512f,avx512vl")]])
 #undef QV_L2_KERNELS
+#undef QV_L2_NC
 
 const Kernels kBase{Isa::Baseline, {daxpy_base}, {zaxpy_base}};
 const Kernels kAvx2{Isa::Avx2, {daxpy_avx2}, {zaxpy_avx2}};

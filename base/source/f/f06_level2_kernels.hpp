@@ -160,6 +160,43 @@ template <class T> void scale(int n, const T& beta, T* y, int incy) {
     }
 }
 
+// NC running sums side by side, one per column: t[k] := t[k] +/- op(c[k](i))*x(i)
+// for i from i0 to i1-1 (Down: from i1-1 to i0), op conjugating when Conj.
+// Each sum keeps its own order; only independent sums share the loop.
+template <int NC, bool Sub, bool Conj, bool Down, class T>
+inline void dots(idx i0, idx i1, const T* const* c, const T* x, T* t) {
+    if constexpr (Field<T>::complex) {
+        using R = typename Field<T>::Real;
+        R re[NC], im[NC];
+        for (int k = 0; k < NC; ++k) re[k] = t[k].real(), im[k] = t[k].imag();
+        for (idx n = 0; n < i1 - i0; ++n) {
+            const idx i = Down ? i1 - 1 - n : i0 + n;
+            const R xr = x[i].real(), xi = x[i].imag();
+#pragma GCC unroll 8
+            for (int k = 0; k < NC; ++k) {
+                const R ar = c[k][i].real(), ai = Conj ? -c[k][i].imag() : c[k][i].imag();
+                const R pr = ar * xr - ai * xi, pi = ar * xi + ai * xr;
+                re[k] = Sub ? re[k] - pr : re[k] + pr;
+                im[k] = Sub ? im[k] - pi : im[k] + pi;
+            }
+        }
+        for (int k = 0; k < NC; ++k) t[k] = T(re[k], im[k]);
+    } else {
+        T r[NC];
+        for (int k = 0; k < NC; ++k) r[k] = t[k];
+        for (idx n = 0; n < i1 - i0; ++n) {
+            const idx i = Down ? i1 - 1 - n : i0 + n;
+            const T xi = x[i];
+#pragma GCC unroll 8
+            for (int k = 0; k < NC; ++k) r[k] = Sub ? r[k] - c[k][i] * xi : r[k] + c[k][i] * xi;
+        }
+        for (int k = 0; k < NC; ++k) t[k] = r[k];
+    }
+}
+
+// Columns handled side by side in the transposed forms.
+template <class T> inline constexpr int kCols = Field<T>::complex ? 4 : 8;
+
 // ---------------------------------------------------------------- GEMV, GBMV
 
 // y := alpha*op(A)*x + beta*y. trans is 'N', 'T' or 'C'.
@@ -217,35 +254,18 @@ void gemv(char trans, int m, int n, T alpha, const T* a, const Layout& s, const 
     const bool cj = trans == 'C';
     int j = 0;
     if (incx == 1 && s.form == Layout::Full) {
-        // Four independent running sums, one per column, each in ascending rows.
-        for (; j + 4 <= n; j += 4) {
-            const T* c0 = a + s.off(j);
-            const T* c1 = a + s.off(j + 1);
-            const T* c2 = a + s.off(j + 2);
-            const T* c3 = a + s.off(j + 3);
-            T t0(0), t1(0), t2(0), t3(0);
-            if (cj) {
-                for (int i = 0; i < m; ++i) {
-                    const T xi = x[i];
-                    t0 = t0 + mul(conj(c0[i]), xi);
-                    t1 = t1 + mul(conj(c1[i]), xi);
-                    t2 = t2 + mul(conj(c2[i]), xi);
-                    t3 = t3 + mul(conj(c3[i]), xi);
-                }
-            } else {
-                for (int i = 0; i < m; ++i) {
-                    const T xi = x[i];
-                    t0 = t0 + mul(c0[i], xi);
-                    t1 = t1 + mul(c1[i], xi);
-                    t2 = t2 + mul(c2[i], xi);
-                    t3 = t3 + mul(c3[i], xi);
-                }
+        // kCols independent running sums, one per column, each in ascending rows.
+        constexpr int NC = kCols<T>;
+        for (; j + NC <= n; j += NC) {
+            const T* c[NC];
+            T t[NC];
+            for (int k = 0; k < NC; ++k) c[k] = a + s.off(j + k), t[k] = T(0);
+            if (cj) dots<NC, false, true, false>(0, m, c, x, t);
+            else dots<NC, false, false, false>(0, m, c, x, t);
+            for (int k = 0; k < NC; ++k) {
+                T& yj = y[ky + (j + k) * iy];
+                yj = yj + mul(alpha, t[k]);
             }
-            T* yj = y + ky + j * iy;
-            yj[0] = yj[0] + mul(alpha, t0);
-            yj[iy] = yj[iy] + mul(alpha, t1);
-            yj[2 * iy] = yj[2 * iy] + mul(alpha, t2);
-            yj[3 * iy] = yj[3 * iy] + mul(alpha, t3);
         }
     }
     for (; j < n; ++j) {
@@ -366,6 +386,37 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
     const idx kx = start(n, incx), ix = incx;
     T* xs = x + kx;
     auto X = [&](int i) -> T& { return xs[i * ix]; };
+    if (trans == 'N' && incx == 1 && s.form == Layout::Full) {
+        // Blocks of four columns: each column first finishes the rows inside
+        // the block, in order; then the rows beyond the block take the
+        // block's columns in one sweep, in the same column order.
+        T t[4];
+        const T* c[4];
+        for (int b = 0; b < n; b += 4) {
+            const int nb = std::min(4, n - b);
+            const int lo = upper ? n - b - nb : b, hi = lo + nb - 1;   // rows of the block
+            int nc = 0;
+            for (int k = 0; k < nb; ++k) {
+                const int j = upper ? hi - k : lo + k;
+                if (is_zero(xs[j])) continue;
+                const T* col = a + s.off(j);
+                if (!unit) xs[j] = div(xs[j], col[j]);
+                const T tj = xs[j];
+                if (upper) {
+                    for (int i = j - 1; i >= lo; --i) xs[i] = xs[i] - mul(tj, col[i]);
+                    c[nc] = col;
+                } else {
+                    for (int i = j + 1; i <= hi; ++i) xs[i] = xs[i] - mul(tj, col[i]);
+                    c[nc] = col + hi + 1;
+                }
+                t[nc++] = tj;
+            }
+            if (nc == 0) continue;
+            if (upper) axpy_run<true>(lo, nc, t, c, xs);
+            else axpy_run<true>(n - 1 - hi, nc, t, c, xs + hi + 1);
+        }
+        return;
+    }
     if (trans == 'N') {
         if (upper) {
             for (int j = n - 1; j >= 0; --j) {
@@ -402,23 +453,20 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
     }
     const bool cj = trans == 'C';
     auto at = [cj](const T& v) { return cj ? conj(v) : v; };
+    constexpr int NB = kCols<T>;
     if (upper) {
         int j = 0;
         if (incx == 1 && s.form == Layout::Full) {
-            // Blocks of four columns: the terms of rows above the block are
-            // independent of the block and run in four lanes; each column then
+            // Blocks of NB columns: the terms of the rows above the block do
+            // not depend on the block and run side by side; each column then
             // finishes its own rows inside the block in order.
-            for (; j + 4 <= n; j += 4) {
-                const T* c[4] = {a + s.off(j), a + s.off(j + 1), a + s.off(j + 2), a + s.off(j + 3)};
-                T t[4] = {xs[j], xs[j + 1], xs[j + 2], xs[j + 3]};
-                for (int i = 0; i < j; ++i) {
-                    const T xi = xs[i];
-                    t[0] = t[0] - mul(at(c[0][i]), xi);
-                    t[1] = t[1] - mul(at(c[1][i]), xi);
-                    t[2] = t[2] - mul(at(c[2][i]), xi);
-                    t[3] = t[3] - mul(at(c[3][i]), xi);
-                }
-                for (int k = 0; k < 4; ++k) {
+            for (; j + NB <= n; j += NB) {
+                const T* c[NB];
+                T t[NB];
+                for (int k = 0; k < NB; ++k) c[k] = a + s.off(j + k), t[k] = xs[j + k];
+                if (cj) dots<NB, true, true, false>(0, j, c, xs, t);
+                else dots<NB, true, false, false>(0, j, c, xs, t);
+                for (int k = 0; k < NB; ++k) {
                     T tk = t[k];
                     for (int i = j; i < j + k; ++i) tk = tk - mul(at(c[k][i]), xs[i]);
                     if (!unit) tk = div(tk, at(c[k][j + k]));
@@ -436,17 +484,13 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
     } else {
         int j = n - 1;
         if (incx == 1 && s.form == Layout::Full) {
-            for (; j - 3 >= 0; j -= 4) {
-                const T* c[4] = {a + s.off(j), a + s.off(j - 1), a + s.off(j - 2), a + s.off(j - 3)};
-                T t[4] = {xs[j], xs[j - 1], xs[j - 2], xs[j - 3]};
-                for (int i = n - 1; i > j; --i) {
-                    const T xi = xs[i];
-                    t[0] = t[0] - mul(at(c[0][i]), xi);
-                    t[1] = t[1] - mul(at(c[1][i]), xi);
-                    t[2] = t[2] - mul(at(c[2][i]), xi);
-                    t[3] = t[3] - mul(at(c[3][i]), xi);
-                }
-                for (int k = 0; k < 4; ++k) {
+            for (; j - (NB - 1) >= 0; j -= NB) {
+                const T* c[NB];
+                T t[NB];
+                for (int k = 0; k < NB; ++k) c[k] = a + s.off(j - k), t[k] = xs[j - k];
+                if (cj) dots<NB, true, true, true>(j + 1, n, c, xs, t);
+                else dots<NB, true, false, true>(j + 1, n, c, xs, t);
+                for (int k = 0; k < NB; ++k) {
                     T tk = t[k];
                     for (int i = j; i > j - k; --i) tk = tk - mul(at(c[k][i]), xs[i]);
                     if (!unit) tk = div(tk, at(c[k][j - k]));
