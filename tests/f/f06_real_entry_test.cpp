@@ -99,7 +99,7 @@ TEST(F06RealEntry, TraceOfDotProduct) {
         qv::testing::TraceOn on(1);
         out = qv::testing::capture_stdout([&] { f06eaf_(&n, x.data(), &one, y.data(), &one); });
     }
-    EXPECT_EQ(out, qv::testing::golden("f06_real_f06eaf_trace.txt"));
+    EXPECT_EQ(out, f06test::golden("f06_real_f06eaf_trace.txt"));
     const auto l = qv::testing::lines(out);
     ASSERT_GT(l.size(), 20u);
     // The exit block starts with the value under the tag.
@@ -120,7 +120,7 @@ TEST(F06RealEntry, TraceOfSparseGather) {
         qv::testing::TraceOn on(2);
         out = qv::testing::capture_stdout([&] { f06euf_(&nz, y.data(), x.data(), ix.data()); });
     }
-    EXPECT_EQ(out, qv::testing::golden("f06_real_f06euf_trace.txt"));
+    EXPECT_EQ(out, f06test::golden("f06_real_f06euf_trace.txt"));
     EXPECT_NE(out.find("Y(4)"), std::string::npos);
     EXPECT_EQ(out.find("Y(5)"), std::string::npos);
 }

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string>
 
 namespace f06test {
 
@@ -23,6 +26,15 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kSafmin = 0x1.0000000000001p-1022;
 constexpr double kH = 1.0 / kSafmin;   // the overflow substitute
 constexpr double kEps = 0x1p-53;
+
+// A golden file of this directory. (Read here: the shared helper is built
+// without the test executable's data directory.)
+inline std::string golden(const std::string& name) {
+    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 }  // namespace f06test
 
