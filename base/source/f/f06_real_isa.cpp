@@ -98,8 +98,18 @@ template <class T, int W> [[gnu::always_inline]] inline void neg_body(std::int64
 
 template <int W> [[gnu::always_inline]] inline void fill_body(std::int64_t n, double c, double* x) {
     using V = typename Vec<double, W>::type;
+    // +0 is all zero bits: the C library's clear is the fastest store loop
+    // there is (it bypasses the caches for long vectors).
+    std::uint64_t cb;
+    __builtin_memcpy(&cb, &c, 8);
+    if (cb == 0) {
+        __builtin_memset(x, 0, static_cast<std::size_t>(n) * 8);
+        return;
+    }
     const V vc = bcast<V>(c);
     std::int64_t i = 0;
+    // Whole-line stores: step to a vector boundary first.
+    for (; i < n && (reinterpret_cast<std::uintptr_t>(x + i) % sizeof(V)) != 0; ++i) x[i] = c;
     for (; i + 4 * W <= n; i += 4 * W) {
         store(x + i, vc);
         store(x + i + W, vc);
@@ -218,7 +228,6 @@ template <int W> [[gnu::always_inline]] inline void sumsq_body(std::int64_t n, c
     const V negzero = bcast<V>(-0.0);
     const V zero = bcast<V>(0.0);
     std::int64_t i = 0;
-    alignas(64) double t[B];
     for (; i + B <= n; i += B) {
         const V vs = bcast<V>(sc);
         V a[4];
@@ -237,10 +246,9 @@ template <int W> [[gnu::always_inline]] inline void sumsq_body(std::int64_t n, c
         }
         for (int k = 0; k < 4; ++k) {
             const V r = a[k] / vs;
-            const V q = r * r;
-            store(t + k * W, (a[k] == zero) ? negzero : q);
+            const V q = (a[k] == zero) ? negzero : r * r;
+            for (int l = 0; l < W; ++l) sq = sq + q[l];
         }
-        for (int k = 0; k < B; ++k) sq = sq + t[k];
     }
     for (; i < n; ++i)
         if (x[i] != 0.0) sumsq_step(std::fabs(x[i]), sc, sq);
