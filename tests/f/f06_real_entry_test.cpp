@@ -131,3 +131,62 @@ TEST(F06RealEntry, TraceOffWritesNothing) {
     const std::string out = qv::testing::capture_stdout([&] { f06ejf_(&n, x.data(), &one); });
     EXPECT_EQ(out, "");
 }
+
+TEST(F06RealEntry, CallVendorDenseAgrees) {
+    // On ordinary data the vendor routine and the engine agree (to rounding
+    // for the norm and sum, whose vendor order is the vendor's own).
+    const V x0{1.5, -2, 3, 0.25, -7}, y0{4, 5, -6, 1, 2};
+    const int n = 5, one = 1, two = 2, mone = -1, n2 = 2;
+    for (int cv : {0, 1}) {
+        SCOPED_TRACE(cv);
+        V x = x0, y = y0;
+        const double a = -1.25, c = 0.6, s = 0.8;
+        f06edft_(&cv, &n, &a, x.data(), &one);
+        EXPECT_EQ(x[4], 8.75);
+        f06efft_(&cv, &n2, x0.data(), &two, y.data(), &mone);
+        EXPECT_EQ(y[0], 3);
+        EXPECT_EQ(y[1], 1.5);
+        x = x0, y = y0;
+        f06egft_(&cv, &n, x.data(), &one, y.data(), &one);
+        EXPECT_EQ(x, y0);
+        EXPECT_EQ(y, x0);
+        x = x0, y = y0;
+        f06epft_(&cv, &n, x.data(), &one, y.data(), &one, &c, &s);
+        EXPECT_DOUBLE_EQ(x[0], 0.6 * 1.5 + 0.8 * 4);
+        EXPECT_DOUBLE_EQ(y[0], 0.6 * 4 - 0.8 * 1.5);
+        const V param{-1, 2, 3, 4, 5};
+        x = x0, y = y0;
+        f06eqft_(&cv, &n, x.data(), &one, y.data(), &one, param.data());
+        EXPECT_EQ(x[1], -2 * 2 + 5 * 4);
+        EXPECT_EQ(y[1], -2 * 3 + 5 * 5);
+        EXPECT_DOUBLE_EQ(f06ekft_(&cv, &n, x0.data(), &one), 13.75);
+        EXPECT_DOUBLE_EQ(f06ejft_(&cv, &n, x0.data(), &one), std::sqrt(2.25 + 4 + 9 + 0.0625 + 49));
+        double d1 = 1, d2 = 1, x1 = 1;
+        const double x2 = 1;
+        V p(5, 9);
+        f06abft_(&cv, &d1, &d2, &x1, &x2, p.data());
+        EXPECT_EQ(p[0], 1);
+        EXPECT_EQ(d1, 0.5);
+        EXPECT_EQ(x1, 2);
+    }
+}
+
+TEST(F06RealEntry, TraceOfSafeDivision) {
+    // A function with a logical output: the value under the tag first, then
+    // the arguments, FAIL only on exit. (A three-digit exponent drops the E.)
+    const double a = 1, b = 0;
+    int fail = 0;
+    std::string out;
+    {
+        qv::testing::TraceOn on(1);
+        out = qv::testing::capture_stdout([&] { f06blf_(&a, &b, &fail); });
+    }
+    const auto l = qv::testing::lines(out);
+    std::vector<std::string> names;
+    for (const auto& s : l)
+        if (s.size() > 50 && s[49] == ':' && s.rfind("       Address", 0) != 0) names.push_back(s.substr(4, 8));
+    const std::vector<std::string> want{"A       ", "B       ", "F06BLFT ", "A       ", "B       ", "FAIL    "};
+    EXPECT_EQ(names, want);
+    EXPECT_NE(out.find(".TRUE."), std::string::npos);
+    EXPECT_NE(out.find("4.494232837155789+307"), std::string::npos);
+}
