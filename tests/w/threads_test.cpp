@@ -1,7 +1,6 @@
 // Thread services: the static partition, the team-size probe, thread
 // queries, and the scalar helpers w00aazn / w02aazn.
 #include <gtest/gtest.h>
-#include <omp.h>
 
 #include <cmath>
 #include <limits>
@@ -21,13 +20,23 @@ Block partition(int t, int b, int n) {
     return r;
 }
 
-// Restores the default team size after a test that pins it.
+// Pins the default team size through w01aatn (the run time's
+// omp_set_num_threads) and restores it after the test.
 class PinnedThreads : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = omp_get_max_threads(); }
-    void TearDown() override { omp_set_num_threads(saved_); }
+    void SetUp() override { saved_ = w01aazn_(); }
+    void TearDown() override { w01aatn_(&saved_); }
+    static void pin(int t) { w01aatn_(&t); }
     int saved_ = 1;
 };
+
+// Tests that open parallel regions of their own need the test program built
+// with OpenMP; without it they are skipped.
+#ifdef _OPENMP
+#define REQUIRE_OPENMP() (void)0
+#else
+#define REQUIRE_OPENMP() GTEST_SKIP() << "test program built without OpenMP"
+#endif
 
 TEST(Partition, TilesTheRangeInThreadOrder) {
     for (int t = 1; t <= 19; ++t) {
@@ -89,13 +98,14 @@ TEST(Partition, DocumentedCases) {
 }
 
 TEST_F(PinnedThreads, NegativeThreadNumberMeansCallingThread) {
+    REQUIRE_OPENMP();
     const int t = 4, n = 10;
     std::vector<Block> got(t), want(t);
     std::vector<int> b_after(t, 0);
-    omp_set_num_threads(t);
+    pin(t);
 #pragma omp parallel num_threads(t)
     {
-        const int me = omp_get_thread_num();
+        const int me = w01aaun_();
         int b = -1, n_local = n, t_local = t;
         w01aawn_(&t_local, &b, &n_local, &got[me].first, &got[me].last);
         b_after[me] = b;
@@ -110,10 +120,14 @@ TEST_F(PinnedThreads, NegativeThreadNumberMeansCallingThread) {
 
 TEST_F(PinnedThreads, ProbeReportsTheNextTeam) {
     for (int t : {1, 2, 3, 5}) {
-        omp_set_num_threads(t);
+        pin(t);
         EXPECT_EQ(w01aazn_(), t);
     }
-    omp_set_num_threads(4);
+}
+
+TEST_F(PinnedThreads, ProbeInsideARegionSeesOneThread) {
+    REQUIRE_OPENMP();
+    pin(4);
     int inner = -1;
 #pragma omp parallel num_threads(2)
     {
@@ -132,15 +146,18 @@ TEST_F(PinnedThreads, ThreadQueries) {
     EXPECT_EQ(tid, 0);
     EXPECT_EQ(w01aaun_(), 0);
     EXPECT_FALSE(w01aavn_());
+}
 
+TEST_F(PinnedThreads, ThreadQueriesInsideARegion) {
+    REQUIRE_OPENMP();
     const int t = 3;
     std::vector<int> sizes(t), ids(t), ids2(t), active(t);
 #pragma omp parallel num_threads(t)
     {
-        const int me = omp_get_thread_num();
         int s = 0, id = -1;
         w01aayn_(&s);
         w01aaxn_(&s, &id);
+        const int me = id;
         sizes[me] = s;
         ids[me] = id;
         ids2[me] = w01aaun_();
@@ -157,7 +174,6 @@ TEST_F(PinnedThreads, ThreadQueries) {
 TEST_F(PinnedThreads, RequestedThreadCount) {
     const int t = 2;
     w01aatn_(&t);
-    EXPECT_EQ(omp_get_max_threads(), 2);
     EXPECT_EQ(w01aazn_(), 2);
 }
 

@@ -3,7 +3,6 @@
 // driver) and the band copies. Elements are distinct values, so a result is
 // right only if every element went to its own place.
 #include <gtest/gtest.h>
-#include <omp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,10 +46,16 @@ template <class T>
     return ::testing::AssertionSuccess();
 }
 
+// Pins the default team size through w01aatn (the run time's
+// omp_set_num_threads) and restores it after the test.
 class Threads : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = omp_get_max_threads(); }
-    void TearDown() override { omp_set_num_threads(saved_); }
+    void SetUp() override { saved_ = w01aazn_(); }
+    void TearDown() override { w01aatn_(&saved_); }
+    static void pin(int t) {
+        w01aatn_(&t);
+        ASSERT_EQ(w01aazn_(), t);
+    }
     int saved_ = 1;
 };
 
@@ -58,9 +63,9 @@ void inplace(int n, double* a, const int* lda) { w06aayn_(&n, a, lda); }
 void inplace(int n, cplx* a, const int* lda) { w06bbyn_(&n, a, lda); }
 
 template <class T>
-void check_inplace(std::initializer_list<int> sizes) {
+void check_inplace(void (*pin)(int), std::initializer_list<int> sizes) {
     for (int threads : {1, 2, 3, 8}) {
-        omp_set_num_threads(threads);
+        pin(threads);
         for (int n : sizes) {
             SCOPED_TRACE(testing::Message() << "threads " << threads << ", N " << n);
             const int ld = n + 3;
@@ -78,7 +83,7 @@ TEST_F(Threads, InPlaceRealAroundTheBlockSize) {
     const int n0 = 1, t0 = 1;
     w06aarn_(&n0, &t0, &nb);
     EXPECT_EQ(nb, 400);
-    check_inplace<double>({0, 1, 2, 5, 399, 400, 401, 801, 1203});
+    check_inplace<double>(pin, {0, 1, 2, 5, 399, 400, 401, 801, 1203});
 }
 
 TEST_F(Threads, InPlaceComplexAroundTheBlockSize) {
@@ -86,7 +91,7 @@ TEST_F(Threads, InPlaceComplexAroundTheBlockSize) {
     const int n0 = 1, t0 = 1;
     w06bbrn_(&n0, &t0, &nb);
     EXPECT_EQ(nb, 288);
-    check_inplace<cplx>({0, 1, 2, 287, 288, 289, 577, 865});
+    check_inplace<cplx>(pin, {0, 1, 2, 287, 288, 289, 577, 865});
 }
 
 void worker(int t, int tid, int nb, int n, double* a, int lda) { w06aazn_(&t, &tid, &nb, &n, a, &lda); }
@@ -244,7 +249,7 @@ TEST(OutOfPlaceShares, SmallMatrixIsThreadZerosAlone) {
 
 TEST_F(Threads, ParallelDriver) {
     for (int threads : {1, 4}) {
-        omp_set_num_threads(threads);
+        pin(threads);
         for (const Shape& s : {Shape{1, 1}, Shape{2, 3}, Shape{130, 70}, Shape{70, 130}, Shape{300, 300}}) {
             SCOPED_TRACE(testing::Message() << threads << " threads, " << s.m << " by " << s.n);
             const std::vector<double> a = rect<double>(s.m, s.n, s.m);
