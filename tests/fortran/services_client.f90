@@ -13,6 +13,9 @@ program services_client
   integer :: ifail, itime(7), itime2(7), days, failures
   double precision :: a(3), b(3), d1, d2, yr, yi, secs
   complex(kind(1d0)) :: ca(2), cb(2), dx
+  character(len=80) :: title, prec, hw, os, comp, vend
+  character(len=4) :: code
+  integer :: major, minor
   failures = 0
 
   ! Connect for writing, then the library and this program take turns.
@@ -98,6 +101,12 @@ program services_client
   call x05aaf(itime)
   if (x05abf(itime) == '** Illegal date **') call fail('x05aaf')
   if (x05baf() < 0d0) call fail('x05baf')
+
+  ! Identification: seven character arguments around two integers.
+  call a00adf(title, prec, code, major, minor, hw, os, comp, vend)
+  if (code /= 'KVX4') call fail('a00adf product code')
+  if (vend /= 'the vendor library 4.4.0') call fail('a00adf vendor')
+  if (major < 0 .or. minor < 0 .or. len_trim(title) == 0) call fail('a00adf release')
 
   if (failures == 0) then
     print '(A)', 'ALL CHECKS PASSED'
