@@ -55,6 +55,20 @@ TraceOn::~TraceOn() {
 
 void reporter_silent() { f06aatn_("QEVTESTING", "SILENT", 10, 6); }
 
+std::string trace_line(const std::string& name, const std::string& value) {
+    std::string l = "    " + name.substr(0, 45);
+    l.resize(49, ' ');
+    return l + ":    " + value;
+}
+
+std::string trace_int(int v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%20d", v);
+    return buf;
+}
+
+const std::string kTraceAddress = trace_line("   Address", "\"Argument addresses not available\"");
+
 std::string fstr(const std::string& s, std::size_t len) {
     std::string r = s.substr(0, std::min(s.size(), len));
     r.resize(len, ' ');

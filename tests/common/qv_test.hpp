@@ -31,6 +31,13 @@ public:
 // of the process (the pseudo-environment cannot be emptied again).
 void reporter_silent();
 
+// A trace line: four blanks, the name from column 5, ":" in column 50, the
+// value from column 55; and the value column of an integer and of the
+// address line.
+std::string trace_line(const std::string& name, const std::string& value);
+std::string trace_int(int v);
+extern const std::string kTraceAddress;
+
 // Fortran-style fixed-length character argument.
 std::string fstr(const std::string& s, std::size_t len);
 
