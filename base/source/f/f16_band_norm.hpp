@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <new>
 #include "f06_cplx.hpp"
-#include "f06_cplx_pending.hpp"
 #include "f16_ext.hpp"
 #include "qorvex.h"
 

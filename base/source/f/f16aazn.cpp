@@ -10,7 +10,6 @@
 #include "qorvex.h"
 #include "qv/fmt.hpp"
 #include "qv/units.hpp"
-#include "f06_cplx_pending.hpp"
 
 namespace {
 
