@@ -108,4 +108,144 @@ double f16rbfn_(const int* inorm, const int* m, const int* n, const int* kl, con
 double f16ubfn_(const int* inorm, const int* m, const int* n, const int* kl, const int* ku, const qv_complex* ab,
                 const int* ldab, int* iflag);
 
+/* ---- Complex vector operations: trace layers and entries ---- */
+qv_complex f06gaft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx,
+                    const qv_complex* y, const int* incy);
+qv_complex f06gaf_(const int* n, const qv_complex* x, const int* incx, const qv_complex* y, const int* incy);
+qv_complex f06gbft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx,
+                    const qv_complex* y, const int* incy);
+qv_complex f06gbf_(const int* n, const qv_complex* x, const int* incx, const qv_complex* y, const int* incy);
+void f06gcft_(const qv_logical* call_vendor, const int* n, const qv_complex* alpha, const qv_complex* x,
+              const int* incx, qv_complex* y, const int* incy);
+void f06gcf_(const int* n, const qv_complex* alpha, const qv_complex* x, const int* incx, qv_complex* y,
+             const int* incy);
+void f06gdft_(const qv_logical* call_vendor, const int* n, const qv_complex* alpha, qv_complex* x, const int* incx);
+void f06gdf_(const int* n, const qv_complex* alpha, qv_complex* x, const int* incx);
+void f06gfft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx, qv_complex* y,
+              const int* incy);
+void f06gff_(const int* n, const qv_complex* x, const int* incx, qv_complex* y, const int* incy);
+void f06ggft_(const qv_logical* call_vendor, const int* n, qv_complex* x, const int* incx, qv_complex* y,
+              const int* incy);
+void f06ggf_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy);
+void f06jdft_(const qv_logical* call_vendor, const int* n, const double* alpha, qv_complex* x, const int* incx);
+void f06jdf_(const int* n, const double* alpha, qv_complex* x, const int* incx);
+double f06jjft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx);
+double f06jjf_(const int* n, const qv_complex* x, const int* incx);
+double f06jkft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx);
+double f06jkf_(const int* n, const qv_complex* x, const int* incx);
+int f06jlft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx);
+int f06jlf_(const int* n, const double* x, const int* incx);
+int f06jmft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx);
+int f06jmf_(const int* n, const qv_complex* x, const int* incx);
+void f06kjft_(const int* n, const qv_complex* x, const int* incx, double* scal, double* sumsq);
+void f06kjf_(const int* n, const qv_complex* x, const int* incx, double* scal, double* sumsq);
+
+/* ---- Complex vector utilities: trace layers and entries ---- */
+void f06hbft_(const int* n, const qv_complex* con, qv_complex* x, const int* incx);
+void f06hbf_(const int* n, const qv_complex* con, qv_complex* x, const int* incx);
+void f06hcft_(const int* n, const qv_complex* d, const int* incd, qv_complex* x, const int* incx);
+void f06hcf_(const int* n, const qv_complex* d, const int* incd, qv_complex* x, const int* incx);
+void f06hdft_(const int* n, const qv_complex* alpha, const qv_complex* x, const int* incx, qv_complex* y,
+              const int* incy);
+void f06hdf_(const int* n, const qv_complex* alpha, const qv_complex* x, const int* incx, qv_complex* y,
+             const int* incy);
+void f06hgft_(const int* n, qv_complex* x, const int* incx);
+void f06hgf_(const int* n, qv_complex* x, const int* incx);
+void f06kcft_(const int* n, const double* d, const int* incd, qv_complex* x, const int* incx);
+void f06kcf_(const int* n, const double* d, const int* incd, qv_complex* x, const int* incx);
+void f06kdft_(const int* n, const double* alpha, const qv_complex* x, const int* incx, qv_complex* y,
+              const int* incy);
+void f06kdf_(const int* n, const double* alpha, const qv_complex* x, const int* incx, qv_complex* y, const int* incy);
+void f06keft_(const int* n, const double* alpha, qv_complex* x, const int* incx);
+void f06kef_(const int* n, const double* alpha, qv_complex* x, const int* incx);
+void f06kfft_(const int* n, const double* x, const int* incx, qv_complex* y, const int* incy);
+void f06kff_(const int* n, const double* x, const int* incx, qv_complex* y, const int* incy);
+int f06klft_(const int* n, const double* x, const int* incx, const double* tol);
+int f06klf_(const int* n, const double* x, const int* incx, const double* tol);
+
+/* ---- Complex rotations on vectors, complex reflectors: trace layers and entries ---- */
+void f06hmft_(const qv_logical* call_vendor, const int* n, qv_complex* cx, const int* incx, qv_complex* cy,
+              const int* incy, const double* c, const qv_complex* s);
+void f06hmf_(const int* n, qv_complex* cx, const int* incx, qv_complex* cy, const int* incy, const double* c,
+             const qv_complex* s);
+void f06hpft_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const qv_complex* c,
+              const qv_complex* s);
+void f06hpf_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const qv_complex* c,
+             const qv_complex* s);
+void f06kpft_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const double* c,
+              const double* s);
+void f06kpf_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const double* c,
+             const double* s);
+void f06hrft_(const int* n, qv_complex* alpha, qv_complex* x, const int* incx, const double* tol, qv_complex* theta);
+void f06hrf_(const int* n, qv_complex* alpha, qv_complex* x, const int* incx, const double* tol, qv_complex* theta);
+void f06htft_(const int* n, qv_complex* delta, qv_complex* y, const int* incy, const qv_complex* theta,
+              const qv_complex* z, const int* incz);
+void f06htf_(const int* n, qv_complex* delta, qv_complex* y, const int* incy, const qv_complex* theta,
+             const qv_complex* z, const int* incz);
+
+/* ---- Complex safe division and rotations: trace layers and entries ---- */
+qv_complex f06clft_(const qv_complex* a, const qv_complex* b, qv_logical* fail);
+qv_complex f06clf_(const qv_complex* a, const qv_complex* b, qv_logical* fail);
+void f06ccft_(const qv_complex* t, double* c, qv_complex* s);
+void f06ccf_(const qv_complex* t, double* c, qv_complex* s);
+void f06caft_(qv_complex* a, qv_complex* b, double* c, qv_complex* s);
+void f06caf_(qv_complex* a, qv_complex* b, double* c, qv_complex* s);
+void f06cdft_(const qv_complex* t, qv_complex* c, double* s);
+void f06cdf_(const qv_complex* t, qv_complex* c, double* s);
+void f06cbft_(qv_complex* a, qv_complex* b, qv_complex* c, double* s);
+void f06cbf_(qv_complex* a, qv_complex* b, qv_complex* c, double* s);
+void f06chft_(qv_complex* x, qv_complex* y, qv_complex* z, const double* c, const qv_complex* s);
+void f06chf_(qv_complex* x, qv_complex* y, qv_complex* z, const double* c, const qv_complex* s);
+
+/* ---- Vector extensions: trace layers and entries ---- */
+int f16dlft_(const qv_logical* call_vendor, const int* n, const int* x, const int* incx);
+int f16dlf_(const int* n, const int* x, const int* incx);
+void f16dnft_(const qv_logical* call_vendor, const int* n, const int* x, const int* incx, int* k, int* i);
+void f16dnf_(const int* n, const int* x, const int* incx, int* k, int* i);
+void f16dpft_(const qv_logical* call_vendor, const int* n, const int* x, const int* incx, int* k, int* i);
+void f16dpf_(const int* n, const int* x, const int* incx, int* k, int* i);
+void f16dqft_(const qv_logical* call_vendor, const int* n, const int* x, const int* incx, int* k, int* i);
+void f16dqf_(const int* n, const int* x, const int* incx, int* k, int* i);
+void f16drft_(const qv_logical* call_vendor, const int* n, const int* x, const int* incx, int* k, int* i);
+void f16drf_(const int* n, const int* x, const int* incx, int* k, int* i);
+void f16ehft_(const qv_logical* call_vendor, const int* n, const double* alpha, const double* x, const int* incx,
+              const double* beta, const double* y, const int* incy, double* w, const int* incw);
+void f16ehf_(const int* n, const double* alpha, const double* x, const int* incx, const double* beta, const double* y,
+             const int* incy, double* w, const int* incw);
+double f16elft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx);
+double f16elf_(const int* n, const double* x, const int* incx);
+void f16ghft_(const qv_logical* call_vendor, const int* n, const qv_complex* alpha, const qv_complex* x,
+              const int* incx, const qv_complex* beta, const qv_complex* y, const int* incy, qv_complex* w,
+              const int* incw);
+void f16ghf_(const int* n, const qv_complex* alpha, const qv_complex* x, const int* incx, const qv_complex* beta,
+             const qv_complex* y, const int* incy, qv_complex* w, const int* incw);
+qv_complex f16glft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx);
+qv_complex f16glf_(const int* n, const qv_complex* x, const int* incx);
+void f16jnft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r);
+void f16jnf_(const int* n, const double* x, const int* incx, int* k, double* r);
+void f16jpft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r);
+void f16jpf_(const int* n, const double* x, const int* incx, int* k, double* r);
+void f16jqft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r);
+void f16jqf_(const int* n, const double* x, const int* incx, int* k, double* r);
+void f16jrft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r);
+void f16jrf_(const int* n, const double* x, const int* incx, int* k, double* r);
+void f16jsft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx, int* k, double* r);
+void f16jsf_(const int* n, const qv_complex* x, const int* incx, int* k, double* r);
+void f16jtft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx, int* k, double* r);
+void f16jtf_(const int* n, const qv_complex* x, const int* incx, int* k, double* r);
+void f06hqft_(const char* pivot, const char* direct, const int* n, qv_complex* alpha, qv_complex* x, const int* incx,
+              double* c, qv_complex* s, int pivot_len, int direct_len);
+void f06hqf_(const char* pivot, const char* direct, const int* n, qv_complex* alpha, qv_complex* x, const int* incx,
+             double* c, qv_complex* s, int pivot_len, int direct_len);
+
+/* ---- Band matrix norms: trace layers and entries ---- */
+double f16rbft_(const qv_logical* call_vendor, const int* sorder, const int* inorm, const int* m, const int* n,
+                const int* kl, const int* ku, const double* ab, const int* ldab, int* iflag);
+double f16rbf_(const int* inorm, const int* m, const int* n, const int* kl, const int* ku, const double* ab,
+               const int* ldab);
+double f16ubft_(const qv_logical* call_vendor, const int* sorder, const int* inorm, const int* m, const int* n,
+                const int* kl, const int* ku, const qv_complex* ab, const int* ldab, int* iflag);
+double f16ubf_(const int* inorm, const int* m, const int* n, const int* kl, const int* ku, const qv_complex* ab,
+               const int* ldab);
+
 #endif
