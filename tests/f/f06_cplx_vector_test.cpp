@@ -104,7 +104,7 @@ TEST(F06gcfn, ZeroIncrementAccumulatesInOrder) {
 // path runs the reference arithmetic. Both must agree bit for bit, for every
 // length around the vector widths and with infinities and NaNs in the data.
 TEST(F06gcfn, UnitPathMatchesReferenceBits) {
-    const cplx alphas[] = {{1.5, -0.25}, {0, 2}, {-3, 0}, {kInf, 1}};
+    const cplx alphas[] = {{1.5, -0.25}, {0, 2}, {-3, 0}, {kInf, 1}, {1, kNaN}, {kNaN, -0.0}};
     for (int n = 1; n <= 37; ++n) {
         for (const cplx& a : alphas) {
             const V x = mixed(n, 3u + n, true), y0 = mixed(n, 7u + n, true);
