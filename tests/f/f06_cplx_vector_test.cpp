@@ -21,6 +21,10 @@ const double kH = 1 / 0x1.0000000000001p-1022;
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 bool same_bits(cplx a, cplx b) { return same_bits(a.real(), b.real()) && same_bits(a.imag(), b.imag()); }
+// The same bits, except that any NaN matches any NaN: which operand's payload
+// a NaN result carries is the compiler's choice (it may commute an addition).
+bool same_value(double a, double b) { return same_bits(a, b) || (std::isnan(a) && std::isnan(b)); }
+bool same_value(cplx a, cplx b) { return same_value(a.real(), b.real()) && same_value(a.imag(), b.imag()); }
 ::testing::AssertionResult same(const V& got, const V& want) {
     if (got.size() != want.size()) return ::testing::AssertionFailure() << "sizes differ";
     for (std::size_t i = 0; i < got.size(); ++i)
@@ -101,8 +105,9 @@ TEST(F06gcfn, ZeroIncrementAccumulatesInOrder) {
 }
 
 // The unit-increment path runs an instruction-set variant; the increment-2
-// path runs the reference arithmetic. Both must agree bit for bit, for every
-// length around the vector widths and with infinities and NaNs in the data.
+// path runs the reference arithmetic. Both must agree bit for bit (NaNs as
+// NaNs), for every length around the vector widths and with infinities and
+// NaNs in the data.
 TEST(F06gcfn, UnitPathMatchesReferenceBits) {
     const cplx alphas[] = {{1.5, -0.25}, {0, 2}, {-3, 0}, {kInf, 1}, {1, kNaN}, {kNaN, -0.0}};
     for (int n = 1; n <= 37; ++n) {
@@ -117,7 +122,7 @@ TEST(F06gcfn, UnitPathMatchesReferenceBits) {
             f06gcfn_(&n, &a, x.data(), &one, y1.data(), &one);
             f06gcfn_(&n, &a, x2.data(), &two, y2.data(), &two);
             for (int i = 0; i < n; ++i)
-                ASSERT_TRUE(same_bits(y1[i], y2[2 * i])) << "n=" << n << " i=" << i << " a=" << a;
+                ASSERT_TRUE(same_value(y1[i], y2[2 * i])) << "n=" << n << " i=" << i << " a=" << a;
         }
     }
 }

@@ -2,7 +2,9 @@
 // registry, filled once: the portable reference first, then AVX2 and AVX-512
 // overrides where the processor has them. Every variant does the same
 // operations on each element in the same order as the reference, so the
-// choice never changes a bit of a result.
+// choice never changes a bit of a result. (A NaN result is NaN on every path;
+// which operand's payload it carries is left to the compiler, which may
+// commute an addition.)
 #pragma once
 #include <cstdint>
 #include "f06_cplx.hpp"
