@@ -1,4 +1,4 @@
-#include "f06_cplx_kernels.hpp"
+#include "qv/f06_cplx_kernels.hpp"
 
 #include <immintrin.h>
 
@@ -47,39 +47,28 @@ void axpy_ref(std::int64_t n, cplx a, const cplx* x, cplx* y) {
     for (; i < n; ++i) axpy_element(a, x[i], y[i]);
 }
 
-Isa detect() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f")) return Isa::Avx512;
-    if (__builtin_cpu_supports("avx2")) return Isa::Avx2;
-    return Isa::Reference;
-}
-
 Kernels make(Isa isa) {
-    Kernels k{axpy_ref, Isa::Reference};
-    if (isa >= Isa::Avx2) k = {axpy_avx2, Isa::Avx2};
-    if (isa >= Isa::Avx512) k = {axpy_avx512, Isa::Avx512};
+    Kernels k{axpy_ref, Isa::baseline};
+    if (isa >= Isa::avx2) k = {axpy_avx2, Isa::avx2};
+    if (isa >= Isa::avx512) k = {axpy_avx512, Isa::avx512};
     return k;
 }
 
-Kernels g_table[3] = {make(Isa::Reference), make(Isa::Avx2), make(Isa::Avx512)};
+const Kernels g_table[3] = {make(Isa::baseline), make(Isa::avx2), make(Isa::avx512)};
 std::atomic<int> g_choice{-1};
 
 }  // namespace
 
-Isa best_isa() {
-    static const Isa best = detect();
-    return best;
-}
-
-void force_isa(Isa isa) {
-    const Isa use = isa < best_isa() ? isa : best_isa();
-    g_choice.store(static_cast<int>(use), std::memory_order_relaxed);
+bool force_isa(Isa isa) {
+    if (isa > qv::f06::best_isa()) return false;
+    g_choice.store(static_cast<int>(isa), std::memory_order_relaxed);
+    return true;
 }
 
 const Kernels& kernels() {
     int c = g_choice.load(std::memory_order_relaxed);
     if (c < 0) {
-        c = static_cast<int>(best_isa());
+        c = static_cast<int>(qv::f06::best_isa());
         g_choice.store(c, std::memory_order_relaxed);
     }
     return g_table[c];

@@ -1,7 +1,7 @@
 // x := x/alpha without overflow or underflow, real alpha: x is multiplied by
 // a sequence of factors (the safe range, its reciprocal, and a last finite
 // quotient) whose product is 1/alpha, which itself is never formed.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Scaled sum of squares over the real and imaginary parts of x: on return
 // scal²·sumsq is the value on entry plus Σ (re² + im²), and scal is the
 // largest |part| seen. Zero parts are skipped; a NaN part is not.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 extern "C" void f06kjfn_(const int* n, const std::complex<double>* x, const int* incx, double* scal, double* sumsq) {
