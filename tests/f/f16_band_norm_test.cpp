@@ -158,6 +158,13 @@ TEST(F16rbfn, BadArgumentsInSilentMode) {
         EXPECT_EQ(iflag, c.iflag);
         if (c.iflag != 0 || c.m == 0 || c.kl < 0) EXPECT_EQ(v, 0);
     }
+    // The row-major layout is checked the same way before it is copied: a
+    // short LDAB would read past the caller's array.
+    const int cv = 0, rm = 2, code = kOne, two = 2, one = 1;
+    int iflag = 0;
+    const std::vector<double> row(2, 1.0);  // LDAB = 1 for a tridiagonal 2 by 2 matrix
+    EXPECT_EQ(f16rbft_(&cv, &rm, &code, &two, &two, &one, &one, row.data(), &one, &iflag), 0);
+    EXPECT_EQ(iflag, -7);
     mode(" ");
 }
 
