@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <complex>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "common/qv_test.hpp"
@@ -15,15 +13,6 @@ namespace {
 using cplx = std::complex<double>;
 const int kTrue = 1, kFalse = 0;
 
-// The golden text of this directory (qv::testing::golden is compiled without
-// this executable's data directory).
-std::string golden(const char* name) {
-    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 TEST(F06gaft, TraceOfAComplexFunction) {
     const cplx x[3] = {{1, 2}, {0, -1}, {3, 0}}, y[3] = {{3, 4}, {2, 2}, {-1, 1}};
     int n = 3, one = 1, m1 = -1;
@@ -31,7 +20,7 @@ TEST(F06gaft, TraceOfAComplexFunction) {
     cplx v;
     const std::string out = qv::testing::capture_stdout([&] { v = f06gaf_(&n, x, &one, y, &m1); });
     EXPECT_EQ(v, cplx(8, 9));
-    EXPECT_EQ(out, golden("f06_cplx_gaf_trace.txt"));
+    EXPECT_EQ(out, qv::testing::golden("f06_cplx_gaf_trace.txt"));
 }
 
 TEST(F06gaft, TraceOffWritesNothing) {
