@@ -1,0 +1,121 @@
+#include "print_format.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "qorvex.h"
+#include "qv/fmt.hpp"
+
+namespace qv::print {
+
+Extent extent(const char* s, int len) {
+    Extent e;
+    for (int i = 0; i < len; ++i)
+        if (s[i] != ' ') {
+            if (e.first == 0) e.first = i + 1;
+            e.last = i + 1;
+        }
+    return e;
+}
+
+std::string integer_default(long long hi, long long lo) {
+    const int wh = extent(fmt::int_str(hi, 40)).size();
+    const int wl = extent(fmt::int_str(lo, 40)).size();
+    return "I" + fmt::int_str(1 + std::max(wh, wl), 2);
+}
+
+namespace {
+// Truncation plus one when v exceeds its truncation (v is positive here).
+int ceiling(double v) {
+    const double t = std::trunc(v);
+    return static_cast<int>(t) + (v > t ? 1 : 0);
+}
+}  // namespace
+
+std::string machine_default() {
+    const double lb = std::log10(static_cast<double>(x02bhfn_()));
+    const int d = ceiling(x02bjfn_() * lb);
+    const int x = ceiling(std::log10(std::max(-x02bkfn_(), x02blfn_()) * lb) + 2.0);
+    return "1P,E" + fmt::int_str(d + x + 3, 3) + "." + fmt::int_str(d - 1, 3);
+}
+
+namespace {
+// Limits well inside what the run time handles quickly; no sensible element
+// format comes near them.
+constexpr long long kMaxNumber = 99999;  // any width, digit count, scale factor, position or count
+constexpr int kMaxDepth = 4;             // parentheses inside the element format
+constexpr long long kMaxRepeat = 1000;   // product of the repeat counts of nested groups
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+bool format_is_safe(std::string_view f) {
+    const int len = static_cast<int>(f.size());
+    std::vector<long long> repeats;
+    long long product = 1;
+    // The number just read (blanks inside it are insignificant to the run
+    // time), whether it stood on its own after a separator, and the count of
+    // its trailing contiguous digits, which is the other reading the run time
+    // may give a Hollerith count.
+    long long number = -1, tail = 0;
+    bool standalone = false, after_separator = true;
+    for (int i = 0; i < len; ++i) {
+        const char c = f[i];
+        if (is_digit(c)) {
+            if (number < 0) {
+                number = 0;
+                tail = 0;
+                standalone = after_separator;
+            }
+            number = number * 10 + (c - '0');
+            tail = tail * 10 + (c - '0');
+            if (number > kMaxNumber) return false;
+            continue;
+        }
+        if (c == ' ') {
+            tail = 0;
+            continue;
+        }
+        const long long n = number;
+        const bool n_standalone = standalone;
+        number = -1;
+        after_separator = c == ',' || c == '(' || c == ')' || c == '/' || c == ':';
+        if (c == '\'' || c == '"') {
+            int j = i + 1;
+            for (;; ++j) {
+                if (j >= len) return false;          // the text never closes
+                if (f[j] == c) {
+                    if (j + 1 < len && f[j + 1] == c) { ++j; continue; }
+                    break;
+                }
+            }
+            i = j;
+            continue;
+        }
+        if (c == 'H' || c == 'h') {
+            if (n < 0) continue;
+            if (std::max(n, tail) > len - i - 1) return false;  // the text runs past the end
+            if (n_standalone) i += static_cast<int>(n);
+            continue;
+        }
+        if (c == '(') {
+            const long long r = (n > 0 && n_standalone) ? n : 1;
+            if (static_cast<int>(repeats.size()) >= kMaxDepth) return false;
+            if (product * r > kMaxRepeat) return false;
+            repeats.push_back(r);
+            product *= r;
+            after_separator = true;
+            continue;
+        }
+        if (c == ')') {
+            if (repeats.empty()) return false;
+            product /= repeats.back();
+            repeats.pop_back();
+            continue;
+        }
+    }
+    return repeats.empty();
+}
+
+}  // namespace qv::print
