@@ -317,6 +317,9 @@ TEST(PrintLayout, FormatsTheRunTimeRefuses) {
         "1000000000P,F8.2",               // scale factors
         "F8.2,999999(TL1)",               //
         "Q",
+        "A8",             // character and logical editing of a number
+        "L2",             //
+        "F8.2,T L1,a2",   //
         "",               // (caught before: a blank FORM is the default)
     };
     const double a[] = {1, 2};

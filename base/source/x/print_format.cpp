@@ -60,6 +60,7 @@ bool format_is_safe(std::string_view f) {
     // may give a Hollerith count.
     long long number = -1, tail = 0;
     bool standalone = false, after_separator = true;
+    char previous = ' ';  // the last character outside texts other than a blank
     for (int i = 0; i < len; ++i) {
         const char c = f[i];
         if (is_digit(c)) {
@@ -79,6 +80,8 @@ bool format_is_safe(std::string_view f) {
         }
         const long long n = number;
         const bool n_standalone = standalone;
+        const char before = previous;
+        previous = c;
         number = -1;
         after_separator = c == ',' || c == '(' || c == ')' || c == '/' || c == ':';
         if (c == '\'' || c == '"') {
@@ -99,6 +102,10 @@ bool format_is_safe(std::string_view f) {
             if (n_standalone) i += static_cast<int>(n);
             continue;
         }
+        // Character and logical editing of a number: the run time accepts
+        // them and writes the value's bytes or a truth value.
+        if (c == 'A' || c == 'a') return false;
+        if ((c == 'L' || c == 'l') && before != 'T' && before != 't') return false;
         if (c == '(') {
             const long long r = (n > 0 && n_standalone) ? n : 1;
             if (static_cast<int>(repeats.size()) >= kMaxDepth) return false;
