@@ -6,37 +6,13 @@
 #include "x/print_support.hpp"
 
 using qv::testing::capture_stdout;
+using qv::testing::BadCase;
+using qv::testing::check_bad;
 using qv::testing::expect_golden;
+using qv::testing::Outcome;
+using qv::testing::run;
 
 namespace {
-
-// Calls an entry with IFAIL = -13 (messages, no exit lines) and returns what
-// IFAIL became together with the text written.
-struct Outcome {
-    int ifail;
-    std::string text;
-};
-Outcome run(const std::function<void(int*)>& call) {
-    Outcome o{-13, ""};
-    o.text = capture_stdout([&] { call(&o.ifail); });
-    return o;
-}
-
-struct BadCase {
-    const char* note;
-    std::function<void(int*)> call;
-    int ifail;
-    const char* message;
-};
-
-void check_bad(const BadCase* cases, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k) {
-        SCOPED_TRACE(cases[k].note);
-        const Outcome o = run(cases[k].call);
-        EXPECT_EQ(o.ifail, cases[k].ifail);
-        EXPECT_EQ(o.text, cases[k].message);
-    }
-}
 
 const double kA33[] = {1, -2.5, 0.25, 2, 0, 1.5, -1, 2.25, 0};
 const char* kOk = "";

@@ -8,6 +8,7 @@
 #include <complex>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -152,6 +153,34 @@ private:
         return ie;
     }
 };
+
+// Calls an entry with IFAIL = -13 (messages, no exit lines) and returns what
+// IFAIL became together with the text written.
+struct Outcome {
+    int ifail;
+    std::string text;
+};
+inline Outcome run(const std::function<void(int*)>& call) {
+    Outcome o{-13, ""};
+    o.text = capture_stdout([&] { call(&o.ifail); });
+    return o;
+}
+
+struct BadCase {
+    const char* note;
+    std::function<void(int*)> call;
+    int ifail;
+    const char* message;
+};
+
+inline void check_bad(const BadCase* cases, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+        SCOPED_TRACE(cases[k].note);
+        const Outcome o = run(cases[k].call);
+        EXPECT_EQ(o.ifail, cases[k].ifail);
+        EXPECT_EQ(o.text, cases[k].message);
+    }
+}
 
 // Compares text with a golden file byte for byte; QV_UPDATE_GOLDEN=1 rewrites
 // the file instead (review the difference before committing it).
