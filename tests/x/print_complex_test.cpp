@@ -138,7 +138,11 @@ std::string direct_line(const std::vector<C>& v, const std::string& form) {
 
 TEST(PrintComplex, ElementMagnitudeIsTheLargerPart) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { std::vector<C> v; const char* format; const char* note; };
+    struct Case {
+        std::vector<C> v;
+        const char* format;
+        const char* note;
+    };
     const Case cases[] = {
         {{{0, 0}}, "F8.4", "all zero"},
         {{{0, 50000}}, "1PE13.4", "a large imaginary part"},
@@ -157,7 +161,11 @@ TEST(PrintComplex, ElementMagnitudeIsTheLargerPart) {
 TEST(PrintComplex, ElementWidthOfEachForm) {
     // With F8.4 one element takes 8 columns in the above form, 16 in the
     // direct form and 20 in the bracketed and MATLAB forms: 1 + 2 + k w <= 80.
-    struct Case { const char* usefrm; const char* form; int per_block; };
+    struct Case {
+        const char* usefrm;
+        const char* form;
+        int per_block;
+    };
     const Case cases[] = {{"A", "F8.4", 9}, {"D", "F8.4", 4}, {"B", "F8.4", 3}, {"X", "MATLABF8.4", 3}};
     std::vector<C> a(10, C(1, 1));
     for (const Case& c : cases) {
@@ -189,7 +197,7 @@ TEST(PrintComplex, AboveFormRowOfAnUpperTriangleRightOfTheBlock) {
     for (int k = 0; k < 9; ++k) a[k] = C(k + 1, -(k + 1));
     ASSERT_EQ(e.dbfn("U", "N", 3, 3, a, 3, "A", l), 0);
     const std::vector<std::string> block1 = {"      1   2", " 1   1.  4.", "    -1. -4.", " ", " 2       5.",
-                                             "        -5.", " ", " 3", " ", " "};
+                                             "        -5.", " ",           " 3",          " ", " "};
     for (std::size_t k = 0; k < block1.size(); ++k) EXPECT_EQ(cap.lines()[k].text, block1[k]) << k;
 }
 
@@ -212,15 +220,15 @@ TEST(PrintComplex, BadArguments) {
     auto ddf_call = [](const char* uplo, const char* diag, const char* usefrm, const char* labrow) {
         return [=](int* ifail) {
             int n = 2, ncols = 80, indent = 0;
-            x04ddf_(uplo, diag, &n, a, usefrm, " ", " ", labrow, " ", "I", " ", &ncols, &indent, ifail, 1, 1, 1, 1, 1,
-                    1, 1, 1, 1);
+            x04ddf_(uplo, diag, &n, a, usefrm, " ", " ", labrow, " ", "I", " ", &ncols, &indent, ifail, 1, 1, 1, 1,
+                    1, 1, 1, 1, 1);
         };
     };
     auto dff_call = [](int kl, int ku, int lda, const char* usefrm, const char* labrow) {
         return [=](int* ifail) {
             int m = 2, n = 2, ncols = 80, indent = 0;
-            x04dff_(&m, &n, &kl, &ku, a, &lda, usefrm, " ", " ", labrow, " ", "I", " ", &ncols, &indent, ifail, 1, 1,
-                    1, 1, 1, 1, 1);
+            x04dff_(&m, &n, &kl, &ku, a, &lda, usefrm, " ", " ", labrow, " ", "I", " ", &ncols, &indent, ifail, 1,
+                    1, 1, 1, 1, 1, 1);
         };
     };
     auto def_call = [](int kl, int ku, int lda) {
@@ -231,7 +239,8 @@ TEST(PrintComplex, BadArguments) {
     };
     const char* labels = " ** On entry, either LABROW or LABCOL is not valid:\n ** LABROW = 'Z', LABCOL = 'I'.\n";
     const char* usefrm = " ** On entry, invalid USEFRM: USEFRM = 'Q'.\n";
-    const char* lda_m = " ** On entry, M =                3 and LDA =                2.\n ** Constraint: M <= LDA.\n";
+    const char* lda_m =
+        " ** On entry, M =                3 and LDA =                2.\n ** Constraint: M <= LDA.\n";
     const char* band_lda =
         " ** On entry, LDA < KL+KU+1: LDA =                1,\n ** KL =                1, KU =                0.\n";
     const BadCase cases[] = {

@@ -30,7 +30,10 @@ std::string row_line(const std::vector<int>& v, const std::string& form) {
 TEST(PrintInteger, DataDefaultWidth) {
     std::vector<int> upto99(100);
     for (int k = 0; k < 100; ++k) upto99[k] = k;
-    struct Case { std::vector<int> v; const char* format; };
+    struct Case {
+        std::vector<int> v;
+        const char* format;
+    };
     const Case cases[] = {
         {upto99, "I3"}, {{-5, 3}, "I3"}, {{1, 9, 4}, "I2"}, {{0}, "I2"}, {{INT_MIN, 7}, "I12"}, {{INT_MAX}, "I11"},
     };
@@ -93,7 +96,8 @@ TEST(PrintInteger, BadArguments) {
     static std::string keep;
     keep = long_form;
     const BadCase cases[] = {
-        {"MATRIX before LDA", ebf("x", "N", 3, 2, " ", "I"), 1, " ** On entry, MATRIX is not valid: MATRIX = 'x'.\n"},
+        {"MATRIX before LDA", ebf("x", "N", 3, 2, " ", "I"), 1,
+         " ** On entry, MATRIX is not valid: MATRIX = 'x'.\n"},
         {"labels before DIAG", ebf("U", "Q", 2, 2, " ", "Z"), 6,
          " ** On entry, either LABROW or LABCOL is not valid:\n ** LABROW = 'Z', LABCOL = 'I'.\n"},
         {"real descriptor", ebf("G", "N", 2, 2, "F8.2", "I"), 5,
@@ -104,7 +108,8 @@ TEST(PrintInteger, BadArguments) {
          " ** The string '...1111111111111' has not been recognized as a valid format.\n"},
         {"easy: LDA before DIAG", eaf("L", "Q", 3, 2), 3,
          " ** On entry, M =                3 and LDA =                2.\n ** Constraint: M <= LDA.\n"},
-        {"easy: DIAG", eaf("L", "Q", 2, 2), 2, " ** On entry, MATRIX = 'L', but DIAG is not valid:\n ** DIAG = 'Q'.\n"},
+        {"easy: DIAG", eaf("L", "Q", 2, 2), 2,
+         " ** On entry, MATRIX = 'L', but DIAG is not valid:\n ** DIAG = 'Q'.\n"},
     };
     check_bad(cases, std::size(cases));
 }

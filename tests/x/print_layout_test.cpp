@@ -58,7 +58,11 @@ std::string row_line(const std::vector<double>& v, const std::string& form, Engi
 
 TEST(PrintLayout, DataDefaultFormat) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { std::vector<double> v; const char* format; const char* note; };
+    struct Case {
+        std::vector<double> v;
+        const char* format;
+        const char* note;
+    };
     const Case cases[] = {
         {{0, 0}, "F8.4", "all zero"},
         {{1, -0.5}, "F8.4", "largest magnitude exactly 1"},
@@ -86,10 +90,12 @@ TEST(PrintLayout, MachineDefaultIsTwentyFourColumnsWithFifteenDecimals) {
 
 TEST(PrintLayout, EffectiveNcolsAndIndent) {
     // A 78-column field fits once in 80 columns without indentation.
-    struct Case { int ncols, indent, ierr, eff_ncols, eff_indent; };
+    struct Case {
+        int ncols, indent, ierr, eff_ncols, eff_indent;
+    };
     const Case cases[] = {
-        {0, 0, 0, 80, 0},   {-1, 0, 0, 80, 0},  {133, 0, 0, 80, 0},  {80, -1, 0, 80, 0},
-        {80, 80, 0, 80, 0}, {80, 1, 7, 80, 1},  {0, 79, 7, 80, 79},  {132, 52, 0, 132, 52},
+        {0, 0, 0, 80, 0},   {-1, 0, 0, 80, 0}, {133, 0, 0, 80, 0}, {80, -1, 0, 80, 0},
+        {80, 80, 0, 80, 0}, {80, 1, 7, 80, 1}, {0, 79, 7, 80, 79}, {132, 52, 0, 132, 52},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "NCOLS " << c.ncols << " INDENT " << c.indent);
@@ -302,29 +308,30 @@ TEST(PrintLayout, FormatLengthLimit) {
 TEST(PrintLayout, FormatsTheRunTimeRefuses) {
     // Each is refused as not recognised (error 5), never a crash or a hang.
     const char* bad[] = {
-        "I5",             // cannot take a real
-        "matlab",         // lower case is no MATLAB prefix
-        "F8.2,TL8",       // tabs back over its own text: no width
-        "'abc",           // text that never closes
-        "\"abc",          //
-        "(F8.2",          // group that never closes
-        "F8.2)",          // closes a group it did not open
-        "9Habc",          // Hollerith text running past the end
-        "1 5Habc",        //
-        "((((((F8.2))))))",               // nesting
-        "F8.2,999(999(999('')))",         // repeats of nothing
-        "F6.2000000000",                  // digit counts
-        "1000000000P,F8.2",               // scale factors
-        "F8.2,999999(TL1)",               //
-        "Q",
-        "A8",             // character and logical editing of a number
-        "L2",             //
-        "F8.2,T L1,a2",   //
-        "",               // (caught before: a blank FORM is the default)
+        "I5",                       // cannot take a real
+        "matlab",                   // lower case is no MATLAB prefix
+        "F8.2,TL8",                 // tabs back over its own text: no width
+        "'abc",                     // text that never closes
+        "\"abc",                    //
+        "(F8.2",                    // group that never closes
+        "F8.2)",                    // closes a group it did not open
+        "9Habc",                    // Hollerith text running past the end
+        "1 5Habc",                  //
+        "((((((F8.2))))))",         // nesting
+        "F8.2,999(999(999('')))",   // repeats of nothing
+        "F6.2000000000",            // digit counts
+        "1000000000P,F8.2",         // scale factors
+        "F8.2,999999(TL1)",         //
+        "266(DC,133(TL133))",       //
+        "30P,F0.1",                 // scale factors the run time cannot take
+        "F8.2 1H),F8.2,F8.2,F8.2",  // a Hollerith count glued to a descriptor
+        "Q",                        // no descriptor at all
+        "A8",                       // character and logical editing of a number
+        "L2",                       //
+        "F8.2,T L1,a2",             //
     };
     const double a[] = {1, 2};
     for (const char* f : bad) {
-        if (!*f) continue;
         SCOPED_TRACE(f);
         Capture cap;
         Engines e;
@@ -332,6 +339,23 @@ TEST(PrintLayout, FormatsTheRunTimeRefuses) {
         l.form = f;
         EXPECT_EQ(e.cbfn("G", "N", 1, 2, a, 1, l), 5);
         EXPECT_TRUE(cap.lines().empty());
+    }
+}
+
+TEST(PrintLayout, FormatsThatPass) {
+    // Extreme values under accepted formats print (or show asterisks).
+    const double a[] = {1.7976931348623157e308, -4.9e-324, std::nan(""), -INFINITY, 0.5, -2};
+    const char* good[] = {"1PE12.4", "2X,F6.2",   "SP,F7.2",     "ES12.3E3", "G12.4",   "EN12.3", "BN,F6.2",
+                          "(F6.2)",  "2HAB,F6.2", "F6.2,TL1,1X", "20P,F0.1", "3(F6.2)", "F0.3",   "Z17"};
+    for (const char* f : good) {
+        SCOPED_TRACE(f);
+        Capture cap;
+        Engines e;
+        Lay l;
+        l.form = f;
+        l.ncols = 132;
+        EXPECT_EQ(e.cbfn("G", "N", 2, 3, a, 2, l), 0) << e.rec;
+        EXPECT_FALSE(cap.lines().empty());
     }
 }
 
@@ -347,7 +371,10 @@ TEST(PrintLayout, LiteralTextAroundTheValue) {
 }
 
 TEST(PrintLayout, NonblankExtent) {
-    struct Case { const char* s; int len, first, last; };
+    struct Case {
+        const char* s;
+        int len, first, last;
+    };
     const Case cases[] = {{"  ab c ", 7, 3, 6}, {"    ", 4, 0, 0}, {"", 0, 0, 0}, {"x", 1, 1, 1}};
     for (const Case& c : cases) {
         int first = -1, last = -1;

@@ -5,8 +5,8 @@
 
 #include "x/print_support.hpp"
 
-using qv::testing::capture_stdout;
 using qv::testing::BadCase;
+using qv::testing::capture_stdout;
 using qv::testing::check_bad;
 using qv::testing::expect_golden;
 using qv::testing::Outcome;
@@ -31,9 +31,9 @@ TEST(PrintReal, X04cafGolden) {
 }
 
 TEST(PrintReal, X04cbfGolden) {
-    const double a24[] = {1, 5, 2, 6, 3, 7, 4, 8};        // 2 by 4
-    const double a42[] = {1, 2, 3, 4, 5, 6, 7, 8};        // 4 by 2
-    const double big_diag[] = {1e6, 0.5, 0.5, 1e6};        // diagonal never read with DIAG 'U'
+    const double a24[] = {1, 5, 2, 6, 3, 7, 4, 8};   // 2 by 4
+    const double a42[] = {1, 2, 3, 4, 5, 6, 7, 8};   // 4 by 2
+    const double big_diag[] = {1e6, 0.5, 0.5, 1e6};  // diagonal never read with DIAG 'U'
     const std::string text = capture_stdout([&] {
         int two = 2, four = 4, ncols = 80, indent = 0, ifail = 0;
         auto cbf = [&](const char* matrix, const char* diag, int m, int n, const double* a, int lda,
@@ -50,10 +50,10 @@ TEST(PrintReal, X04cbfGolden) {
         cbf("U", "N", 2, 4, a24, 2, "F6.1", "Upper trapezoidal 2 by 4", "I", " ", 1, "I", " ", 1, 80, 0);
         cbf("U", "B", 2, 4, a24, 2, "F6.1", "Blank diagonal", "I", " ", 1, "I", " ", 1, 80, 0);
         cbf("L", "N", 4, 2, a42, 4, " ", "Lower trapezoidal 4 by 2", "N", " ", 1, "I", " ", 1, 80, 0);
-        cbf("U", "U", 2, 2, big_diag, 2, " ", "Unit diagonal: the default ignores A(i,i)", "I", " ", 1, "I", " ",
-            1, 80, 0);
-        cbf("G", "N", 2, 4, a24, 2, "1PE10.2", "Character labels, indent 3, 30 columns", "C",
-            "first second", 6, "C", "c1c2c3c4", 2, 30, 3);
+        cbf("U", "U", 2, 2, big_diag, 2, " ", "Unit diagonal: the default ignores A(i,i)", "I", " ", 1, "I", " ", 1,
+            80, 0);
+        cbf("G", "N", 2, 4, a24, 2, "1PE10.2", "Character labels, indent 3, 30 columns", "C", "first second", 6,
+            "C", "c1c2c3c4", 2, 30, 3);
         cbf("U", "U", 2, 4, a24, 2, "MATLABF5.1", "U", "I", " ", 1, "I", " ", 1, 30, 0);
     });
     expect_golden("print_x04cbf.txt", text);
@@ -129,9 +129,12 @@ TEST(PrintReal, BadArgumentsFullStorage) {
         {"DIAG", cbf("l", "Q", 2, 2, " ", "I", 80), 2,
          " ** On entry, MATRIX = 'l', but DIAG is not valid:\n ** DIAG = 'Q'.\n"},
         {"DIAG not looked at for G", cbf("g", "Q", 2, 2, " ", "I", 80), 0, kOk},
-        {"format too long", cbf("G", "N", 2, 2, "F8.2                                                     "
-                                                "                       X", "I", 80), 4,
-         " ** The string '...____________X' has not been recognized as a valid format.\n"},
+        {"format too long",
+         cbf("G", "N", 2, 2,
+             "F8.2                                                     "
+             "                       X",
+             "I", 80),
+         4, " ** The string '...____________X' has not been recognized as a valid format.\n"},
         {"integer format", cbf("G", "N", 2, 2, "I5", "I", 80), 5,
          " ** The string 'I5              ' has not been recognized as a valid format.\n"},
         {"too narrow", cbf("G", "N", 2, 2, " ", "I", 10), 7,
@@ -188,12 +191,14 @@ TEST(PrintReal, BadArgumentsPackedAndBand) {
         {"labels before LDA", cff(1, 1, 2, "Z", 80), 6,
          " ** On entry, either LABROW or LABCOL is not valid:\n ** LABROW = 'Z', LABCOL = 'I'.\n"},
         {"LDA", cff(1, 1, 2, "I", 80), 3,
-         " ** On entry, LDA < KL+KU+1: LDA =                2,\n ** KL =                1, KU =                1.\n"},
+         " ** On entry, LDA < KL+KU+1: LDA =                2,\n ** KL =                1, KU =                "
+         "1.\n"},
         {"too narrow", cff(0, 0, 1, "I", 5), 7,
          " ** On entry, NCOLS-INDENT is not wide enough to hold at least one matrix\n"
          " ** column: NCOLS =                5, INDENT =                0.\n"},
         {"easy band: LDA", cef(1, 1, 2), 3,
-         " ** On entry, LDA < KL+KU+1: LDA =                2,\n ** KL =                1, KU =                1.\n"},
+         " ** On entry, LDA < KL+KU+1: LDA =                2,\n ** KL =                1, KU =                "
+         "1.\n"},
         {"easy band: KU", cef(0, -1, 9), 2, " ** On entry, KU =               -1.\n ** Constraint: KU >= 0.\n"},
     };
     check_bad(cases, std::size(cases));
@@ -231,6 +236,25 @@ TEST(PrintReal, HardFailureStopsAfterItsMessage) {
               " ** On entry, MATRIX is not valid: MATRIX = 'Z'.\n"
               " ** ABNORMAL EXIT from QEV Library routine X04CAF: IFAIL =     1\n"
               " ** QEV soft failure - control returned\n");
+}
+
+TEST(PrintReal, TraceShowsTheLabelsInUse) {
+    const std::string text = capture_stdout([] {
+        qv::testing::TraceOn on;
+        const double a[4] = {1, 2, 3, 4};
+        int m = 2, n = 2, lda = 2, ncols = 80, indent = 0, ifail = 0;
+        x04cbf_("G", "N", &m, &n, a, &lda, " ", "T", "C", "r1r2", "N", " ", &ncols, &indent, &ifail, 1, 1, 1, 1, 1,
+                2, 1, 1);
+    });
+    // The advisory unit is read through its trace layer first; RLABS shows
+    // M strings, CLABS one.
+    const std::size_t adv = text.find("X04ABFT"), own = text.find("X04CBFT");
+    ASSERT_NE(adv, std::string::npos);
+    ASSERT_NE(own, std::string::npos);
+    EXPECT_LT(adv, own);
+    EXPECT_NE(text.find("RLABS(2)"), std::string::npos);
+    EXPECT_EQ(text.find("CLABS(2)"), std::string::npos);
+    EXPECT_NE(text.find(" r1      1.0000     3.0000\n"), std::string::npos);
 }
 
 TEST(PrintReal, PrintsOnTheAdvisoryUnit) {

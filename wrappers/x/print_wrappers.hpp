@@ -11,7 +11,8 @@ namespace qv::print_desc {
 namespace ext = qv::ext;
 
 inline constexpr const char* kMatrix = "** On entry, MATRIX is not valid: MATRIX = '{A1}'.";
-inline constexpr const char* kMatrixDiag = "** On entry, MATRIX = '{A1}', but DIAG is not valid:\n** DIAG = '{A1}'.";
+inline constexpr const char* kMatrixDiag =
+    "** On entry, MATRIX = '{A1}', but DIAG is not valid:\n** DIAG = '{A1}'.";
 inline constexpr const char* kMLda = "** On entry, M = {I16} and LDA = {I16}.\n** Constraint: M <= LDA.";
 inline constexpr const char* kUplo = "** On entry, UPLO is not valid: UPLO = '{A1}'.";
 inline constexpr const char* kDiag = "** On entry, DIAG is not valid: DIAG = '{A1}'.";

@@ -46,6 +46,7 @@ namespace {
 constexpr long long kMaxNumber = 99999;  // any width, digit count, scale factor, position or count
 constexpr int kMaxDepth = 4;             // parentheses inside the element format
 constexpr long long kMaxRepeat = 1000;   // product of the repeat counts of nested groups
+constexpr long long kMaxScale = 20;      // scale factor kP, either sign
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
@@ -55,10 +56,8 @@ bool format_is_safe(std::string_view f) {
     std::vector<long long> repeats;
     long long product = 1;
     // The number just read (blanks inside it are insignificant to the run
-    // time), whether it stood on its own after a separator, and the count of
-    // its trailing contiguous digits, which is the other reading the run time
-    // may give a Hollerith count.
-    long long number = -1, tail = 0;
+    // time) and whether it stood on its own after a separator.
+    long long number = -1;
     bool standalone = false, after_separator = true;
     char previous = ' ';  // the last character outside texts other than a blank
     for (int i = 0; i < len; ++i) {
@@ -66,18 +65,13 @@ bool format_is_safe(std::string_view f) {
         if (is_digit(c)) {
             if (number < 0) {
                 number = 0;
-                tail = 0;
                 standalone = after_separator;
             }
             number = number * 10 + (c - '0');
-            tail = tail * 10 + (c - '0');
             if (number > kMaxNumber) return false;
             continue;
         }
-        if (c == ' ') {
-            tail = 0;
-            continue;
-        }
+        if (c == ' ') continue;
         const long long n = number;
         const bool n_standalone = standalone;
         const char before = previous;
@@ -98,16 +92,24 @@ bool format_is_safe(std::string_view f) {
         }
         if (c == 'H' || c == 'h') {
             if (n < 0) continue;
-            if (std::max(n, tail) > len - i - 1) return false;  // the text runs past the end
-            if (n_standalone) i += static_cast<int>(n);
+            // A count glued to a descriptor is read one way here and perhaps
+            // another by the run time; only a count after a separator is
+            // taken, and its text must lie inside the format.
+            if (!n_standalone || n > len - i - 1) return false;
+            i += static_cast<int>(n);
             continue;
         }
         // Character and logical editing of a number: the run time accepts
         // them and writes the value's bytes or a truth value.
         if (c == 'A' || c == 'a') return false;
         if ((c == 'L' || c == 'l') && before != 'T' && before != 't') return false;
+        // A scale factor multiplies the value in F editing; the run time
+        // fails badly once the product has some 400 digits.
+        if ((c == 'P' || c == 'p') && n > kMaxScale) return false;
         if (c == '(') {
-            const long long r = (n > 0 && n_standalone) ? n : 1;
+            // Any number in front counts as a repeat (blanks may hide the
+            // separator the run time sees).
+            const long long r = n > 0 ? n : 1;
             if (static_cast<int>(repeats.size()) >= kMaxDepth) return false;
             if (product * r > kMaxRepeat) return false;
             repeats.push_back(r);

@@ -45,8 +45,9 @@ std::string machine_default();
 // in the printers' "(999(:," ... "))") without risk to the process. The
 // run time reads past the end of a format whose quotes, Hollerith counts or
 // parentheses do not close, gives up on deep nesting, and spins for a very
-// long time on huge digit counts, scale factors or nested repeats of groups
-// that write nothing. Character (A) and logical (L) editing are refused too:
+// long time on huge digit counts or nested repeats of groups that write
+// nothing, and crashes on F editing of a large value under a large scale
+// factor. Character (A) and logical (L) editing are refused too:
 // the run time applies them to numbers without complaint, writing the value's
 // bytes or a truth value. Whatever passes here still goes through the run
 // time's own check, which decides whether the format is valid for the value.

@@ -207,10 +207,12 @@ inline Layout::Layout(const LayoutArgs& a) : args_(a) {
     if (matlab_) {
         std::memmove(form_, form_ + 6, kForm - 6);
         std::memset(form_ + kForm - 6, ' ', 6);
-        if (extent(a.title, a.title_len).last == 0) {
+        // Only the first 87 characters of TITLE can reach the working title.
+        const int seen = std::clamp(a.title_len, 0, kForm);
+        if (extent(a.title, seen).last == 0) {
             title_[0] = '[';
         } else {
-            std::string t(a.title, static_cast<std::size_t>(a.title_len));
+            std::string t(a.title, static_cast<std::size_t>(seen));
             t += " = [";
             std::memcpy(title_, t.data(), std::min(t.size(), static_cast<std::size_t>(kForm)));
         }
