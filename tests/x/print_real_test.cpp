@@ -6,9 +6,12 @@
 #include "x/print_support.hpp"
 
 using qv::testing::BadCase;
+using qv::testing::Capture;
 using qv::testing::capture_stdout;
 using qv::testing::check_bad;
+using qv::testing::Engines;
 using qv::testing::expect_golden;
+using qv::testing::Lay;
 using qv::testing::Outcome;
 using qv::testing::run;
 
@@ -101,6 +104,24 @@ TEST(PrintReal, X04cefAndX04cffGolden) {
         EXPECT_EQ(ifail, 0);
     });
     expect_golden("print_x04cef_x04cff.txt", text);
+}
+
+TEST(PrintReal, TextWiderThanTheElementWidth) {
+    // F6.2,TL3 measures 3 columns per element. Full storage formats a run at
+    // once, each value overwriting the end of the one before; packed storage
+    // formats each element by itself and keeps the first 3 columns of its
+    // text in its own field.
+    const double a[] = {1, 2, 3};
+    Capture cap;
+    Engines e;
+    Lay l;
+    l.form = "F6.2,TL3";
+    l.labrow = l.labcol = "N";
+    ASSERT_EQ(e.cbfn("G", "N", 1, 3, a, 1, l), 0);
+    ASSERT_EQ(e.cdfn("U", "N", 1, a, l), 0);
+    const double p[] = {1, 2, 3};  // upper triangle of order 2
+    ASSERT_EQ(e.cdfn("U", "N", 2, p, l), 0);
+    EXPECT_EQ(cap.text(), "    1  2  3.00\n    1\n    1  2\n       3\n");
 }
 
 TEST(PrintReal, BadArgumentsFullStorage) {
