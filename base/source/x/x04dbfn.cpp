@@ -9,8 +9,8 @@ extern "C" void x04dbfn_(qv_line_writer writer, qv_line_writer_hook hook, const 
                          int form_len, int title_len, int labrow_len, int rlabs_len, int labcol_len, int clabs_len,
                          int errbuf_len) {
     qv::Record rec(errbuf, errbuf_len, ierr);
-    const qv::print::LayoutArgs args{form,      form_len, title,      title_len, labrow,    labrow_len, rlabs,
-                                     rlabs_len, labcol,   labcol_len, clabs,     clabs_len, *ncols,     *indent};
+    const qv::print::LayoutArgs args{form, form_len, title, title_len, labrow, labrow_len, rlabs, rlabs_len,
+                                     labcol, labcol_len, clabs, clabs_len, *ncols, *indent};
     qv::print::print_full(writer, hook, matrix, matrix_len, diag, diag_len, *m, *n, a, *lda, usefrm, usefrm_len,
                           args, nout, rec);
 }
