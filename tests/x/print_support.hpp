@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -189,11 +188,7 @@ inline void expect_golden(const std::string& name, const std::string& text) {
         std::ofstream(std::string(QV_TEST_DATA) + "/" + name, std::ios::binary) << text;
         return;
     }
-    // Read here: QV_TEST_DATA is defined for the test executables only.
-    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << name;
-    const std::string want((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, want) << "golden file " << name;
+    EXPECT_EQ(text, golden(name)) << "golden file " << name;
 }
 
 }  // namespace qv::testing
