@@ -170,7 +170,7 @@ TEST(F06jdfn, RealFactor) {
     V z{{kNaN, 1}};
     f06jdfn_(&n, &zero, z.data(), &one);
     EXPECT_TRUE(same(z, V{{0, 0}}));
-    std::complex<float> f{1, kInf};
+    std::complex<float> f{1, std::numeric_limits<float>::infinity()};
     const float twof = 2;
     f06jden_(&n, &twof, &f, &one);
     EXPECT_TRUE(std::isnan(f.real()));
