@@ -1,5 +1,6 @@
 // Small helpers shared by the real kernel tests.
 #pragma once
+#include "common/qv_test.hpp"
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -27,14 +28,7 @@ constexpr double kSafmin = 0x1.0000000000001p-1022;
 constexpr double kH = 1.0 / kSafmin;   // the overflow substitute
 constexpr double kEps = 0x1p-53;
 
-// A golden file of this directory. (Read here: the shared helper is built
-// without the test executable's data directory.)
-inline std::string golden(const std::string& name) {
-    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using qv::testing::golden;
 
 }  // namespace f06test
 
