@@ -1,0 +1,59 @@
+// The level-2 unit-stride kernels give the same bits on every path this
+// processor runs (baseline, AVX2, AVX-512), for every column count, both
+// signs and lengths that cover the vector bodies and their tails.
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "../../base/source/f/f06_level2_isa.hpp"
+
+namespace {
+
+using qv::l2::Isa;
+using cplx = std::complex<double>;
+
+template <class T> std::vector<T> data(std::size_t n, std::mt19937_64& g) {
+    std::uniform_real_distribution<double> u(-1, 1);
+    std::vector<T> v(n);
+    for (auto& e : v) {
+        if constexpr (std::is_same_v<T, cplx>) {
+            const double re = u(g);
+            e = cplx(re, u(g));
+        } else {
+            e = u(g);
+        }
+    }
+    return v;
+}
+
+template <class T, class Get> void compare_paths(Get get) {
+    std::mt19937_64 g(7);
+    for (std::ptrdiff_t len : {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 64, 101}) {
+        for (int nc = 1; nc <= 4; ++nc)
+            for (bool sub : {false, true}) {
+                const auto t = data<T>(4, g);
+                std::vector<std::vector<T>> cols(4);
+                const T* c[4];
+                for (int k = 0; k < 4; ++k) cols[k] = data<T>(static_cast<std::size_t>(len), g), c[k] = cols[k].data();
+                const auto y0 = data<T>(static_cast<std::size_t>(len), g);
+                auto ref = y0;
+                get(qv::l2::kernels_for(Isa::Baseline)).axpy(len, nc, t.data(), c, ref.data(), sub);
+                for (Isa isa : {Isa::Avx2, Isa::Avx512}) {
+                    auto y = y0;
+                    get(qv::l2::kernels_for(isa)).axpy(len, nc, t.data(), c, y.data(), sub);
+                    EXPECT_EQ(std::memcmp(y.data(), ref.data(), y.size() * sizeof(T)), 0)
+                        << "isa " << int(isa) << " len " << len << " nc " << nc << " sub " << sub;
+                }
+            }
+    }
+}
+
+}  // namespace
+
+TEST(F06Level2Isa, AxpyKernelsAgreeBitForBit) {
+    compare_paths<double>([](const qv::l2::Kernels& k) { return k.d; });
+    compare_paths<cplx>([](const qv::l2::Kernels& k) { return k.z; });
+}
