@@ -321,3 +321,97 @@ TEST(Level2Edge, NormalModeStopsWithTheMessage) {
     std::fclose(f);
     EXPECT_STREQ(line, " ** On entry to F06PAF/DGEMV parameter number  6 had an illegal value\n");
 }
+
+namespace {
+
+template <class F, class D> double rel(const std::vector<F>& f, const std::vector<D>& d) {
+    double e = 0, s = 1e-30;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        e = std::max(e, std::abs(std::complex<double>(f[i]) - std::complex<double>(d[i])));
+        s = std::max(s, std::abs(std::complex<double>(d[i])));
+    }
+    return e / s;
+}
+
+template <class F, class D> std::vector<F> narrow(const std::vector<D>& d) {
+    std::vector<F> f(d.size());
+    for (std::size_t i = 0; i < d.size(); ++i) f[i] = F(d[i]);
+    return f;
+}
+template <class D, class F> std::vector<D> widen(const std::vector<F>& f) {
+    std::vector<D> d(f.size());
+    for (std::size_t i = 0; i < f.size(); ++i) d[i] = D(f[i]);
+    return d;
+}
+
+}  // namespace
+
+// The single-precision engines against their double-precision families on
+// the same (single-precision) data: agreement to single-precision rounding.
+TEST(Level2Edge, SinglePrecisionTwins) {
+    using cf = std::complex<float>;
+    const int m = 9, n = 7, lda = 10, one = 1, minus = -1;
+    for (const char* tr : {"N", "T", "C"}) {
+        const auto ad = widen<double>(narrow<float>(rvec<double>(lda * n)));
+        const auto xd = widen<double>(narrow<float>(rvec<double>(9))), y0 = widen<double>(narrow<float>(rvec<double>(9)));
+        auto yd = y0;
+        auto yf = narrow<float>(y0);
+        const double al = 0.5, be = -0.25;
+        const float alf = 0.5f, bef = -0.25f;
+        const auto af = narrow<float>(ad), xf = narrow<float>(xd);
+        f06paf_(tr, &m, &n, &al, ad.data(), &lda, xd.data(), &one, &be, yd.data(), &minus, 1);
+        f06paen_(tr, &m, &n, &alf, af.data(), &lda, xf.data(), &one, &bef, yf.data(), &minus, "F06PAE/SGEMV", 1, 12);
+        EXPECT_LE(rel(yf, yd), 1e-5) << tr;
+
+        const auto za = widen<cplx>(narrow<cf>(rvec<cplx>(lda * n)));
+        const auto zx = widen<cplx>(narrow<cf>(rvec<cplx>(9)));
+        const auto zy0 = widen<cplx>(narrow<cf>(rvec<cplx>(9)));
+        auto zyd = zy0;
+        auto zyf = narrow<cf>(zy0);
+        const cplx zal(0.5, 0.25), zbe(1, 0);
+        const cf zalf(0.5f, 0.25f), zbef(1, 0);
+        const auto zaf = narrow<cf>(za), zxf = narrow<cf>(zx);
+        f06saf_(tr, &m, &n, &zal, za.data(), &lda, zx.data(), &one, &zbe, zyd.data(), &one, 1);
+        f06saen_(tr, &m, &n, &zalf, zaf.data(), &lda, zxf.data(), &one, &zbef, zyf.data(), &one, "F06SAE/CGEMV", 1, 12);
+        EXPECT_LE(rel(zyf, zyd), 1e-5) << tr;
+
+        // Triangular solves with a dominant diagonal.
+        auto ta = ad;
+        for (int j = 0; j < n; ++j) ta[j + j * lda] += 4;
+        const auto taf = narrow<float>(ta);
+        auto sx = xd;
+        auto sxf = narrow<float>(xd);
+        f06pjf_("L", tr, "N", &n, ta.data(), &lda, sx.data(), &one, 1, 1, 1);
+        f06pjen_("L", tr, "N", &n, taf.data(), &lda, sxf.data(), &one, "F06PJE/STRSV", 1, 1, 1, 12);
+        EXPECT_LE(rel(sxf, sx), 1e-5) << tr;
+        auto tz = za;
+        for (int j = 0; j < n; ++j) tz[j + j * lda] += cplx(0, 4);
+        const auto tzf = narrow<cf>(tz);
+        auto szx = zx;
+        auto szf = narrow<cf>(zx);
+        f06sjf_("U", tr, "N", &n, tz.data(), &lda, szx.data(), &one, 1, 1, 1);
+        f06sjen_("U", tr, "N", &n, tzf.data(), &lda, szf.data(), &one, "F06SJE/CTRSV", 1, 1, 1, 12);
+        EXPECT_LE(rel(szf, szx), 1e-5) << tr;
+    }
+    // Rank-one updates.
+    const auto ad = widen<double>(narrow<float>(rvec<double>(lda * n)));
+    const auto xd = widen<double>(narrow<float>(rvec<double>(m))), yd = widen<double>(narrow<float>(rvec<double>(n)));
+    auto a1 = ad;
+    auto a1f = narrow<float>(ad);
+    const double al = 1.5;
+    const float alf = 1.5f;
+    const auto xf = narrow<float>(xd), yf = narrow<float>(yd);
+    f06pmf_(&m, &n, &al, xd.data(), &one, yd.data(), &minus, a1.data(), &lda);
+    f06pmen_(&m, &n, &alf, xf.data(), &one, yf.data(), &minus, a1f.data(), &lda, "F06PME/SGER", 11);
+    EXPECT_LE(rel(a1f, a1), 1e-6);
+    const auto za = widen<cplx>(narrow<cf>(rvec<cplx>(lda * n)));
+    const auto zx = widen<cplx>(narrow<cf>(rvec<cplx>(m))), zy = widen<cplx>(narrow<cf>(rvec<cplx>(n)));
+    auto z1 = za;
+    auto z1f = narrow<cf>(za);
+    const cplx zal(0.5, -1);
+    const cf zalf(0.5f, -1.0f);
+    const auto zxf = narrow<cf>(zx), zyf = narrow<cf>(zy);
+    f06smf_(&m, &n, &zal, zx.data(), &one, zy.data(), &one, z1.data(), &lda);
+    f06smen_(&m, &n, &zalf, zxf.data(), &one, zyf.data(), &one, z1f.data(), &lda, "F06SME/CGERU", 12);
+    EXPECT_LE(rel(z1f, z1), 1e-6);
+}
