@@ -1,4 +1,4 @@
-// The level-2 unit-stride kernels give the same bits on every path this
+// The level-2 unit-stride kernels (column updates and side-by-side sums) give the same bits on every path this
 // processor runs (baseline, AVX2, AVX-512), for every column count, both
 // signs and lengths that cover the vector bodies and their tails.
 #include <gtest/gtest.h>
@@ -56,4 +56,25 @@ template <class T, class Get> void compare_paths(Get get) {
 TEST(F06Level2Isa, AxpyKernelsAgreeBitForBit) {
     compare_paths<double>([](const qv::l2::Kernels& k) { return k.d; });
     compare_paths<cplx>([](const qv::l2::Kernels& k) { return k.z; });
+}
+
+TEST(F06Level2Isa, SideBySideSumsAgreeBitForBit) {
+    std::mt19937_64 g(11);
+    for (std::ptrdiff_t len : {0, 1, 3, 4, 5, 7, 8, 9, 16, 23, 64, 99})
+        for (bool sub : {false, true})
+            for (bool down : {false, true}) {
+                std::vector<std::vector<double>> cols(8);
+                const double* c[8];
+                for (int k = 0; k < 8; ++k) cols[k] = data<double>(static_cast<std::size_t>(len) + 1, g), c[k] = cols[k].data();
+                const auto x = data<double>(static_cast<std::size_t>(len) + 1, g);
+                const auto t0 = data<double>(8, g);
+                auto ref = t0;
+                qv::l2::kernels_for(Isa::Baseline).dd.dots8(len, c, x.data(), ref.data(), sub, down);
+                for (Isa isa : {Isa::Avx2, Isa::Avx512}) {
+                    auto t = t0;
+                    qv::l2::kernels_for(isa).dd.dots8(len, c, x.data(), t.data(), sub, down);
+                    EXPECT_EQ(std::memcmp(t.data(), ref.data(), sizeof(double) * 8), 0)
+                        << "isa " << int(isa) << " len " << len << " sub " << sub << " down " << down;
+                }
+            }
 }

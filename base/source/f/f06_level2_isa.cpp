@@ -89,6 +89,94 @@ template <int W, int NC, bool Sub>
     }
 }
 
+// Transposes W vectors of W lanes: q[r] lane k = p[k] lane r.
+template <int W, class Vt> [[gnu::always_inline]] inline void transpose(Vt* p, Vt* q) {
+    using M = typename V<W>::mask;
+    if constexpr (W == 4) {
+        const M lo{0, 4, 2, 6}, hi{1, 5, 3, 7}, l2{0, 1, 4, 5}, h2{2, 3, 6, 7};
+        const Vt a0 = __builtin_shuffle(p[0], p[1], lo), a1 = __builtin_shuffle(p[0], p[1], hi);
+        const Vt a2 = __builtin_shuffle(p[2], p[3], lo), a3 = __builtin_shuffle(p[2], p[3], hi);
+        q[0] = __builtin_shuffle(a0, a2, l2), q[2] = __builtin_shuffle(a0, a2, h2);
+        q[1] = __builtin_shuffle(a1, a3, l2), q[3] = __builtin_shuffle(a1, a3, h2);
+    } else {
+        const M lo{0, 8, 2, 10, 4, 12, 6, 14}, hi{1, 9, 3, 11, 5, 13, 7, 15};
+        const M l2{0, 1, 8, 9, 4, 5, 12, 13}, h2{2, 3, 10, 11, 6, 7, 14, 15};
+        const M l4{0, 1, 2, 3, 8, 9, 10, 11}, h4{4, 5, 6, 7, 12, 13, 14, 15};
+        Vt a[8], b[8];
+        #pragma GCC unroll 8
+        for (int k = 0; k < 8; k += 2) a[k] = __builtin_shuffle(p[k], p[k + 1], lo), a[k + 1] = __builtin_shuffle(p[k], p[k + 1], hi);
+        #pragma GCC unroll 8
+        for (int g = 0; g < 8; g += 4) {
+            b[g] = __builtin_shuffle(a[g], a[g + 2], l2), b[g + 2] = __builtin_shuffle(a[g], a[g + 2], h2);
+            b[g + 1] = __builtin_shuffle(a[g + 1], a[g + 3], l2), b[g + 3] = __builtin_shuffle(a[g + 1], a[g + 3], h2);
+        }
+        #pragma GCC unroll 8
+        for (int r = 0; r < 4; ++r) q[r] = __builtin_shuffle(b[r], b[r + 4], l4), q[r + 4] = __builtin_shuffle(b[r], b[r + 4], h4);
+    }
+}
+
+// Eight columns in 8/W groups of W lanes; rows in blocks of W, their
+// products transposed so that each lane adds its column's terms in order.
+template <int W, bool Sub, bool Down>
+[[gnu::always_inline]] inline void ddots8_body(idx len, const double* const* c, const double* x, double* t) {
+    using Vt = typename V<W>::type;
+    constexpr int G = 8 / W;
+    Vt acc[G];
+    #pragma GCC unroll 8
+    for (int g = 0; g < G; ++g) acc[g] = load<Vt>(t + g * W);
+    const idx nb = len / W;
+    // Rows of the blocks: [0, nb*W) ascending, or [len - nb*W, len) descending.
+    const idx base = Down ? len - nb * W : 0;
+    for (idx b = 0; b < nb; ++b) {
+        const idx i = Down ? base + (nb - 1 - b) * W : b * W;
+        const Vt xv = load<Vt>(x + i);
+        #pragma GCC unroll 8
+        for (int g = 0; g < G; ++g) {
+            Vt p[W], q[W];
+            #pragma GCC unroll 8
+            for (int k = 0; k < W; ++k) p[k] = load<Vt>(c[g * W + k] + i) * xv;
+            transpose<W>(p, q);
+            #pragma GCC unroll 8
+            for (int r = 0; r < W; ++r) {
+                const Vt v = q[Down ? W - 1 - r : r];
+                acc[g] = Sub ? acc[g] - v : acc[g] + v;
+            }
+        }
+    }
+    #pragma GCC unroll 8
+    for (int g = 0; g < G; ++g) store(t + g * W, acc[g]);
+    const idx rest = len - nb * W;
+    for (idx n = 0; n < rest; ++n) {
+        const idx i = Down ? rest - 1 - n : nb * W + n;
+        const double xi = x[i];
+        #pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k) t[k] = Sub ? t[k] - c[k][i] * xi : t[k] + c[k][i] * xi;
+    }
+}
+
+void ddots8_base(idx len, const double* const* c, const double* x, double* t, bool sub, bool down) {
+    for (idx n = 0; n < len; ++n) {
+        const idx i = down ? len - 1 - n : n;
+        const double xi = x[i];
+        for (int k = 0; k < 8; ++k) t[k] = sub ? t[k] - c[k][i] * xi : t[k] + c[k][i] * xi;
+    }
+}
+
+#define QV_L2_DOTS(suffix, W, target)                                                                        \
+    target void ddots8_##suffix(idx len, const double* const* c, const double* x, double* t, bool sub,       \
+                                bool down) {                                                                 \
+        if (sub) {                                                                                           \
+            if (down) ddots8_body<W, true, true>(len, c, x, t);                                              \
+            else ddots8_body<W, true, false>(len, c, x, t);                                                  \
+        } else {                                                                                             \
+            if (down) ddots8_body<W, false, true>(len, c, x, t);                                             \
+            else ddots8_body<W, false, false>(len, c, x, t);                                                 \
+        }                                                                                                    \
+    }
+QV_L2_DOTS(avx2, 4, [[gnu::target("avx2")]])
+QV_L2_DOTS(avx512, 8, [[gnu::target("avx512f,avx512vl")]])
+#undef QV_L2_DOTS
+
 // The bodies are inlined into each target function, so that they are
 // compiled for that target (a lambda would not inherit it).
 #define QV_L2_NC(body, W, Sub, ...)                          \
@@ -121,9 +209,9 @@ QV_L2_KERNELS(avx512, 8, [[gnu::target("avx512f,avx512vl")]])
 #undef QV_L2_KERNELS
 #undef QV_L2_NC
 
-const Kernels kBase{Isa::Baseline, {daxpy_base}, {zaxpy_base}};
-const Kernels kAvx2{Isa::Avx2, {daxpy_avx2}, {zaxpy_avx2}};
-const Kernels kAvx512{Isa::Avx512, {daxpy_avx512}, {zaxpy_avx512}};
+const Kernels kBase{Isa::Baseline, {ddots8_base}, {daxpy_base}, {zaxpy_base}};
+const Kernels kAvx2{Isa::Avx2, {ddots8_avx2}, {daxpy_avx2}, {zaxpy_avx2}};
+const Kernels kAvx512{Isa::Avx512, {ddots8_avx512}, {daxpy_avx512}, {zaxpy_avx512}};
 
 bool has(Isa isa) {
     __builtin_cpu_init();

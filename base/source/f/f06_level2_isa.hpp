@@ -16,8 +16,15 @@ template <class T> struct AxpyKernel {
     void (*axpy)(std::ptrdiff_t len, int nc, const T* t, const T* const* c, T* y, bool sub);
 };
 
+// Eight running sums side by side: t[k] := t[k] +/- c[k](i)*x(i) for i from
+// 0 to len-1 (down: from len-1 to 0), each sum in its own order.
+struct DotsKernel {
+    void (*dots8)(std::ptrdiff_t len, const double* const* c, const double* x, double* t, bool sub, bool down);
+};
+
 struct Kernels {
     Isa isa;
+    DotsKernel dd;
     AxpyKernel<double> d;
     AxpyKernel<std::complex<double>> z;
 };

@@ -8,6 +8,7 @@
 // (f06_level2_isa.hpp), whose lanes hold independent elements only.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <complex>
 #include <cstddef>
 #include <cstdint>
@@ -160,6 +161,13 @@ template <class T> void scale(int n, const T& beta, T* y, int incy) {
     }
 }
 
+// The column pointers moved to row i0.
+template <class T, int NC> inline std::array<const T*, NC> shifted(const T* const* c, idx i0) {
+    std::array<const T*, NC> r;
+    for (int k = 0; k < NC; ++k) r[k] = c[k] + i0;
+    return r;
+}
+
 // NC running sums side by side, one per column: t[k] := t[k] +/- op(c[k](i))*x(i)
 // for i from i0 to i1-1 (Down: from i1-1 to i0), op conjugating when Conj.
 // Each sum keeps its own order; only independent sums share the loop.
@@ -182,6 +190,10 @@ inline void dots(idx i0, idx i1, const T* const* c, const T* x, T* t) {
         }
         for (int k = 0; k < NC; ++k) t[k] = T(re[k], im[k]);
     } else {
+        if constexpr (std::is_same_v<T, double> && NC == 8) {
+            kernels().dd.dots8(i1 - i0, shifted<T, NC>(c, i0).data(), x + i0, t, Sub, Down);
+            return;
+        }
         T r[NC];
         for (int k = 0; k < NC; ++k) r[k] = t[k];
         for (idx n = 0; n < i1 - i0; ++n) {
