@@ -78,3 +78,24 @@ TEST(F06Level2Isa, SideBySideSumsAgreeBitForBit) {
                 }
             }
 }
+
+TEST(F06Level2Isa, ComplexSideBySideSumsAgreeBitForBit) {
+    std::mt19937_64 g(13);
+    for (std::ptrdiff_t len : {0, 1, 3, 4, 5, 8, 11, 16, 37})
+        for (int mode = 0; mode < 8; ++mode) {
+            const bool sub = mode & 1, down = mode & 2, conj = mode & 4;
+            std::vector<std::vector<cplx>> cols(8);
+            const cplx* c[8];
+            for (int k = 0; k < 8; ++k) cols[k] = data<cplx>(static_cast<std::size_t>(len) + 1, g), c[k] = cols[k].data();
+            const auto x = data<cplx>(static_cast<std::size_t>(len) + 1, g);
+            const auto t0 = data<cplx>(8, g);
+            auto ref = t0;
+            qv::l2::kernels_for(Isa::Baseline).dd.zdots8(len, c, x.data(), ref.data(), sub, down, conj);
+            for (Isa isa : {Isa::Avx2, Isa::Avx512}) {
+                auto t = t0;
+                qv::l2::kernels_for(isa).dd.zdots8(len, c, x.data(), t.data(), sub, down, conj);
+                EXPECT_EQ(std::memcmp(t.data(), ref.data(), sizeof(cplx) * 8), 0)
+                    << "isa " << int(isa) << " len " << len << " mode " << mode;
+            }
+        }
+}

@@ -162,6 +162,84 @@ void ddots8_base(idx len, const double* const* c, const double* x, double* t, bo
     }
 }
 
+// Complex: eight columns in two groups of four; each element is a (real,
+// imaginary) lane pair, so after a transpose of 128-bit blocks a zmm holds
+// one row of four columns. The product a*x is (ar*xr - ai*xi, ar*xi + ai*xr)
+// lane by lane, the scalar formula; conj negates ai first.
+template <bool Sub, bool Down, bool Conj>
+[[gnu::always_inline]] inline void zdots8_body(idx len, const cplx* const* c, const cplx* x, cplx* t) {
+    using Vt = typename V<8>::type;
+    using M = typename V<8>::mask;
+    const M l2{0, 1, 8, 9, 4, 5, 12, 13}, h2{2, 3, 10, 11, 6, 7, 14, 15};
+    const M l4{0, 1, 2, 3, 8, 9, 10, 11}, h4{4, 5, 6, 7, 12, 13, 14, 15};
+    const M swap{1, 0, 3, 2, 5, 4, 7, 6}, even{0, 9, 2, 11, 4, 13, 6, 15};
+    Vt acc[2] = {load<Vt>(reinterpret_cast<const double*>(t)), load<Vt>(reinterpret_cast<const double*>(t + 4))};
+    const idx nb = len / 4;
+    const idx base = Down ? len - nb * 4 : 0;
+    for (idx b = 0; b < nb; ++b) {
+        const idx i = Down ? base + (nb - 1 - b) * 4 : b * 4;
+        Vt R[2][4];
+#pragma GCC unroll 2
+        for (int g = 0; g < 2; ++g) {
+            Vt L[4], a[4];
+#pragma GCC unroll 4
+            for (int k = 0; k < 4; ++k) L[k] = load<Vt>(reinterpret_cast<const double*>(c[4 * g + k] + i));
+            a[0] = __builtin_shuffle(L[0], L[1], l2), a[1] = __builtin_shuffle(L[0], L[1], h2);
+            a[2] = __builtin_shuffle(L[2], L[3], l2), a[3] = __builtin_shuffle(L[2], L[3], h2);
+            R[g][0] = __builtin_shuffle(a[0], a[2], l4), R[g][2] = __builtin_shuffle(a[0], a[2], h4);
+            R[g][1] = __builtin_shuffle(a[1], a[3], l4), R[g][3] = __builtin_shuffle(a[1], a[3], h4);
+        }
+#pragma GCC unroll 4
+        for (int q = 0; q < 4; ++q) {
+            const int r = Down ? 3 - q : q;
+            const Vt xr = bcast<Vt>(x[i + r].real()), xi = bcast<Vt>(x[i + r].imag());
+#pragma GCC unroll 2
+            for (int g = 0; g < 2; ++g) {
+                Vt A = R[g][r];
+                if (Conj) A = __builtin_shuffle(A, -A, even);
+                const Vt p1 = A * xr, p2 = __builtin_shuffle(A, swap) * xi;
+                const Vt p = __builtin_shuffle(p1 - p2, p1 + p2, even);
+                acc[g] = Sub ? acc[g] - p : acc[g] + p;
+            }
+        }
+    }
+    store(reinterpret_cast<double*>(t), acc[0]);
+    store(reinterpret_cast<double*>(t + 4), acc[1]);
+    const idx rest = len - nb * 4;
+    for (idx n = 0; n < rest; ++n) {
+        const idx i = Down ? rest - 1 - n : nb * 4 + n;
+        const double xr = x[i].real(), xi = x[i].imag();
+        for (int k = 0; k < 8; ++k) {
+            const double ar = c[k][i].real(), ai = Conj ? -c[k][i].imag() : c[k][i].imag();
+            const double pr = ar * xr - ai * xi, pi = ar * xi + ai * xr;
+            t[k] = Sub ? cplx(t[k].real() - pr, t[k].imag() - pi) : cplx(t[k].real() + pr, t[k].imag() + pi);
+        }
+    }
+}
+
+void zdots8_base(idx len, const cplx* const* c, const cplx* x, cplx* t, bool sub, bool down, bool conj) {
+    for (idx n = 0; n < len; ++n) {
+        const idx i = down ? len - 1 - n : n;
+        const double xr = x[i].real(), xi = x[i].imag();
+        for (int k = 0; k < 8; ++k) {
+            const double ar = c[k][i].real(), ai = conj ? -c[k][i].imag() : c[k][i].imag();
+            const double pr = ar * xr - ai * xi, pi = ar * xi + ai * xr;
+            t[k] = sub ? cplx(t[k].real() - pr, t[k].imag() - pi) : cplx(t[k].real() + pr, t[k].imag() + pi);
+        }
+    }
+}
+
+[[gnu::target("avx512f,avx512vl")]] void zdots8_avx512(idx len, const cplx* const* c, const cplx* x, cplx* t,
+                                                        bool sub, bool down, bool conj) {
+    if (sub) {
+        if (down) conj ? zdots8_body<true, true, true>(len, c, x, t) : zdots8_body<true, true, false>(len, c, x, t);
+        else conj ? zdots8_body<true, false, true>(len, c, x, t) : zdots8_body<true, false, false>(len, c, x, t);
+    } else {
+        if (down) conj ? zdots8_body<false, true, true>(len, c, x, t) : zdots8_body<false, true, false>(len, c, x, t);
+        else conj ? zdots8_body<false, false, true>(len, c, x, t) : zdots8_body<false, false, false>(len, c, x, t);
+    }
+}
+
 #define QV_L2_DOTS(suffix, W, target)                                                                        \
     target void ddots8_##suffix(idx len, const double* const* c, const double* x, double* t, bool sub,       \
                                 bool down) {                                                                 \
@@ -209,9 +287,9 @@ QV_L2_KERNELS(avx512, 8, [[gnu::target("avx512f,avx512vl")]])
 #undef QV_L2_KERNELS
 #undef QV_L2_NC
 
-const Kernels kBase{Isa::Baseline, {ddots8_base}, {daxpy_base}, {zaxpy_base}};
-const Kernels kAvx2{Isa::Avx2, {ddots8_avx2}, {daxpy_avx2}, {zaxpy_avx2}};
-const Kernels kAvx512{Isa::Avx512, {ddots8_avx512}, {daxpy_avx512}, {zaxpy_avx512}};
+const Kernels kBase{Isa::Baseline, {ddots8_base, zdots8_base}, {daxpy_base}, {zaxpy_base}};
+const Kernels kAvx2{Isa::Avx2, {ddots8_avx2, zdots8_base}, {daxpy_avx2}, {zaxpy_avx2}};
+const Kernels kAvx512{Isa::Avx512, {ddots8_avx512, zdots8_avx512}, {daxpy_avx512}, {zaxpy_avx512}};
 
 bool has(Isa isa) {
     __builtin_cpu_init();

@@ -18,8 +18,11 @@ template <class T> struct AxpyKernel {
 
 // Eight running sums side by side: t[k] := t[k] +/- c[k](i)*x(i) for i from
 // 0 to len-1 (down: from len-1 to 0), each sum in its own order.
+// The complex form, op conjugating c when conj.
 struct DotsKernel {
     void (*dots8)(std::ptrdiff_t len, const double* const* c, const double* x, double* t, bool sub, bool down);
+    void (*zdots8)(std::ptrdiff_t len, const std::complex<double>* const* c, const std::complex<double>* x,
+                   std::complex<double>* t, bool sub, bool down, bool conj);
 };
 
 struct Kernels {

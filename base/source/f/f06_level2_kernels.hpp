@@ -174,6 +174,10 @@ template <class T, int NC> inline std::array<const T*, NC> shifted(const T* cons
 template <int NC, bool Sub, bool Conj, bool Down, class T>
 inline void dots(idx i0, idx i1, const T* const* c, const T* x, T* t) {
     if constexpr (Field<T>::complex) {
+        if constexpr (std::is_same_v<T, std::complex<double>> && NC == 8) {
+            kernels().dd.zdots8(i1 - i0, shifted<T, NC>(c, i0).data(), x + i0, t, Sub, Down, Conj);
+            return;
+        }
         using R = typename Field<T>::Real;
         R re[NC], im[NC];
         for (int k = 0; k < NC; ++k) re[k] = t[k].real(), im[k] = t[k].imag();
@@ -206,8 +210,8 @@ inline void dots(idx i0, idx i1, const T* const* c, const T* x, T* t) {
     }
 }
 
-// Columns handled side by side in the transposed forms.
-template <class T> inline constexpr int kCols = Field<T>::complex ? 4 : 8;
+// Columns handled side by side in the transposed forms (the ISA kernels take eight).
+template <class T> inline constexpr int kCols = 8;
 
 // ---------------------------------------------------------------- GEMV, GBMV
 
