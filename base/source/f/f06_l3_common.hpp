@@ -1,0 +1,42 @@
+// Shared pieces of the matrix-matrix kernels: selector letters, the parameter
+// checks' report, element access and exact zero/one tests. The engines are
+// templates over the element type T (double, float, std::complex<double>) so
+// that every precision and field comes from one source.
+#pragma once
+#include <complex>
+#include <cstddef>
+
+#include "qorvex.h"
+
+namespace qv::l3 {
+
+// A selector is judged by its first character alone, in either case.
+inline char letter(const char* s) {
+    const char c = s[0];
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+inline bool is_trans(char c) { return c == 'T' || c == 'C'; }
+inline bool is_trans_letter(char c) { return c == 'N' || c == 'T' || c == 'C'; }
+
+inline int imax1(int v) { return v > 1 ? v : 1; }
+
+// Reports bad argument number `info` under the caller's routine name. The
+// reporter stops the process unless the test pseudo-environment is set; the
+// engines return at once when it comes back.
+inline void report(const char* name, int name_len, int info) { f06aazn_(name, &info, name_len); }
+
+// Exact tests: -0 counts as zero, a NaN is neither zero nor one. A complex
+// value is zero only when both parts are.
+template <class T> inline bool is_zero(const T& x) { return x == T(0); }
+template <class T> inline bool is_one(const T& x) { return x == T(1); }
+template <class R> inline bool is_zero(const std::complex<R>& x) { return x.real() == R(0) && x.imag() == R(0); }
+template <class R> inline bool is_one(const std::complex<R>& x) { return x.real() == R(1) && x.imag() == R(0); }
+
+// Column-major element (i, j), counted from 0, of a matrix with leading
+// dimension ld. The index arithmetic is 64-bit: m·ld can exceed 2^31.
+template <class T> inline T& at(T* a, std::ptrdiff_t ld, std::ptrdiff_t i, std::ptrdiff_t j) { return a[i + j * ld]; }
+template <class T> inline const T& at(const T* a, std::ptrdiff_t ld, std::ptrdiff_t i, std::ptrdiff_t j) {
+    return a[i + j * ld];
+}
+
+}  // namespace qv::l3
