@@ -1,0 +1,230 @@
+// The run-time half of qv::entry and qv::trace: argument logging from a
+// routine's description, and messages from an engine's error record.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qorvex.h"
+#include "qv/fmt.hpp"
+#include "qv/routine.hpp"
+#include "qv/trace.hpp"
+
+namespace qv {
+
+int ArgView::index(const char* name) const {
+    for (int k = 0; k < n_; ++k)
+        if (args_[k].name && std::strcmp(args_[k].name, name) == 0) return k;
+    std::abort();        // a description names an argument it does not have
+}
+
+int ArgView::i(const char* name) const { return *static_cast<const int*>(ptr_[index(name)]); }
+
+char ArgView::c(const char* name) const {
+    const int k = index(name);
+    return len_of(k) > 0 ? *static_cast<const char*>(ptr_[k]) : ' ';
+}
+
+int ArgView::len_of(int k) const {
+    int chr = 0;
+    for (int j = 0; j < k; ++j) chr += args_[j].kind == Kind::Char;
+    return lens_[chr];
+}
+
+namespace detail {
+namespace {
+
+int extent(const Extent& e, const ArgView& v) {
+    switch (e.op) {
+    case Extent::Op::Const: return e.value;
+    case Extent::Op::Arg: return v.i(e.a);
+    case Extent::Op::VecLen: {
+        const long long n = v.i(e.a), inc = std::llabs(v.i(e.b));
+        return n <= 0 ? 1 : static_cast<int>(std::min<long long>((n - 1) * inc + 1, 2147483647));
+    }
+    case Extent::Op::VecLenPos: {
+        const long long n = v.i(e.a), inc = v.i(e.b);
+        const long long l = (n - 1) * inc + 1;
+        return n <= 0 || l <= 0 ? 1 : static_cast<int>(std::min<long long>(l, 2147483647));
+    }
+    case Extent::Op::Max0: return std::max(v.i(e.a), 0);
+    case Extent::Op::Fn: return e.fn(v);
+    }
+    return 0;
+}
+
+tracing::Elem elem_of(Kind k) {
+    switch (k) {
+    case Kind::Char: return tracing::Elem::Char;
+    case Kind::Complex32: return tracing::Elem::Complex32;
+    case Kind::Complex: return tracing::Elem::Complex;
+    case Kind::Logical: return tracing::Elem::Logical;
+    case Kind::Real32: return tracing::Elem::Real32;
+    case Kind::Real: return tracing::Elem::Real;
+    default: return tracing::Elem::Int;
+    }
+}
+
+void scalar(std::string_view name, Kind kind, const void* p, int len, bool address, bool stop_at_nul) {
+    switch (kind) {
+    case Kind::Int: return tracing::integer(name, *static_cast<const int*>(p), address);
+    case Kind::Logical: return tracing::logical(name, *static_cast<const int*>(p), address);
+    case Kind::Real: return tracing::real(name, *static_cast<const double*>(p), address);
+    case Kind::Real32: return tracing::real32(name, *static_cast<const float*>(p), address);
+    case Kind::Complex: return tracing::complex(name, *static_cast<const std::complex<double>*>(p), address);
+    case Kind::Complex32: return tracing::complex32(name, *static_cast<const std::complex<float>*>(p), address);
+    case Kind::Char:
+        return tracing::chars(name, std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(std::max(len, 0))),
+                            address, stop_at_nul);
+    case Kind::None: return;
+    }
+}
+
+std::string tag_of(const RoutineInfo& r) { return r.tag ? std::string(r.tag) : std::string(r.name) + "T"; }
+
+}  // namespace
+
+void trace_block(const RoutineInfo& r, const void* const* ptr, const int* lens, int level, bool on_entry,
+                 Kind value_kind, const void* value) {
+    const ArgView view(r.args, r.nargs, ptr, lens);
+    const std::string tag = tag_of(r);
+    tracing::open_block(tag, on_entry);
+    if (value_kind != Kind::None) scalar(tag, value_kind, value, 0, false, false);
+    int chr = 0;
+    for (int k = 0; k < r.nargs; ++k) {
+        const Arg& a = r.args[k];
+        const int len = a.kind == Kind::Char ? lens[chr++] : 0;
+        if (a.role == Role::Proc || a.role == Role::Hook) continue;
+        if (on_entry && a.dir == Dir::Out) continue;
+        if (a.rank == 0) {
+            scalar(a.name, a.kind, ptr[k], len, true, a.role == Role::Errbuf);
+            continue;
+        }
+        int ext[3], status[3];
+        for (int d = 0; d < a.rank; ++d) {
+            ext[d] = extent(a.ext[d], view);
+            status[d] = a.ext[d].status;
+        }
+        tracing::array(a.name, elem_of(a.kind), ptr[k], a.rank, ext, status, level, len);
+    }
+    tracing::close_block();
+}
+
+namespace {
+
+constexpr int kRecLen = 80;
+
+// Counts the value fields of a message text.
+int fields_in(const char* text) {
+    int n = 0;
+    for (const char* p = text; *p; ++p) n += *p == '{';
+    return n;
+}
+
+struct Values {
+    const double* reals;
+    int nreal;
+    const char* texts;
+    int ntext;
+    int text_len;
+    int next_real = 0, next_text = 0;
+
+    double real() { return next_real < nreal ? reals[next_real++] : 0.0; }
+    std::string_view text() {
+        if (next_text >= ntext) return {};
+        return {texts + static_cast<std::ptrdiff_t>(next_text++) * text_len, static_cast<std::size_t>(text_len)};
+    }
+};
+
+long long to_integer(double v) {
+    if (!(v == v)) return 0;
+    return static_cast<long long>(std::clamp(std::trunc(v), -9.2e18, 9.2e18));
+}
+
+// One field {spec} of a message, formatted from the next value.
+std::string field(std::string_view spec, Values& v) {
+    int w = 0, d = 0;
+    auto number = [&](std::string_view s) {
+        w = std::atoi(std::string(s).c_str());
+        const std::size_t dot = s.find('.');
+        d = dot == std::string_view::npos ? 0 : std::atoi(std::string(s.substr(dot + 1)).c_str());
+    };
+    if (spec.starts_with("1PE")) {
+        number(spec.substr(3));
+        return fmt::exp_str(v.real(), w, d, 1);
+    }
+    switch (spec.empty() ? ' ' : spec[0]) {
+    case 'I': number(spec.substr(1)); return fmt::int_str(to_integer(v.real()), w);
+    case 'E': number(spec.substr(1)); return fmt::exp_str(v.real(), w, d, 0);
+    case 'F': number(spec.substr(1)); return fmt::fixed_str(v.real(), w, d);
+    case 'A': {
+        std::string t(v.text());
+        if (spec.size() > 1) {
+            number(spec.substr(1));
+            t.resize(static_cast<std::size_t>(std::max(w, 0)), ' ');
+        }
+        return t;
+    }
+    default: return std::string(spec);
+    }
+}
+
+// The message's lines, each a blank then the text, cut to 80 characters.
+void format_message(const char* text, Values& v, std::vector<std::string>& lines) {
+    std::string line = " ";
+    for (const char* p = text;; ++p) {
+        if (*p == '\0' || *p == '\n') {
+            lines.push_back(line);
+            if (*p == '\0') break;
+            line = " ";
+        } else if (*p == '{') {
+            const char* close = std::strchr(p, '}');
+            if (!close) break;
+            line += field(std::string_view(p + 1, static_cast<std::size_t>(close - p - 1)), v);
+            p = close;
+        } else {
+            line += *p;
+        }
+    }
+}
+
+}  // namespace
+
+int finish(const RoutineInfo& r, int ifail, int ierr, const char* errbuf) {
+    const int name_len = static_cast<int>(std::strlen(r.name));
+    if (ierr == 0) {
+        const int zero = 0;
+        return p01abfn_(&ifail, &ierr, r.name, &zero, "", name_len, kRecLen);
+    }
+    std::vector<std::string> lines;
+    if (ierr == -999) {
+        lines.emplace_back(" ** Internal memory allocation failed.");
+    } else {
+        int wanted = 0;
+        for (int k = 0; k < r.nmessages; ++k) wanted = std::max(wanted, fields_in(r.messages[k].text));
+        std::vector<double> reals(static_cast<std::size_t>(wanted) + 1);
+        std::vector<char> texts((static_cast<std::size_t>(wanted) + 1) * static_cast<std::size_t>(r.text_len));
+        int parsed = 0, code = 0, ntext = 0, nreal = 0;
+        p01abhu_(errbuf, &parsed, &code, &wanted, &ntext, &nreal, texts.data(), reals.data(), 200, r.text_len);
+        const Message* m = nullptr;
+        for (int k = 0; k < r.nmessages && !m; ++k)
+            if (r.messages[k].ierr == ierr && r.messages[k].code == code) m = &r.messages[k];
+        if (m) {
+            Values v{reals.data(), nreal, texts.data(), ntext, r.text_len};
+            format_message(m->text, v, lines);
+        } else {
+            lines.push_back(" ** Unexpected error (" + fmt::int_str(ierr, 5) + "," + fmt::int_str(code, 5) + ")");
+        }
+    }
+    std::string recs(lines.size() * kRecLen, ' ');
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        recs.replace(k * kRecLen, std::min<std::size_t>(lines[k].size(), kRecLen), lines[k], 0, kRecLen);
+    const int nrec = static_cast<int>(lines.size());
+    return p01abfn_(&ifail, &ierr, r.name, &nrec, recs.data(), name_len, kRecLen);
+}
+
+}  // namespace detail
+}  // namespace qv

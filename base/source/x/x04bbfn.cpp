@@ -1,0 +1,10 @@
+// The record reader: one record of a unit into a character variable.
+#include "qorvex.h"
+#include "qv/fortran_io.hpp"
+#include "qv/record.hpp"
+
+extern "C" void x04bbfn_(const int* nin, char* recin, char* errbuf, int* ierr, int recin_len, int errbuf_len) {
+    qv::Record rec(errbuf, errbuf_len, ierr);
+    if (*nin < 0) return;
+    if (qv::io::read_record(*nin, recin, recin_len) != 0) return rec.fail(1, 99998);
+}

@@ -1,0 +1,64 @@
+#include "common/qv_test.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "qorvex.h"
+
+namespace qv::testing {
+
+std::string capture_stdout(const std::function<void()>& f) {
+    std::fflush(stdout);
+    ::testing::internal::CaptureStdout();
+    f();
+    std::fflush(stdout);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+std::string golden(const std::string& name) {
+#ifdef QV_TEST_DATA
+    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+#else
+    return {};
+#endif
+}
+
+std::uint64_t ulps(double a, double b) {
+    if (a == b) return 0;
+    std::int64_t ia, ib;
+    std::memcpy(&ia, &a, 8);
+    std::memcpy(&ib, &b, 8);
+    if (ia < 0) ia = INT64_MIN - ia;
+    if (ib < 0) ib = INT64_MIN - ib;
+    return ia > ib ? static_cast<std::uint64_t>(ia - ib) : static_cast<std::uint64_t>(ib - ia);
+}
+
+TraceOn::TraceOn(int level) { y90gcft_(&level); }
+TraceOn::~TraceOn() {
+    const int off = 0;
+    y90gcft_(&off);
+}
+
+void reporter_silent() { f06aatn_("QEVTESTING", "SILENT", 10, 6); }
+
+std::string fstr(const std::string& s, std::size_t len) {
+    std::string r = s.substr(0, std::min(s.size(), len));
+    r.resize(len, ' ');
+    return r;
+}
+
+}  // namespace qv::testing

@@ -1,0 +1,37 @@
+// Helpers shared by the test executables.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qv::testing {
+
+// Runs f and returns what it wrote on standard output (unit 6 included: the
+// library flushes every record).
+std::string capture_stdout(const std::function<void()>& f);
+
+// Splits text into lines (without their newlines).
+std::vector<std::string> lines(const std::string& text);
+
+// Reads a golden file from the test executable's golden directory.
+std::string golden(const std::string& name);
+
+// Distance in units in the last place between two finite doubles.
+std::uint64_t ulps(double a, double b);
+
+// Sets the trace switch for the lifetime of the object.
+class TraceOn {
+public:
+    explicit TraceOn(int level = 1);
+    ~TraceOn();
+};
+
+// Puts the kernels' parameter-error reporter in silent mode for the lifetime
+// of the process (the pseudo-environment cannot be emptied again).
+void reporter_silent();
+
+// Fortran-style fixed-length character argument.
+std::string fstr(const std::string& s, std::size_t len);
+
+}  // namespace qv::testing

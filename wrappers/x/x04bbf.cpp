@@ -1,0 +1,20 @@
+#include "qorvex.h"
+#include "qv/routine.hpp"
+
+namespace {
+using namespace qv::desc;
+constexpr qv::Routine kX04bbf{
+    .name = "X04BBF",
+    .args = args(in<int>("NIN"), out<char>("RECIN"), errbuf(), ifail()),
+    .messages = messages({{1, 99998, "** End-of-file detected in a READ statement."}}),
+};
+}  // namespace
+
+extern "C" {
+void x04bbft_(const int* nin, char* recin, char* eb, int* ie, int recin_len, int eb_len) {
+    qv::trace<kX04bbf>(x04bbfn_, nin, recin, eb, ie, recin_len, eb_len);
+}
+void x04bbf_(const int* nin, char* recin, int* ifail, int recin_len) {
+    qv::entry<kX04bbf>(x04bbft_, ifail, nin, recin, recin_len);
+}
+}  // extern "C"
