@@ -274,6 +274,31 @@ TEST(F06yjf, ZeroAlphaAndEmptyShapes) {
     for (double x : c) EXPECT_EQ(x, 5.0);
 }
 
+// A subnormal alpha has no finite reciprocal; the products that fold solved
+// blocks must not turn that into infinities (the order has several blocks
+// here, M = 70, and no level cut).
+TEST(F06yjf, SubnormalAlphaSolvesAcrossBlocks) {
+    std::mt19937_64 rng(17);
+    omp_set_num_threads(2);
+    for (const Combo& c : all_combos()) {
+        if (c.diag != 'N') continue;
+        SCOPED_TRACE(name_of(c, 70, 70));
+        const int m = 70, n = 70, lda = 70;
+        const auto a = triangle<double>(rng, 70, lda, c.uplo == 'U', false);
+        auto b = l3model::random_matrix<double>(rng, m, n, m);
+        for (double& v : b) v *= 0x1p300;   // keeps alpha·B in the normal range
+        auto x = b;
+        const double alpha = 0x1p-1060;
+        solve_entry(c, m, n, alpha, a.data(), lda, x.data(), m);
+        for (double v : x) ASSERT_TRUE(std::isfinite(v));
+        // The same solve with alpha applied by hand.
+        auto y = b;
+        for (double& v : y) v *= alpha;
+        solve_entry(c, m, n, 1.0, a.data(), lda, y.data(), m);
+        for (std::size_t i = 0; i < x.size(); ++i) EXPECT_EQ(x[i], y[i]);
+    }
+}
+
 // The direct right-side form negates a difference: a zero right-hand side
 // gives -0.
 TEST(F06yjf, RightDirectFormGivesNegativeZero) {

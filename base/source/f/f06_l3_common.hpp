@@ -3,6 +3,7 @@
 // templates over the element type T (double, float, std::complex<double>) so
 // that every precision and field comes from one source.
 #pragma once
+#include <cmath>
 #include <complex>
 #include <cstddef>
 
@@ -31,6 +32,13 @@ template <class T> inline bool is_zero(const T& x) { return x == T(0); }
 template <class T> inline bool is_one(const T& x) { return x == T(1); }
 template <class R> inline bool is_zero(const std::complex<R>& x) { return x.real() == R(0) && x.imag() == R(0); }
 template <class R> inline bool is_one(const std::complex<R>& x) { return x.real() == R(1) && x.imag() == R(0); }
+
+// A finite nonzero value whose reciprocal overflows (a subnormal).
+template <class T> inline bool reciprocal_overflows(const T& x) { return std::isfinite(x) && std::isinf(T(1) / x); }
+template <class R> inline bool reciprocal_overflows(const std::complex<R>& x) {
+    const R a = std::abs(x);
+    return std::isfinite(a) && std::isinf(R(1) / a);
+}
 
 // Column-major element (i, j), counted from 0, of a matrix with leading
 // dimension ld. The index arithmetic is 64-bit: m·ld can exceed 2^31.

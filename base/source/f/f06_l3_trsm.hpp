@@ -240,6 +240,16 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
     if (m == 0 || n == 0) return;
     if (is_zero(alpha)) return zero_block(m, n, b, ldb);
 
+    // The block products are scaled by -1/alpha. A subnormal alpha has no
+    // finite reciprocal and would fill every block after the first with
+    // infinities, so such an alpha is applied to B up front and the solve
+    // runs with alpha = 1. Any other alpha keeps the order described above.
+    if (reciprocal_overflows(alpha)) {
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < m; ++i) at(b, ldb, i, j) = alpha * at(b, ldb, i, j);
+        alpha = T(1);
+    }
+
     const TrsmPath p = trsm_path(side, uplo, transa);
     const bool nounit = letter(diag) == 'N', fwd = p.forward();
     const T nra = -(T(1) / alpha);
