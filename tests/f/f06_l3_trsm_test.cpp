@@ -141,6 +141,57 @@ TEST(F06yjen, SinglePrecisionTwinSolves) {
     }
 }
 
+l3model::Gemm vendor_gemm() {
+    // The outside multiply the solve uses; this library does not export the name.
+    static const auto g = reinterpret_cast<l3model::Gemm>(dlsym(RTLD_DEFAULT, "dgemm_"));
+    return g;
+}
+
+// The kernel against its model, bit for bit, on orders around its blocks of
+// 32 (short block first or last, one or several blocks) and right-hand-side
+// counts that are odd and even, with the transposed letters and a unit
+// diagonal among them.
+TEST(F06yjzn, MatchesKernelModelBitForBit) {
+    ASSERT_NE(vendor_gemm(), nullptr);
+    std::mt19937_64 rng(41);
+    for (const Combo& c : all_combos())
+        for (auto [k, rhs] : {std::pair{1, 1}, {2, 3}, {3, 2}, {5, 4}, {31, 7}, {32, 2}, {33, 5}, {45, 6}, {70, 3},
+                              {101, 8}, {256, 5}}) {
+            const int m = c.side == 'L' ? k : rhs, n = c.side == 'L' ? rhs : k, lda = k + 1, ldb = m + 1;
+            SCOPED_TRACE(name_of(c, m, n));
+            const auto a = triangle<double>(rng, k, lda, c.uplo == 'U', c.diag == 'U');
+            const auto b = l3model::random_matrix<double>(rng, ldb, n, ldb);
+            auto want = b, got = b;
+            const double alpha = -0.625;
+            double work = 0;
+            const int lwork = 0;
+            l3model::trsm_kernel(c.side, c.uplo, c.trans, c.diag, m, n, alpha, a.data(), lda, want.data(), ldb,
+                                 vendor_gemm());
+            f06yjzn_(&c.side, &c.uplo, &c.trans, &c.diag, &m, &n, &alpha, a.data(), &lda, got.data(), &ldb, &work,
+                     &lwork, 1, 1, 1, 1);
+            EXPECT_EQ(l3model::first_diff(want, got), -1);
+        }
+}
+
+// One thread through the engine: the levels' cuts (1025 → 513 + 512, each
+// cut again at 512 and 256) over the kernel, against the models.
+TEST(F06yjf, MatchesLevelModelOnOneThread) {
+    omp_set_num_threads(1);
+    std::mt19937_64 rng(42);
+    for (const Combo& c : all_combos()) {
+        if (c.trans == 'C') continue;
+        const int k = 1025, rhs = 3, m = c.side == 'L' ? k : rhs, n = c.side == 'L' ? rhs : k, lda = k, ldb = m;
+        SCOPED_TRACE(name_of(c, m, n));
+        const auto a = triangle<double>(rng, k, lda, c.uplo == 'U', c.diag == 'U');
+        const auto b = l3model::random_matrix<double>(rng, ldb, n, ldb);
+        auto want = b, got = b;
+        l3model::trsm_levels(1024, c.side, c.uplo, c.trans, c.diag, m, n, 1.5, a.data(), lda, want.data(), ldb,
+                             vendor_gemm());
+        solve_entry(c, m, n, 1.5, a.data(), lda, got.data(), ldb);
+        EXPECT_EQ(l3model::first_diff(want, got), -1);
+    }
+}
+
 // The kernel's group of four rows: for lower, no transpose, M = 6 and a pair
 // of columns, rows 1 and 2 are single rows and rows 3 to 6 one group, so row
 // 6 is ((((( +0 + p1) + p2) + b6) + p5) + p4) + p3, times 1/A(6,6); a lone
