@@ -90,18 +90,12 @@ void gemm_engine(const char* transa, const char* transb, int m, int n, int k, T 
     product(GemmArgs<T>{ta, tb, m, n, k, gemm_kb(ta, tb), alpha, a, lda, b, ldb, c, ldc});
 }
 
-// Run-time selected implementations of the double product.
-enum class Isa { Baseline, Avx2, Avx512 };
-using GemmProduct = bool (*)(const GemmArgs<double>&);   // false: no memory for packing
-
+// The packed double product per instruction set; false when there is no
+// memory for the panels. gemm_product takes the path of the area's ISA
+// registry (qv::f06::real_kernels(), which the tests can force).
 bool gemm_packed_baseline(const GemmArgs<double>& g);
 bool gemm_packed_avx2(const GemmArgs<double>& g);
 bool gemm_packed_avx512(const GemmArgs<double>& g);
-
-// The best path this processor runs. Tests switch paths with force_gemm_isa,
-// which answers false when the processor lacks the path.
-Isa gemm_isa();
-bool force_gemm_isa(Isa isa);
 void gemm_product(const GemmArgs<double>& g);
 
 }  // namespace qv::l3

@@ -14,15 +14,18 @@
 namespace {
 
 // Items first..last (from 1) of 1..n for thread me of t: the first n mod t
-// threads take one item more; a thread past n gets an empty range.
+// threads take one item more; a thread past n gets an empty range. The
+// sums are formed in 64 bits, so n near the integer limit cannot wrap.
 void static_share(int t, int me, int n, int& first, int& last) {
     if (t == 1) {
         first = 1;
         last = n;
         return;
     }
-    first = me * (n / t) + (me < n % t ? me : n % t) + 1;
-    last = first + (n + t - me - 1) / t - 1;
+    const long long q = n / t, r = n % t;
+    const long long f = me * q + (me < r ? me : r) + 1;
+    first = static_cast<int>(f);
+    last = static_cast<int>(f + (static_cast<long long>(n) + t - me - 1) / t - 1);
 }
 
 int truncate_to_int(double v) {
