@@ -33,6 +33,18 @@ template <class T> inline bool is_one(const T& x) { return x == T(1); }
 template <class R> inline bool is_zero(const std::complex<R>& x) { return x.real() == R(0) && x.imag() == R(0); }
 template <class R> inline bool is_one(const std::complex<R>& x) { return x.real() == R(1) && x.imag() == R(0); }
 
+// Field operations the templates use where real and complex differ: the
+// conjugate (the identity on reals), and division and reciprocal (plain IEEE
+// division on reals; a complex instantiation supplies its own method with
+// its overloads here).
+template <class T> inline T conj_of(const T& x) { return x; }
+template <class R> inline std::complex<R> conj_of(const std::complex<R>& x) { return std::conj(x); }
+template <class T> inline T conj_if(bool c, const T& x) { return c ? conj_of(x) : x; }
+template <class T> inline T divide(const T& x, const T& y) { return x / y; }
+template <class T> inline T recip(const T& x) { return T(1) / x; }
+template <class T> inline constexpr bool is_complex_v = false;
+template <class R> inline constexpr bool is_complex_v<std::complex<R>> = true;
+
 // A finite nonzero value whose reciprocal overflows (a subnormal).
 template <class T> inline bool reciprocal_overflows(const T& x) { return std::isfinite(x) && std::isinf(T(1) / x); }
 template <class R> inline bool reciprocal_overflows(const std::complex<R>& x) {

@@ -24,7 +24,8 @@ void trmm(const char* side, const char* uplo, const char* transa, const char* di
     if (info != 0) return report(name, name_len, info);
     if (n == 0) return;
 
-    auto A = [&](int i, int j) -> const T& { return at(a, lda, i, j); };
+    const bool cj = is_complex_v<T> && lt == 'C';   // conjugate transpose
+    auto A = [&](int i, int j) { return conj_if(cj, at(a, lda, i, j)); };
     auto B = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
     if (is_zero(alpha)) {
         for (int j = 0; j < n; ++j)

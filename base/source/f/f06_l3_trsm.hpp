@@ -27,13 +27,18 @@ template <class T> struct TrsmTraits;   // gemm_ws, kernel name, per precision
 // (R, T), A(k,i) for (L, T) and (R, N).
 struct TrsmPath {
     bool left, upper, trans;
+    bool conj;   // 'C' on complex data: coefficients and divisors conjugated
     bool forward() const { return left ? (upper == trans) : (upper != trans); }
     bool coef_transposed() const { return left == trans; }
 };
 
-inline TrsmPath trsm_path(const char* side, const char* uplo, const char* transa) {
-    return {letter(side) == 'L', letter(uplo) == 'U', letter(transa) != 'N'};
+template <class T>
+TrsmPath trsm_path(const char* side, const char* uplo, const char* transa) {
+    return {letter(side) == 'L', letter(uplo) == 'U', letter(transa) != 'N', is_complex_v<T> && letter(transa) == 'C'};
 }
+
+// The letter handed to a product for op(A) transposed: 'C' conjugates too.
+inline const char* trans_letter(const TrsmPath& p) { return p.conj ? "C" : "T"; }
 
 // The checks shared by the engine, the unblocked solver and the kernel;
 // returns the bad argument's number or 0.
@@ -65,9 +70,9 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
     if (const int info = trsm_check(side, uplo, transa, diag, m, n, lda, ldb)) return report(name, name_len, info);
     if (n == 0) return;
     if (is_zero(alpha)) return zero_block(m, n, b, ldb);
-    const TrsmPath p = trsm_path(side, uplo, transa);
+    const TrsmPath p = trsm_path<T>(side, uplo, transa);
     const bool nounit = letter(diag) == 'N', alpha1 = is_one(alpha);
-    auto A = [&](int i, int j) -> const T& { return at(a, lda, i, j); };
+    auto A = [&](int i, int j) { return conj_if(p.conj, at(a, lda, i, j)); };
     auto B = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
     auto scale = [&](T t, int j) {
         for (int i = 0; i < m; ++i) B(i, j) = t * B(i, j);
@@ -81,7 +86,7 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
             if (!alpha1) scale(alpha, j);
             auto step = [&](int k, int i0, int i1) {
                 if (is_zero(B(k, j))) return;
-                if (nounit) B(k, j) = B(k, j) / A(k, k);
+                if (nounit) B(k, j) = divide(B(k, j), A(k, k));
                 for (int i = i0; i < i1; ++i) B(i, j) = B(i, j) - B(k, j) * A(i, k);
             };
             if (p.upper)
@@ -94,7 +99,7 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
             auto step = [&](int i, int k0, int k1) {
                 T t = alpha * B(i, j);
                 for (int k = k0; k < k1; ++k) t = t - A(k, i) * B(k, j);
-                if (nounit) t = t / A(i, i);
+                if (nounit) t = divide(t, A(i, i));
                 B(i, j) = t;
             };
             if (p.upper)
@@ -107,7 +112,7 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
             if (!alpha1) scale(alpha, j);
             for (int k = k0; k < k1; ++k)
                 if (!is_zero(A(k, j))) axpy(A(k, j), k, j);
-            if (nounit) scale(T(1) / A(j, j), j);
+            if (nounit) scale(recip(A(j, j)), j);
         };
         if (p.upper)
             for (int j = 0; j < n; ++j) column(j, 0, j);
@@ -115,7 +120,7 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
             for (int j = n - 1; j >= 0; --j) column(j, j + 1, n);
     } else {
         auto column = [&](int k, int j0, int j1) {
-            if (nounit) scale(T(1) / A(k, k), k);
+            if (nounit) scale(recip(A(k, k)), k);
             for (int j = j0; j < j1; ++j)
                 if (!is_zero(A(j, k))) axpy(A(j, k), k, j);
             if (!alpha1) scale(alpha, k);
@@ -140,7 +145,7 @@ void trsm_fold(const TrsmPath& p, int m, int n, int k, int i0, int i1, T alpha, 
     const int nb = i1 - i0;
     const int inner = below ? i0 : k - i1;
     const int s = below ? 0 : i1;               // first solved component of the product
-    const char no = 'N', tr = 'T';
+    const char* no = "N";
     const char* l1;
     const char* l2;
     int pm, pn, ldp, ldq;
@@ -148,8 +153,8 @@ void trsm_fold(const TrsmPath& p, int m, int n, int k, int i0, int i1, T alpha, 
     T* c;
     if (p.left) {
         // op(P) is nb × inner, from A; op(Q) inner × n, rows s.. of B.
-        l1 = p.trans ? &tr : &no;
-        l2 = &no;
+        l1 = p.trans ? trans_letter(p) : no;
+        l2 = no;
         pm = nb;
         pn = n;
         pp = p.trans ? &at(a, lda, s, i0) : &at(a, lda, i0, s);
@@ -159,8 +164,8 @@ void trsm_fold(const TrsmPath& p, int m, int n, int k, int i0, int i1, T alpha, 
         c = &at(b, ldb, i0, 0);
     } else {
         // op(P) is m × inner, columns s.. of B; op(Q) inner × nb, from A.
-        l1 = &no;
-        l2 = p.trans ? &tr : &no;
+        l1 = no;
+        l2 = p.trans ? trans_letter(p) : no;
         pm = m;
         pn = nb;
         pp = &at(static_cast<const T*>(b), ldb, 0, s);
@@ -179,7 +184,7 @@ void trsm_level(const char* side, const char* uplo, const char* transa, const ch
                 const T* a, int lda, T* b, int ldb, T* work, int lwork, Next next) {
     work[0] = T(0);
     if (m == 0 || n == 0) return;
-    const TrsmPath p = trsm_path(side, uplo, transa);
+    const TrsmPath p = trsm_path<T>(side, uplo, transa);
     if (is_zero(alpha)) {
         // An empty product with beta = 0 clears B without reading it.
         const int zero = 0, ld = lda > ldb ? lda : ldb;
@@ -206,7 +211,7 @@ void trsm_level(const char* side, const char* uplo, const char* transa, const ch
             i1 = t == 0 ? r : i0 + nb;
         }
     };
-    const char sl[2] = {p.left ? 'L' : 'R', 0}, ul[2] = {p.upper ? 'U' : 'L', 0}, tl[2] = {p.trans ? 'T' : 'N', 0};
+    const char sl[2] = {p.left ? 'L' : 'R', 0}, ul[2] = {p.upper ? 'U' : 'L', 0}, tl[2] = {p.trans ? trans_letter(p)[0] : 'N', 0};
     const T one = T(1), minus1 = T(-1);
     double largest = 0.0;
     for (int w = 0; w < nblk; ++w) {
@@ -250,9 +255,9 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
         alpha = T(1);
     }
 
-    const TrsmPath p = trsm_path(side, uplo, transa);
+    const TrsmPath p = trsm_path<T>(side, uplo, transa);
     const bool nounit = letter(diag) == 'N', fwd = p.forward();
-    const T nra = -(T(1) / alpha);
+    const T nra = -recip(alpha);
     const int k = p.left ? m : n;
     // The one block shorter than 32 is solved first for (L,L,N), (L,U,N)
     // and (R,L,T), last on the other paths.
@@ -272,7 +277,9 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
             i1 = u == nblk - 1 ? k : i0 + kTrsmBlock;
         }
     };
-    auto coef = [&](int i, int kk) -> const T& { return p.coef_transposed() ? at(a, lda, kk, i) : at(a, lda, i, kk); };
+    auto coef = [&](int i, int kk) {
+        return conj_if(p.conj, p.coef_transposed() ? at(a, lda, kk, i) : at(a, lda, i, kk));
+    };
 
     T pk[kTrsmBlock * kTrsmBlock];   // pk[q + 32·p] = -c(i0+p, i0+q)
     T d[kTrsmBlock];
@@ -286,7 +293,7 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
             for (int q = 0; q < nb; ++q)
                 for (int s = 0; s < nb; ++s)
                     if (fwd ? s < q : s > q) pk[s + kTrsmBlock * q] = -coef(i0 + q, i0 + s);
-        for (int q = 0; q < nb; ++q) d[q] = nounit ? T(1) / at(a, lda, i0 + q, i0 + q) : T(1);
+        for (int q = 0; q < nb; ++q) d[q] = nounit ? recip(conj_if(p.conj, at(a, lda, i0 + q, i0 + q))) : T(1);
         // p_k for component i of the block at element x: the product with X.
         auto P = [&](int i, int kk, const T& x) -> T { return pk[(kk - i0) + kTrsmBlock * (i - i0)] * x; };
 
