@@ -61,7 +61,7 @@ std::vector<double> triangle(int n) {
     return a;
 }
 
-int iterations(int n) { return n <= 256 ? 50 : n <= 1000 ? 3 : 1; }
+int iterations(int n) { return n <= 256 ? 200 : n <= 1000 ? 10 : n <= 2000 ? 2 : 1; }
 
 void gemm(benchmark::State& state, bool vendor) {
     const int n = static_cast<int>(state.range(0));
