@@ -106,8 +106,8 @@ void register_all() {
         benchmark::RegisterBenchmark("dgemm_1thread", gemm, true)->Arg(n)->Iterations(iterations(n))->UseRealTime();
     }
     for (int n : {1000, 2000, 4000}) {
-        benchmark::RegisterBenchmark("f06yjf_allthreads", trsm, false)->Arg(n)->Iterations(iterations(n) + 2)->UseRealTime();
-        benchmark::RegisterBenchmark("dtrsm_allthreads", trsm, true)->Arg(n)->Iterations(iterations(n) + 2)->UseRealTime();
+        benchmark::RegisterBenchmark("f06yjf_allthreads", trsm, false)->Arg(n)->Iterations(iterations(n) + 3)->UseRealTime();
+        benchmark::RegisterBenchmark("dtrsm_allthreads", trsm, true)->Arg(n)->Iterations(iterations(n) + 3)->UseRealTime();
     }
 }
 

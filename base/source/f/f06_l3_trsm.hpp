@@ -233,6 +233,154 @@ void trsm_level(const char* side, const char* uplo, const char* transa, const ch
 constexpr double kTrsmKernelWork = 100000.0;   // the kernel's answer to a query
 constexpr int kTrsmBlock = 32;
 
+// Left side, block [i0, i1) of rows, every column of B. pk[q + 32·p] holds
+// -c(i0+p, i0+q) for q solved before p; d the reciprocals. Notation of one
+// column: b_i = alpha·B(i,j), p_k = (-c(i,k))·X(k,j), sums from +0.
+template <class T>
+void trsm_kernel_left(bool fwd, int i0, int i1, int n, T alpha, const T* pk, const T* d, T* b, int ldb) {
+    const int nb = i1 - i0;
+    const std::ptrdiff_t ld = ldb;
+    auto coef = [&](int i, int k) { return pk[(k - i0) + kTrsmBlock * (i - i0)]; };
+    // Row i alone, in columns j0 .. j0+nc-1 (nc = 1 or 2): going forward the
+    // products in ascending k, then b_i; going backward b_i, then the products.
+    auto single = [&](int i, int j0, int nc) {
+        T* x0 = b + j0 * ld;
+        T* x1 = x0 + ld;
+        T s0 = T(0), s1 = T(0);
+        if (!fwd) {
+            s0 = s0 + alpha * x0[i];
+            if (nc == 2) s1 = s1 + alpha * x1[i];
+        }
+        const int k0 = fwd ? i0 : i + 1, k1 = fwd ? i : i1;
+        for (int k = k0; k < k1; ++k) {
+            const T c = coef(i, k);
+            s0 = s0 + c * x0[k];
+            if (nc == 2) s1 = s1 + c * x1[k];
+        }
+        if (fwd) {
+            s0 = s0 + alpha * x0[i];
+            if (nc == 2) s1 = s1 + alpha * x1[i];
+        }
+        x0[i] = s0 * d[i - i0];
+        if (nc == 2) x1[i] = s1 * d[i - i0];
+    };
+    auto row = [&](int q) { return fwd ? i0 + q : i1 - 1 - q; };   // q-th row in solve order
+
+    int j0 = 0;
+    if (n % 2 == 1) {   // the lone first column: every row on its own
+        for (int q = 0; q < nb; ++q) single(row(q), 0, 1);
+        j0 = 1;
+    }
+    const int ms = nb % 4;
+    for (int j = j0; j < n; j += 2) {
+        T* x[2] = {b + j * ld, b + (j + 1) * ld};
+        for (int q = 0; q < ms; ++q) single(row(q), j, 2);
+        for (int g = ms; g < nb; g += 4) {
+            const int s[4] = {row(g), row(g + 1), row(g + 2), row(g + 3)};
+            // S = +0 plus the products with every row solved before the group,
+            // the four rows and the two columns side by side.
+            const T* cq[4];
+            for (int q = 0; q < 4; ++q) cq[q] = pk + kTrsmBlock * (s[q] - i0) - i0;   // cq[q][k] = coef(s[q], k)
+            T t00 = T(0), t01 = T(0), t10 = T(0), t11 = T(0), t20 = T(0), t21 = T(0), t30 = T(0), t31 = T(0);
+            const int k0 = fwd ? i0 : s[0] + 1, k1 = fwd ? s[0] : i1;
+            const T* x0 = x[0];
+            const T* x1 = x[1];
+            for (int k = k0; k < k1; ++k) {
+                const T xk0 = x0[k], xk1 = x1[k];
+                const T c0 = cq[0][k], c1 = cq[1][k], c2 = cq[2][k], c3 = cq[3][k];
+                t00 = t00 + c0 * xk0;
+                t01 = t01 + c0 * xk1;
+                t10 = t10 + c1 * xk0;
+                t11 = t11 + c1 * xk1;
+                t20 = t20 + c2 * xk0;
+                t21 = t21 + c2 * xk1;
+                t30 = t30 + c3 * xk0;
+                t31 = t31 + c3 * xk1;
+            }
+            const T t[4][2] = {{t00, t01}, {t10, t11}, {t20, t21}, {t30, t31}};
+            for (int c = 0; c < 2; ++c) {
+                T* xc = x[c];
+                T tt[4];
+                for (int q = 0; q < 4; ++q) tt[q] = t[q][c] + alpha * xc[s[q]];
+                auto pp = [&](int q, int o) { return coef(s[q], s[o]) * xc[s[o]]; };
+                auto dd = [&](int q) { return d[s[q] - i0]; };
+                xc[s[0]] = tt[0] * dd(0);
+                xc[s[1]] = (tt[1] + pp(1, 0)) * dd(1);
+                if (fwd) {
+                    xc[s[2]] = ((tt[2] + pp(2, 1)) + pp(2, 0)) * dd(2);
+                    xc[s[3]] = (((tt[3] + pp(3, 2)) + pp(3, 1)) + pp(3, 0)) * dd(3);
+                } else {
+                    xc[s[2]] = ((tt[2] + pp(2, 0)) + pp(2, 1)) * dd(2);
+                    xc[s[3]] = (((tt[3] + pp(3, 1)) + pp(3, 0)) + pp(3, 2)) * dd(3);
+                }
+            }
+        }
+    }
+}
+
+// Right side, block [i0, i1) of columns, every row of B. Packed form
+// (TRANSA 'T'): p_k = (-c(i,k))·X(r,k) from pk; direct form (TRANSA 'N'):
+// q_k = X(r,k)·A(k,i) from column i of A. b_i = alpha·B(r,i).
+template <class T>
+void trsm_kernel_right(bool fwd, bool direct, int i0, int i1, int m, T alpha, const T* pk, const T* d, const T* a,
+                       int lda, T* b, int ldb) {
+    const int nb = i1 - i0;
+    const std::ptrdiff_t ld = ldb, lda64 = lda;
+    auto X = [&](int r, int k) -> T& { return b[r + k * ld]; };
+    // The term of column k in the equation of column i.
+    auto term = [&](int i, int k, const T& x) {
+        return direct ? x * a[k + i * lda64] : pk[(k - i0) + kTrsmBlock * (i - i0)] * x;
+    };
+    constexpr int R = 4;   // rows side by side
+    for (int r0 = 0; r0 < m; r0 += R) {
+        const int nr = m - r0 < R ? m - r0 : R;
+        // Sum over the columns solved before [lo, hi), ascending, from +0.
+        auto before = [&](int i, int lo, int hi, T* out) {
+            for (int r = 0; r < nr; ++r) out[r] = T(0);
+            const int k0 = fwd ? i0 : hi, k1 = fwd ? lo : i1;
+            for (int k = k0; k < k1; ++k)
+                for (int r = 0; r < nr; ++r) out[r] = out[r] + term(i, k, X(r0 + r, k));
+        };
+        auto lone = [&]() {
+            const int i = i0;
+            T s[R];
+            for (int r = 0; r < nr; ++r) s[r] = T(0);
+            if (!direct)
+                for (int r = 0; r < nr; ++r) s[r] = s[r] + alpha * X(r0 + r, i);
+            if (!fwd)
+                for (int k = i0 + 1; k < i1; ++k)
+                    for (int r = 0; r < nr; ++r) s[r] = s[r] + term(i, k, X(r0 + r, k));
+            for (int r = 0; r < nr; ++r)
+                X(r0 + r, i) = direct ? ((s[r] - alpha * X(r0 + r, i)) * T(-1)) * d[0] : s[r] * d[0];
+        };
+        auto pair = [&](int lo) {
+            const int u = fwd ? lo : lo + 1, v = fwd ? lo + 1 : lo;
+            T ru[R], rv[R];
+            before(u, lo, lo + 2, ru);
+            before(v, lo, lo + 2, rv);
+            for (int r = 0; r < nr; ++r) {
+                T& xu = X(r0 + r, u);
+                T& xv = X(r0 + r, v);
+                if (direct) {
+                    xu = ((ru[r] - alpha * xu) * T(-1)) * d[u - i0];
+                    xv = (((rv[r] + term(v, u, xu)) - alpha * xv) * T(-1)) * d[v - i0];
+                } else {
+                    xu = (ru[r] + alpha * xu) * d[u - i0];
+                    xv = ((rv[r] + term(v, u, xu)) + alpha * xv) * d[v - i0];
+                }
+            }
+        };
+        const bool odd = nb % 2 == 1;
+        if (fwd) {
+            if (odd) lone();
+            for (int lo = i0 + (odd ? 1 : 0); lo < i1; lo += 2) pair(lo);
+        } else {
+            for (int lo = i1 - 2; lo >= i0 + (odd ? 1 : 0); lo -= 2) pair(lo);
+            if (odd) lone();
+        }
+    }
+}
+
 template <class T>
 void trsm_kernel(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n, T alpha,
                  const T* a, int lda, T* b, int ldb, T* work, int lwork) {
@@ -294,110 +442,13 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
                 for (int s = 0; s < nb; ++s)
                     if (fwd ? s < q : s > q) pk[s + kTrsmBlock * q] = -coef(i0 + q, i0 + s);
         for (int q = 0; q < nb; ++q) d[q] = nounit ? recip(conj_if(p.conj, at(a, lda, i0 + q, i0 + q))) : T(1);
-        // p_k for component i of the block at element x: the product with X.
-        auto P = [&](int i, int kk, const T& x) -> T { return pk[(kk - i0) + kTrsmBlock * (i - i0)] * x; };
-
-        if (p.left) {
-            auto X = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
-            auto single = [&](int i, int j) {
-                T s = T(0);
-                if (fwd) {
-                    for (int kk = i0; kk < i; ++kk) s = s + P(i, kk, X(kk, j));
-                    s = s + alpha * X(i, j);
-                } else {
-                    s = s + alpha * X(i, j);
-                    for (int kk = i + 1; kk < i1; ++kk) s = s + P(i, kk, X(kk, j));
-                }
-                X(i, j) = s * d[i - i0];
-            };
-            auto solve_column = [&](int j) {
-                for (int q = 0; q < nb; ++q) single(fwd ? i0 + q : i1 - 1 - q, j);
-            };
-            auto solve_pair = [&](int j) {
-                const int ms = nb % 4;
-                for (int jj = j; jj < j + 2; ++jj)
-                    for (int q = 0; q < ms; ++q) single(fwd ? i0 + q : i1 - 1 - q, jj);
-                for (int g = ms; g < nb; g += 4) {
-                    int s[4];
-                    for (int q = 0; q < 4; ++q) s[q] = fwd ? i0 + g + q : i1 - 1 - g - q;
-                    for (int jj = j; jj < j + 2; ++jj) {
-                        T tt[4];
-                        for (int q = 0; q < 4; ++q) {
-                            T acc = T(0);
-                            if (fwd)
-                                for (int kk = i0; kk < s[0]; ++kk) acc = acc + P(s[q], kk, X(kk, jj));
-                            else
-                                for (int kk = s[0] + 1; kk < i1; ++kk) acc = acc + P(s[q], kk, X(kk, jj));
-                            tt[q] = acc + alpha * X(s[q], jj);
-                        }
-                        auto x = [&](int q) -> T& { return X(s[q], jj); };
-                        auto pp = [&](int q, int o) { return P(s[q], s[o], x(o)); };
-                        auto dd = [&](int q) { return d[s[q] - i0]; };
-                        x(0) = tt[0] * dd(0);
-                        x(1) = (tt[1] + pp(1, 0)) * dd(1);
-                        if (fwd) {
-                            x(2) = ((tt[2] + pp(2, 1)) + pp(2, 0)) * dd(2);
-                            x(3) = (((tt[3] + pp(3, 2)) + pp(3, 1)) + pp(3, 0)) * dd(3);
-                        } else {
-                            x(2) = ((tt[2] + pp(2, 0)) + pp(2, 1)) * dd(2);
-                            x(3) = (((tt[3] + pp(3, 1)) + pp(3, 0)) + pp(3, 2)) * dd(3);
-                        }
-                    }
-                }
-            };
-            int j0 = 0;
-            if (n % 2 == 1) {
-                solve_column(0);
-                j0 = 1;
-            }
-            for (int j = j0; j < n; j += 2) solve_pair(j);
-        } else {
-            for (int row = 0; row < m; ++row) {
-                auto X = [&](int i) -> T& { return at(b, ldb, row, i); };
-                auto bterm = [&](int i) { return alpha * X(i); };
-                // Sum over the components solved before the pair or lone column
-                // at [lo, hi): those below lo going forward, from hi up going
-                // backward, in ascending index.
-                auto before = [&](int i, int lo, int hi) {
-                    T s = T(0);
-                    const int k0 = fwd ? i0 : hi, k1 = fwd ? lo : i1;
-                    for (int kk = k0; kk < k1; ++kk)
-                        s = s + (direct ? X(kk) * at(a, lda, kk, i) : P(i, kk, X(kk)));
-                    return s;
-                };
-                auto lone = [&]() {
-                    const int i = i0;
-                    T s = T(0);
-                    if (direct) {
-                        for (int kk = i0 + 1; kk < i1 && !fwd; ++kk) s = s + X(kk) * at(a, lda, kk, i);
-                        X(i) = ((s - bterm(i)) * T(-1)) * d[0];
-                    } else {
-                        s = s + bterm(i);
-                        for (int kk = i0 + 1; kk < i1 && !fwd; ++kk) s = s + P(i, kk, X(kk));
-                        X(i) = s * d[0];
-                    }
-                };
-                auto pair = [&](int lo) {
-                    const int u = fwd ? lo : lo + 1, v = fwd ? lo + 1 : lo;
-                    const T ru = before(u, lo, lo + 2), rv = before(v, lo, lo + 2);
-                    if (direct) {
-                        X(u) = ((ru - bterm(u)) * T(-1)) * d[u - i0];
-                        X(v) = (((rv + X(u) * at(a, lda, u, v)) - bterm(v)) * T(-1)) * d[v - i0];
-                    } else {
-                        X(u) = (ru + bterm(u)) * d[u - i0];
-                        X(v) = ((rv + P(v, u, X(u))) + bterm(v)) * d[v - i0];
-                    }
-                };
-                const bool odd = nb % 2 == 1;
-                if (fwd) {
-                    if (odd) lone();
-                    for (int lo = i0 + (odd ? 1 : 0); lo < i1; lo += 2) pair(lo);
-                } else {
-                    for (int lo = i1 - 2; lo >= i0 + (odd ? 1 : 0); lo -= 2) pair(lo);
-                    if (odd) lone();
-                }
-            }
-        }
+        // Independent sums (rows of a group, columns of a pair, rows of B on
+        // the right) are formed side by side so that their additions overlap;
+        // each sum still takes its terms in the order described above.
+        if (p.left)
+            trsm_kernel_left(fwd, i0, i1, n, alpha, pk, d, b, ldb);
+        else
+            trsm_kernel_right(fwd, direct, i0, i1, m, alpha, pk, d, a, lda, b, ldb);
     }
     work[0] = T(kTrsmKernelWork);
 }
