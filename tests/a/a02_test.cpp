@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "common/qv_test.hpp"
 #include "qorvex.h"
 
 namespace {
@@ -140,6 +143,48 @@ TEST(A02acfn, BitsFollowTheSteps) {
         const Pair want = quotient_by_steps(xr, xi, yr, yi);
         ASSERT_TRUE(same_bits(zr, want.re) && same_bits(zi, want.im)) << xr << " " << xi << " / " << yr << " " << yi;
     }
+}
+
+// The entries hand back exactly what the engines compute, and write nothing
+// unless tracing is on.
+TEST(A02Entries, SameAsTheEngines) {
+    const double xr = -3, xi = 4, yr = 0.25, yi = -7;
+    double er = 0, ei = 0, gr = 0, gi = 0;
+    const std::string out = qv::testing::capture_stdout([&] {
+        a02aaf_(&xr, &xi, &gr, &gi);
+        a02aafn_(&xr, &xi, &er, &ei);
+        EXPECT_TRUE(same_bits(gr, er) && same_bits(gi, ei));
+        EXPECT_TRUE(same_bits(a02abf_(&xr, &xi), a02abfn_(&xr, &xi)));
+        a02acf_(&xr, &xi, &yr, &yi, &gr, &gi);
+        a02acfn_(&xr, &xi, &yr, &yi, &er, &ei);
+        EXPECT_TRUE(same_bits(gr, er) && same_bits(gi, ei));
+    });
+    EXPECT_EQ(out, "");
+}
+
+// Names of the argument lines of each trace block, in order.
+std::vector<std::vector<std::string>> traced_names(const std::string& out) {
+    std::vector<std::vector<std::string>> blocks;
+    for (const std::string& l : qv::testing::lines(out)) {
+        if (l.find("Arguments on ") != std::string::npos) blocks.emplace_back();
+        else if (!blocks.empty() && l.size() > 4 && l[4] != ' ' && l[4] != '-' && l.find(':') != std::string::npos)
+            blocks.back().push_back(l.substr(4, l.find(' ', 4) - 4));
+    }
+    return blocks;
+}
+
+TEST(A02Entries, TraceBlocks) {
+    const double xr = 3, xi = 4, yr = 1, yi = 2;
+    double zr = 0, zi = 0;
+    qv::testing::TraceOn on;
+    using Names = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(traced_names(qv::testing::capture_stdout([&] { a02aaf_(&xr, &xi, &zr, &zi); })),
+              (Names{{"XR", "XI"}, {"XR", "XI", "YR", "YI"}}));
+    const std::string out = qv::testing::capture_stdout([&] { a02abf_(&xr, &xi); });
+    EXPECT_EQ(traced_names(out), (Names{{"XR", "XI"}, {"A02ABFT", "XR", "XI"}}));
+    EXPECT_NE(out.find("A02ABFT                                      :     5.000000000000000E+00"), std::string::npos);
+    EXPECT_EQ(traced_names(qv::testing::capture_stdout([&] { a02acf_(&xr, &xi, &yr, &yi, &zr, &zi); })),
+              (Names{{"XR", "XI", "YR", "YI"}, {"XR", "XI", "YR", "YI", "ZR", "ZI"}}));
 }
 
 }  // namespace

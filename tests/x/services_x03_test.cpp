@@ -2,13 +2,16 @@
 // records, the doubled-precision operation sequence bit for bit, residuals
 // that plain double arithmetic gets wrong, and the x87 control word.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/qv_test.hpp"
 #include "qorvex.h"
 
 namespace {
@@ -312,6 +315,132 @@ TEST(X03aaw, SetsDoublePrecisionAndNearestThenRestores) {
     EXPECT_EQ(control_word(), odd);
     EXPECT_EQ(c.d1, 1.0);
     set_control_word(original);
+}
+
+// ---- entries --------------------------------------------------------------
+
+struct EntryCase {
+    int isizea, n, istepa, istepb;
+    std::vector<std::string> message;
+    int ifail;
+};
+
+const EntryCase kEntryCases[] = {
+    {4, 2, 0, 1, {" ** On entry, ISTEPA =                0.", " ** Constraint: ISTEPA > 0."}, 1},
+    {4, 2, 1, -3, {" ** On entry, ISTEPB =               -3.", " ** Constraint: ISTEPB > 0."}, 1},
+    {4, 3, 2, 1,
+     {" ** On entry, ISIZEA =          4, N =          3 and ISTEPA =          2.",
+      " ** Constraint: ISIZEA >= (N-1)*ISTEPA+1."},
+     2},
+    {9, 5, 2, 3,
+     {" ** On entry, ISIZEB =          9, N =          5 and ISTEPB =          3.",
+      " ** Constraint: ISIZEB >= (N-1)*ISTEPB+1."},
+     2},
+};
+
+TEST(X03aaf, MessagesOfTheEntries) {
+    const std::vector<double> a(9, 1.0), b(9, 2.0);
+    const std::vector<cplx> ca(9, cplx(1, 1)), cb(9, cplx(2, 0));
+    for (const EntryCase& c : kEntryCases) {
+        SCOPED_TRACE(c.message[0]);
+        std::vector<std::string> want = c.message;
+        want.push_back(" ** ABNORMAL EXIT from QEV Library routine X03AAF: IFAIL =     " + std::to_string(c.ifail));
+        want.push_back(" ** QEV soft failure - control returned");
+        const int isizeb = 9;
+        double c1 = 0, c2 = 0, d1 = 0, d2 = 0;
+        const qv_logical sw = 1;
+        int ifail = -1;
+        std::string out = qv::testing::capture_stdout([&] {
+            x03aaf_(a.data(), &c.isizea, b.data(), &isizeb, &c.n, &c.istepa, &c.istepb, &c1, &c2, &d1, &d2, &sw,
+                    &ifail);
+        });
+        EXPECT_EQ(ifail, c.ifail);
+        EXPECT_EQ(qv::testing::lines(out), want);
+
+        want[want.size() - 2].replace(want[want.size() - 2].find("X03AAF"), 6, "X03ABF");
+        cplx cx{0, 0}, dx{0, 0};
+        ifail = -1;
+        out = qv::testing::capture_stdout([&] {
+            x03abf_(ca.data(), &c.isizea, cb.data(), &isizeb, &c.n, &c.istepa, &c.istepb, &cx, &dx, &sw, &ifail);
+        });
+        EXPECT_EQ(ifail, c.ifail);
+        EXPECT_EQ(qv::testing::lines(out), want);
+    }
+}
+
+TEST(X03aaf, SuccessThroughTheEntries) {
+    const std::vector<double> a = {1e16, 1, -1e16}, b = {1, 1, 1};
+    const int n = 3, one = 1;
+    const double c1 = 0, c2 = 0;
+    double d1 = -1, d2 = -1;
+    const qv_logical sw = 1;
+    int ifail = 0;
+    EXPECT_EQ(qv::testing::capture_stdout([&] {
+                  x03aaf_(a.data(), &n, b.data(), &n, &n, &one, &one, &c1, &c2, &d1, &d2, &sw, &ifail);
+              }),
+              "");
+    EXPECT_EQ(ifail, 0);
+    EXPECT_EQ(d1, 1.0);
+    EXPECT_EQ(d2, 0.0);
+
+    const std::vector<cplx> ca = {{1, 2}, {3, -1}}, cb = {{2, 0}, {0, 1}};
+    const int n2 = 2;
+    const cplx cx{0.5, 0};
+    cplx dx;
+    ifail = 0;
+    x03abf_(ca.data(), &n2, cb.data(), &n2, &n2, &one, &one, &cx, &dx, &sw, &ifail);
+    EXPECT_EQ(ifail, 0);
+    EXPECT_EQ(dx, cplx(3.5, 7)) << "0.5 + (2 + 4i) + (1 + 3i)";
+}
+
+TEST(X03aaf, HardFailureStops) {
+    const std::vector<double> a(4, 1.0);
+    auto call = [&] {
+        dup2(2, 1);   // unit 6 into the checked stream
+        const int isize = 4, n = 2, zero = 0, one = 1;
+        double c = 0, d1, d2;
+        const qv_logical sw = 0;
+        int ifail = 0;
+        x03aaf_(a.data(), &isize, a.data(), &isize, &n, &zero, &one, &c, &c, &d1, &d2, &sw, &ifail);
+    };
+    EXPECT_EXIT(call(),
+        ::testing::ExitedWithCode(0),
+        "ISTEPA = {16}0\\.\n \\*\\* Constraint: ISTEPA > 0\\.\n"
+        " \\*\\* ABNORMAL EXIT from QEV Library routine X03AAF: IFAIL =     1\n"
+        " \\*\\* QEV hard failure - execution terminated");
+}
+
+TEST(X03aaf, TraceBlocks) {
+    const std::vector<double> a = {1, 2}, b = {3, 4};
+    const int n = 2, one = 1;
+    const double c1 = 0.5, c2 = 0;
+    double d1 = 0, d2 = 0;
+    const qv_logical sw = 0;
+    int ifail = 0;
+    std::string out;
+    {
+        qv::testing::TraceOn on;
+        out = qv::testing::capture_stdout(
+            [&] { x03aaf_(a.data(), &n, b.data(), &n, &n, &one, &one, &c1, &c2, &d1, &d2, &sw, &ifail); });
+    }
+    EXPECT_EQ(d1, 11.5);
+    const auto ls = qv::testing::lines(out);
+    auto names = [&](bool on_entry) {
+        std::vector<std::string> got;
+        bool in_block = false;
+        for (const std::string& l : ls) {
+            if (l.find("Arguments on ") != std::string::npos)
+                in_block = (l.find("entry") != std::string::npos) == on_entry;
+            else if (in_block && l.size() > 4 && l[4] != ' ' && l[4] != '-' && l.find(':') != std::string::npos)
+                got.push_back(l.substr(4, l.find_first_of(" (", 4) - 4));
+        }
+        got.erase(std::unique(got.begin(), got.end()), got.end());
+        return got;
+    };
+    EXPECT_EQ(names(true), (std::vector<std::string>{"A", "ISIZEA", "B", "ISIZEB", "N", "ISTEPA", "ISTEPB", "C1",
+                                                     "C2", "SW"}));
+    EXPECT_EQ(names(false), (std::vector<std::string>{"A", "ISIZEA", "B", "ISIZEB", "N", "ISTEPA", "ISTEPB", "C1",
+                                                      "C2", "D1", "D2", "SW", "ERRBUF", "IFAIL"}));
 }
 
 }  // namespace
