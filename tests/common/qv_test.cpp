@@ -26,15 +26,11 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-std::string golden(const std::string& name) {
-#ifdef QV_TEST_DATA
-    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name);
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-#else
-    return {};
-#endif
 }
 
 std::uint64_t ulps(double a, double b) {

@@ -14,8 +14,16 @@ std::string capture_stdout(const std::function<void()>& f);
 // Splits text into lines (without their newlines).
 std::vector<std::string> lines(const std::string& text);
 
-// Reads a golden file from the test executable's golden directory.
-std::string golden(const std::string& name);
+// Reads a file of the test executable's golden directory (tests/<dir>/golden);
+// inline so that each executable sees its own directory.
+std::string read_file(const std::string& path);
+inline std::string golden(const std::string& name) {
+#ifdef QV_TEST_DATA
+    return read_file(std::string(QV_TEST_DATA) + "/" + name);
+#else
+    return read_file(name);
+#endif
+}
 
 // Distance in units in the last place between two finite doubles.
 std::uint64_t ulps(double a, double b);

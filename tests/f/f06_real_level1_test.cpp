@@ -266,3 +266,27 @@ TEST(F06RealLevel1, ModifiedRotationGenerationTerminatesOnInfinity) {
     f06abfn_(&d1, &d2, &x1, &x2, p.data());
     SUCCEED();
 }
+
+TEST(F06RealLevel1, SinglePrecisionTwins) {
+    using F = std::vector<float>;
+    const int n = 3, one = 1, mone = -1, zero = 0;
+    const F x{1.5f, -2, 3};
+    F y{1, 1, 1};
+    const float a = 2;
+    f06ecen_(&n, &a, x.data(), &mone, y.data(), &one);
+    EXPECT_EQ(y, (F{7, -3, 4}));
+    const float a0 = 0;
+    f06ecen_(&n, &a0, x.data(), &one, y.data(), &one);
+    EXPECT_EQ(y, (F{7, -3, 4}));
+    F c(3, 0);
+    f06efen_(&n, x.data(), &one, c.data(), &zero);
+    EXPECT_EQ(c, (F{3, 0, 0}));
+    F p = x, q{4, 5, 6};
+    f06egen_(&n, p.data(), &mone, q.data(), &one);
+    EXPECT_EQ(p, (F{6, 5, 4}));
+    EXPECT_EQ(q, (F{3, -2, 1.5f}));
+    // Single-precision accumulation: 2^24 + 1 is lost in float.
+    const F big{16777216.0f, 1, 1}, ones{1, 1, 1};
+    EXPECT_EQ(f06eaen_(&n, big.data(), &one, ones.data(), &one), 16777216.0f);
+    EXPECT_EQ(f06eken_(&n, big.data(), &zero), 0.0f);
+}

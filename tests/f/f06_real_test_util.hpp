@@ -1,9 +1,13 @@
 // Small helpers shared by the real kernel tests.
 #pragma once
+#include "common/qv_test.hpp"
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string>
 
 namespace f06test {
 
@@ -23,6 +27,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kSafmin = 0x1.0000000000001p-1022;
 constexpr double kH = 1.0 / kSafmin;   // the overflow substitute
 constexpr double kEps = 0x1p-53;
+
+using qv::testing::golden;
 
 }  // namespace f06test
 

@@ -2,14 +2,14 @@
 ! character lengths, character and real function results, logicals, and
 ! units shared with the library.
 program frame_client
+  use checks
   implicit none
   double precision, external :: x02ajf, x02amf
   integer, external :: x02bbf, p01abf
   logical, external :: x02daf
   character(len=16), external :: p01abvn
   character(len=80) :: rec(2), line
-  integer :: ifail, nerr, iflag, ios, failures
-  failures = 0
+  integer :: ifail, nerr, iflag, ios
 
   if (x02ajf() /= 2d0**(-53)) call fail('x02ajf')
   if (x02amf() <= tiny(1d0)) call fail('x02amf')
@@ -79,18 +79,6 @@ program frame_client
   if (line /= ' ** QEV soft failure - control returned') call fail('soft line')
   close (23)
 
-  if (failures == 0) then
-    print '(A)', 'ALL CHECKS PASSED'
-  else
-    print '(A,I0,A)', 'FAILED: ', failures, ' checks'
-  end if
-
-contains
-
-  subroutine fail(what)
-    character(len=*), intent(in) :: what
-    print '(2A)', 'FAILED: ', what
-    failures = failures + 1
-  end subroutine
+  call report()
 
 end program

@@ -3,6 +3,7 @@
 ! statements, character and complex arguments, character-, integer- and
 ! real-valued functions, logicals and IFAIL.
 program services_client
+  use checks
   implicit none
   character(len=30), external :: x05abf
   integer, external :: x05acf
@@ -10,10 +11,12 @@ program services_client
   character(len=*), parameter :: fname = 'services_client_unit41.txt'
   character(len=40) :: line
   character(len=30) :: stamp
-  integer :: ifail, itime(7), itime2(7), days, failures
+  integer :: ifail, itime(7), itime2(7), days
   double precision :: a(3), b(3), d1, d2, yr, yi, secs
   complex(kind(1d0)) :: ca(2), cb(2), dx
-  failures = 0
+  character(len=80) :: title, prec, hw, os, comp, vend
+  character(len=4) :: code
+  integer :: major, minor
 
   ! Connect for writing, then the library and this program take turns.
   ifail = 0
@@ -99,18 +102,12 @@ program services_client
   if (x05abf(itime) == '** Illegal date **') call fail('x05aaf')
   if (x05baf() < 0d0) call fail('x05baf')
 
-  if (failures == 0) then
-    print '(A)', 'ALL CHECKS PASSED'
-  else
-    print '(A,I0,A)', 'FAILED: ', failures, ' checks'
-  end if
+  ! Identification: seven character arguments around two integers.
+  call a00adf(title, prec, code, major, minor, hw, os, comp, vend)
+  if (code /= 'KVX4') call fail('a00adf product code')
+  if (vend /= 'the vendor library 4.4.0') call fail('a00adf vendor')
+  if (major < 0 .or. minor < 0 .or. len_trim(title) == 0) call fail('a00adf release')
 
-contains
-
-  subroutine fail(what)
-    character(len=*), intent(in) :: what
-    print '(2A)', 'FAILED: ', what
-    failures = failures + 1
-  end subroutine
+  call report()
 
 end program

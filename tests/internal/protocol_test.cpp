@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/qv_test.hpp"
@@ -119,4 +120,28 @@ TEST(Trace, SuccessfulErrbufShowsOneStar) {
     std::string out;
     call(0, 0, 0, "n", 1, &out);
     EXPECT_NE(out.find(trace_line("ERRBUF", "\"*\"") + "\n"), std::string::npos) << out;
+}
+
+namespace {
+// A character-valued function: result buffer and length first.
+extern "C" void tst02fn_(char* result, int result_len, const int* n) {
+    std::memset(result, ' ', static_cast<std::size_t>(result_len));
+    std::snprintf(result, static_cast<std::size_t>(result_len), "n=%d", *n);
+    result[std::strlen(result)] = ' ';
+}
+constexpr qv::Routine kTst02{.name = "TST02F", .args = args(in<int>("N")), .value = qv::Kind::Char};
+extern "C" void tst02ft_(char* result, int result_len, const int* n) {
+    qv::trace_text<kTst02>(tst02fn_, result, result_len, n);
+}
+}  // namespace
+
+TEST(Trace, CharacterFunctionValue) {
+    qv::testing::TraceOn on;
+    char result[8];
+    const int n = 42;
+    const auto l = lines(capture_stdout([&] { tst02ft_(result, 8, &n); }));
+    EXPECT_EQ(std::string(result, 8), "n=42    ");
+    ASSERT_GE(l.size(), 16u);
+    EXPECT_EQ(l[14], trace_line("TST02FT", "\"n=42\""));
+    EXPECT_EQ(l[15], trace_line("N", qv::testing::trace_int(42)));
 }

@@ -30,14 +30,6 @@ protected:
     int saved_ = 1;
 };
 
-// Tests that open parallel regions of their own need the test program built
-// with OpenMP; without it they are skipped.
-#ifdef _OPENMP
-#define REQUIRE_OPENMP() (void)0
-#else
-#define REQUIRE_OPENMP() GTEST_SKIP() << "test program built without OpenMP"
-#endif
-
 TEST(Partition, TilesTheRangeInThreadOrder) {
     for (int t = 1; t <= 19; ++t) {
         for (int n = 0; n <= 150; ++n) {
@@ -98,7 +90,6 @@ TEST(Partition, DocumentedCases) {
 }
 
 TEST_F(PinnedThreads, NegativeThreadNumberMeansCallingThread) {
-    REQUIRE_OPENMP();
     const int t = 4, n = 10;
     std::vector<Block> got(t), want(t);
     std::vector<int> b_after(t, 0);
@@ -126,7 +117,6 @@ TEST_F(PinnedThreads, ProbeReportsTheNextTeam) {
 }
 
 TEST_F(PinnedThreads, ProbeInsideARegionSeesOneThread) {
-    REQUIRE_OPENMP();
     pin(4);
     int inner = -1;
 #pragma omp parallel num_threads(2)
@@ -149,7 +139,6 @@ TEST_F(PinnedThreads, ThreadQueries) {
 }
 
 TEST_F(PinnedThreads, ThreadQueriesInsideARegion) {
-    REQUIRE_OPENMP();
     const int t = 3;
     std::vector<int> sizes(t), ids(t), ids2(t), active(t);
 #pragma omp parallel num_threads(t)

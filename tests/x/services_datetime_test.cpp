@@ -108,7 +108,7 @@ TEST(X05acf, Table) {
         {"", "", 0, "empty strings"},
         {"Tue", "", 0, "weekday only"},
         {"1 Jan 99999999999", "1 Jan 0", 0, "a value beyond 2147483647 counts 0"},
-        {"1 January 2024", "1 JANUARYX 2024", 1, "nine characters compared"},
+        {"1 January 2024", "1 JANUARYX 2024", 1, "a longer token must match the padded name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);

@@ -125,6 +125,10 @@ TEST_F(Files, FailuresByMode) {
         {kUnit2, existing, 1, 3, "the same, writing"},
         {kUnit2, existing, 2, 4, "the same, appending"},
         {kUnit, dir_, 1, 3, "a directory cannot be written"},
+        {-3, path("neg.txt"), 1, 3, "negative unit number"},
+        {0, path("zero.txt"), 2, 4, "unit 0 is connected to standard error"},
+        {kUnit, "", 1, 3, "empty file name"},
+        {kUnit, "    ", 0, 2, "blank file name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);

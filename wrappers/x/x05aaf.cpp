@@ -7,8 +7,7 @@ using namespace qv::desc;
 using qv::ext::val;
 
 constexpr qv::Routine kX05aaf{.name = "X05AAF", .args = args(out<int>("ITIME", val(7)))};
-// The character result is described as the first argument, under the tag.
-constexpr qv::Routine kX05abf{.name = "X05ABF", .args = args(out<char>("X05ABFT"), in<int>("ITIME", val(7)))};
+constexpr qv::Routine kX05abf{.name = "X05ABF", .args = args(in<int>("ITIME", val(7))), .value = qv::Kind::Char};
 constexpr qv::Routine kX05acf{
     .name = "X05ACF", .args = args(in<char>("CTIME1"), in<char>("CTIME2")), .value = qv::Kind::Int};
 constexpr qv::Routine kX05adf{
@@ -22,10 +21,6 @@ constexpr qv::Routine kX05adf{
     }),
 };
 constexpr qv::Routine kX05baf{.name = "X05BAF", .args = args(), .value = qv::Kind::Real};
-
-// The engine of x05abf with its result length where the trace layer passes
-// hidden lengths: after the ordinary arguments.
-void x05abfn_lengths_last(char* result, const int* itime, int result_len) { x05abfn_(result, result_len, itime); }
 }  // namespace
 
 extern "C" {
@@ -33,7 +28,7 @@ void x05aaft_(int* itime) { qv::trace<kX05aaf>(x05aafn_, itime); }
 void x05aaf_(int* itime) { x05aaft_(itime); }
 
 void x05abft_(char* result, int result_len, const int* itime) {
-    qv::trace<kX05abf>(x05abfn_lengths_last, result, itime, result_len);
+    qv::trace_text<kX05abf>(x05abfn_, result, result_len, itime);
 }
 void x05abf_(char* result, int result_len, const int* itime) { x05abft_(result, result_len, itime); }
 

@@ -27,6 +27,11 @@ template <class V, class T> [[gnu::always_inline]] inline V load(const T* p) {
 template <class V, class T> [[gnu::always_inline]] inline void store(T* p, V v) {
     __builtin_memcpy(p, &v, sizeof(V));
 }
+// Stores that never straddle a cache line: the element-wise kernels run a
+// scalar prologue up to the first vector boundary of their output.
+template <class V, class T> [[gnu::always_inline]] inline bool aligned(const T* p) {
+    return reinterpret_cast<std::uintptr_t>(p) % sizeof(V) == 0;
+}
 template <class V, class T> [[gnu::always_inline]] inline V bcast(T a) {
     V v;
     for (unsigned k = 0; k < sizeof(V) / sizeof(T); ++k) v[k] = a;
@@ -38,6 +43,7 @@ template <class T, int W> [[gnu::always_inline]] inline void axpy_body(std::int6
     using V = typename Vec<T, W>::type;
     const V va = bcast<V>(a);
     std::int64_t i = 0;
+    for (; i < n && !aligned<V>(y + i); ++i) y[i] = x[i] * a + y[i];
     for (; i + 4 * W <= n; i += 4 * W) {
         V x0 = load<V>(x + i), x1 = load<V>(x + i + W), x2 = load<V>(x + i + 2 * W), x3 = load<V>(x + i + 3 * W);
         V y0 = load<V>(y + i), y1 = load<V>(y + i + W), y2 = load<V>(y + i + 2 * W), y3 = load<V>(y + i + 3 * W);
@@ -55,6 +61,7 @@ template <class T, int W> [[gnu::always_inline]] inline void scal_body(std::int6
     using V = typename Vec<T, W>::type;
     const V va = bcast<V>(a);
     std::int64_t i = 0;
+    for (; i < n && !aligned<V>(x + i); ++i) x[i] = x[i] * a;
     for (; i + 4 * W <= n; i += 4 * W) {
         store(x + i, load<V>(x + i) * va);
         store(x + i + W, load<V>(x + i + W) * va);
@@ -71,6 +78,7 @@ template <int W> [[gnu::always_inline]] inline void copy_scaled_body(std::int64_
     using V = typename Vec<double, W>::type;
     const V va = bcast<V>(a);
     std::int64_t i = 0;
+    for (; i < n && !aligned<V>(y + i); ++i) y[i] = x[i] * a;
     for (; i + 4 * W <= n; i += 4 * W) {
         store(y + i, load<V>(x + i) * va);
         store(y + i + W, load<V>(x + i + W) * va);
@@ -98,8 +106,18 @@ template <class T, int W> [[gnu::always_inline]] inline void neg_body(std::int64
 
 template <int W> [[gnu::always_inline]] inline void fill_body(std::int64_t n, double c, double* x) {
     using V = typename Vec<double, W>::type;
+    // +0 is all zero bits: the C library's clear is the fastest store loop
+    // there is (it bypasses the caches for long vectors).
+    std::uint64_t cb;
+    __builtin_memcpy(&cb, &c, 8);
+    if (cb == 0) {
+        __builtin_memset(x, 0, static_cast<std::size_t>(n) * 8);
+        return;
+    }
     const V vc = bcast<V>(c);
     std::int64_t i = 0;
+    // Whole-line stores: step to a vector boundary first.
+    for (; i < n && !aligned<V>(x + i); ++i) x[i] = c;
     for (; i + 4 * W <= n; i += 4 * W) {
         store(x + i, vc);
         store(x + i + W, vc);
@@ -140,6 +158,11 @@ template <int W> [[gnu::always_inline]] inline void rot_body(std::int64_t n, dou
     using V = typename Vec<double, W>::type;
     const V vc = bcast<V>(c), vs = bcast<V>(s);
     std::int64_t i = 0;
+    for (; i < n && !aligned<V>(x + i); ++i) {
+        const double xi = x[i], yi = y[i];
+        x[i] = c * xi + s * yi;
+        y[i] = c * yi - s * xi;
+    }
     for (; i + 2 * W <= n; i += 2 * W) {
         V x0 = load<V>(x + i), x1 = load<V>(x + i + W);
         V y0 = load<V>(y + i), y1 = load<V>(y + i + W);
@@ -218,7 +241,6 @@ template <int W> [[gnu::always_inline]] inline void sumsq_body(std::int64_t n, c
     const V negzero = bcast<V>(-0.0);
     const V zero = bcast<V>(0.0);
     std::int64_t i = 0;
-    alignas(64) double t[B];
     for (; i + B <= n; i += B) {
         const V vs = bcast<V>(sc);
         V a[4];
@@ -237,10 +259,9 @@ template <int W> [[gnu::always_inline]] inline void sumsq_body(std::int64_t n, c
         }
         for (int k = 0; k < 4; ++k) {
             const V r = a[k] / vs;
-            const V q = r * r;
-            store(t + k * W, (a[k] == zero) ? negzero : q);
+            const V q = (a[k] == zero) ? negzero : r * r;
+            for (int l = 0; l < W; ++l) sq = sq + q[l];
         }
-        for (int k = 0; k < B; ++k) sq = sq + t[k];
     }
     for (; i < n; ++i)
         if (x[i] != 0.0) sumsq_step(std::fabs(x[i]), sc, sq);

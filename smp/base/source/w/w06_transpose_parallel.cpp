@@ -1,7 +1,5 @@
 // In-place transposition of a square matrix shared among the default team,
 // and the parallel out-of-place driver.
-#include <omp.h>
-
 #include "qorvex.h"
 
 namespace {
@@ -38,7 +36,7 @@ void w06aayn_(const int* n, double* a, const int* lda) { inplace(n, a, lda, w06a
 
 void w06bbyn_(const int* n, qv_complex* a, const int* lda) { inplace(n, a, lda, w06bbrn_, w06bbzn_); }
 
-// B := A^T with LDA = M and LDB = N, 64 by 64 tiles, rows of the longer side
+// B := A^T with LDA = M and LDB = N in 64 by 64 tiles, the longer side of A
 // shared among the default team.
 void w06abvn_(const int* m, const int* n, const double* a, double* b) {
 #pragma omp parallel default(none) shared(m, n, a, b)
