@@ -21,6 +21,10 @@ const double kH = 1 / 0x1.0000000000001p-1022;
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 bool same_bits(cplx a, cplx b) { return same_bits(a.real(), b.real()) && same_bits(a.imag(), b.imag()); }
+// The same bits, except that any NaN matches any NaN: which operand's payload
+// a NaN result carries is the compiler's choice (it may commute an addition).
+bool same_value(double a, double b) { return same_bits(a, b) || (std::isnan(a) && std::isnan(b)); }
+bool same_value(cplx a, cplx b) { return same_value(a.real(), b.real()) && same_value(a.imag(), b.imag()); }
 ::testing::AssertionResult same(const V& got, const V& want) {
     if (got.size() != want.size()) return ::testing::AssertionFailure() << "sizes differ";
     for (std::size_t i = 0; i < got.size(); ++i)
@@ -101,10 +105,11 @@ TEST(F06gcfn, ZeroIncrementAccumulatesInOrder) {
 }
 
 // The unit-increment path runs an instruction-set variant; the increment-2
-// path runs the reference arithmetic. Both must agree bit for bit, for every
-// length around the vector widths and with infinities and NaNs in the data.
+// path runs the reference arithmetic. Both must agree bit for bit (NaNs as
+// NaNs), for every length around the vector widths and with infinities and
+// NaNs in the data.
 TEST(F06gcfn, UnitPathMatchesReferenceBits) {
-    const cplx alphas[] = {{1.5, -0.25}, {0, 2}, {-3, 0}, {kInf, 1}};
+    const cplx alphas[] = {{1.5, -0.25}, {0, 2}, {-3, 0}, {kInf, 1}, {1, kNaN}, {kNaN, -0.0}};
     for (int n = 1; n <= 37; ++n) {
         for (const cplx& a : alphas) {
             const V x = mixed(n, 3u + n, true), y0 = mixed(n, 7u + n, true);
@@ -117,7 +122,7 @@ TEST(F06gcfn, UnitPathMatchesReferenceBits) {
             f06gcfn_(&n, &a, x.data(), &one, y1.data(), &one);
             f06gcfn_(&n, &a, x2.data(), &two, y2.data(), &two);
             for (int i = 0; i < n; ++i)
-                ASSERT_TRUE(same_bits(y1[i], y2[2 * i])) << "n=" << n << " i=" << i << " a=" << a;
+                ASSERT_TRUE(same_value(y1[i], y2[2 * i])) << "n=" << n << " i=" << i << " a=" << a;
         }
     }
 }
@@ -165,7 +170,7 @@ TEST(F06jdfn, RealFactor) {
     V z{{kNaN, 1}};
     f06jdfn_(&n, &zero, z.data(), &one);
     EXPECT_TRUE(same(z, V{{0, 0}}));
-    std::complex<float> f{1, kInf};
+    std::complex<float> f{1, std::numeric_limits<float>::infinity()};
     const float twof = 2;
     f06jden_(&n, &twof, &f, &one);
     EXPECT_TRUE(std::isnan(f.real()));
@@ -185,6 +190,27 @@ TEST(F06gffn, CopyAndSwap) {
     f06ggfn_(&two, a.data(), &one, b.data(), &m1);
     EXPECT_TRUE(same(a, V{{6, 6}, {5, 5}}));
     EXPECT_TRUE(same(b, V{{2, 2}, {1, 1}}));
+}
+
+// The single-precision twins follow the same rules in single precision.
+TEST(F06gden, SinglePrecisionTwins) {
+    using F = std::complex<float>;
+    int n = 2, one = 1, m1 = -1, zero = 0;
+    F x[2] = {{1, 2}, {3, -1}}, y[2] = {{0, 0}, {0, 0}};
+    const F a{0, 1}, z{0, 0};
+    f06gfen_(&n, x, &one, y, &m1);
+    EXPECT_EQ(y[0], F(3, -1));
+    EXPECT_EQ(y[1], F(1, 2));
+    f06ggen_(&n, x, &one, y, &one);
+    EXPECT_EQ(x[0], F(3, -1));
+    EXPECT_EQ(y[0], F(1, 2));
+    f06gden_(&n, &a, x, &one);
+    EXPECT_EQ(x[0], F(1, 3));
+    F w[1] = {{5, 5}};
+    f06gcen_(&n, &a, y, &one, w, &zero);  // both products into w(1)
+    EXPECT_EQ(w[0], F(5 - 2 + 1, 5 + 1 + 3));
+    f06gden_(&n, &z, x, &one);
+    EXPECT_EQ(x[1], F(0, 0));
 }
 
 TEST(F06kjfn, ScaledSumOfSquares) {

@@ -127,42 +127,50 @@ qv_complex f06gaft_(const qv_logical* call_vendor, const int* n, const qv_comple
                     const qv_complex* y, const int* incy) {
     return qv::trace_vendor<kF06gaf>(f06gafn_, kZdotu, call_vendor, n, x, incx, y, incy);
 }
-qv_complex f06gaf_(const int* n, const qv_complex* x, const int* incx, const qv_complex* y,
-                   const int* incy) { return f06gaft_(&qv::kFalse, n, x, incx, y, incy); }
+qv_complex f06gaf_(const int* n, const qv_complex* x, const int* incx, const qv_complex* y, const int* incy) {
+    return f06gaft_(&qv::kFalse, n, x, incx, y, incy);
+}
 qv_complex f06gbft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx,
                     const qv_complex* y, const int* incy) {
     return qv::trace_vendor<kF06gbf>(f06gbfn_, kZdotc, call_vendor, n, x, incx, y, incy);
 }
-qv_complex f06gbf_(const int* n, const qv_complex* x, const int* incx, const qv_complex* y,
-                   const int* incy) { return f06gbft_(&qv::kFalse, n, x, incx, y, incy); }
+qv_complex f06gbf_(const int* n, const qv_complex* x, const int* incx, const qv_complex* y, const int* incy) {
+    return f06gbft_(&qv::kFalse, n, x, incx, y, incy);
+}
 void f06gcft_(const qv_logical* call_vendor, const int* n, const qv_complex* alpha, const qv_complex* x,
               const int* incx, qv_complex* y, const int* incy) {
     qv::trace_vendor<kF06gcf>(f06gcfn_, qv::vendor::zaxpy, call_vendor, n, alpha, x, incx, y, incy);
 }
 void f06gcf_(const int* n, const qv_complex* alpha, const qv_complex* x, const int* incx, qv_complex* y,
-             const int* incy) { f06gcft_(&qv::kFalse, n, alpha, x, incx, y, incy); }
+             const int* incy) {
+    f06gcft_(&qv::kFalse, n, alpha, x, incx, y, incy);
+}
 void f06gdft_(const qv_logical* call_vendor, const int* n, const qv_complex* alpha, qv_complex* x, const int* incx) {
     qv::trace_vendor<kF06gdf>(f06gdfn_, qv::vendor::zscal, call_vendor, n, alpha, x, incx);
 }
-void f06gdf_(const int* n, const qv_complex* alpha, qv_complex* x, const int* incx) { f06gdft_(&qv::kFalse, n, alpha,
-             x, incx); }
+void f06gdf_(const int* n, const qv_complex* alpha, qv_complex* x, const int* incx) {
+    f06gdft_(&qv::kFalse, n, alpha, x, incx);
+}
 void f06gfft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx, qv_complex* y,
               const int* incy) {
     qv::trace_vendor<kF06gff>(f06gffn_, qv::vendor::zcopy, call_vendor, n, x, incx, y, incy);
 }
-void f06gff_(const int* n, const qv_complex* x, const int* incx, qv_complex* y,
-             const int* incy) { f06gfft_(&qv::kFalse, n, x, incx, y, incy); }
+void f06gff_(const int* n, const qv_complex* x, const int* incx, qv_complex* y, const int* incy) {
+    f06gfft_(&qv::kFalse, n, x, incx, y, incy);
+}
 void f06ggft_(const qv_logical* call_vendor, const int* n, qv_complex* x, const int* incx, qv_complex* y,
               const int* incy) {
     qv::trace_vendor<kF06ggf>(f06ggfn_, qv::vendor::zswap, call_vendor, n, x, incx, y, incy);
 }
-void f06ggf_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy) { f06ggft_(&qv::kFalse, n,
-             x, incx, y, incy); }
+void f06ggf_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy) {
+    f06ggft_(&qv::kFalse, n, x, incx, y, incy);
+}
 void f06jdft_(const qv_logical* call_vendor, const int* n, const double* alpha, qv_complex* x, const int* incx) {
     qv::trace_vendor<kF06jdf>(f06jdfn_, qv::vendor::zdscal, call_vendor, n, alpha, x, incx);
 }
-void f06jdf_(const int* n, const double* alpha, qv_complex* x, const int* incx) { f06jdft_(&qv::kFalse, n, alpha, x,
-             incx); }
+void f06jdf_(const int* n, const double* alpha, qv_complex* x, const int* incx) {
+    f06jdft_(&qv::kFalse, n, alpha, x, incx);
+}
 double f06jjft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx) {
     return qv::trace_vendor<kF06jjf>(f06jjfn_, qv::vendor::dznrm2, call_vendor, n, x, incx);
 }
@@ -179,8 +187,10 @@ int f06jmft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, c
     return qv::trace_vendor<kF06jmf>(f06jmfn_, qv::vendor::izamax, call_vendor, n, x, incx);
 }
 int f06jmf_(const int* n, const qv_complex* x, const int* incx) { return f06jmft_(&qv::kFalse, n, x, incx); }
-void f06kjft_(const int* n, const qv_complex* x, const int* incx, double* scal,
-              double* sumsq) { qv::trace<kF06kjf>(f06kjfn_, n, x, incx, scal, sumsq); }
-void f06kjf_(const int* n, const qv_complex* x, const int* incx, double* scal, double* sumsq) { f06kjft_(n, x, incx,
-             scal, sumsq); }
+void f06kjft_(const int* n, const qv_complex* x, const int* incx, double* scal, double* sumsq) {
+    qv::trace<kF06kjf>(f06kjfn_, n, x, incx, scal, sumsq);
+}
+void f06kjf_(const int* n, const qv_complex* x, const int* incx, double* scal, double* sumsq) {
+    f06kjft_(n, x, incx, scal, sumsq);
+}
 }  // extern "C"

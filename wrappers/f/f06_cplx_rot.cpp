@@ -78,24 +78,39 @@ void f06hmft_(const qv_logical* call_vendor, const int* n, qv_complex* cx, const
     qv::trace_vendor<kF06hmf>(f06hmfn_, qv::vendor::zrot, call_vendor, n, cx, incx, cy, incy, c, s);
 }
 void f06hmf_(const int* n, qv_complex* cx, const int* incx, qv_complex* cy, const int* incy, const double* c,
-             const qv_complex* s) { f06hmft_(&qv::kFalse, n, cx, incx, cy, incy, c, s); }
+             const qv_complex* s) {
+    f06hmft_(&qv::kFalse, n, cx, incx, cy, incy, c, s);
+}
 void f06hpft_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const qv_complex* c,
-              const qv_complex* s) { qv::trace<kF06hpf>(f06hpfn_, n, x, incx, y, incy, c, s); }
+              const qv_complex* s) {
+    qv::trace<kF06hpf>(f06hpfn_, n, x, incx, y, incy, c, s);
+}
 void f06hpf_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const qv_complex* c,
-             const qv_complex* s) { f06hpft_(n, x, incx, y, incy, c, s); }
+             const qv_complex* s) {
+    f06hpft_(n, x, incx, y, incy, c, s);
+}
 void f06kpft_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const double* c,
-              const double* s) { qv::trace<kF06kpf>(f06kpfn_, n, x, incx, y, incy, c, s); }
+              const double* s) {
+    qv::trace<kF06kpf>(f06kpfn_, n, x, incx, y, incy, c, s);
+}
 void f06kpf_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const double* c,
-             const double* s) { f06kpft_(n, x, incx, y, incy, c, s); }
-void f06hrft_(const int* n, qv_complex* alpha, qv_complex* x, const int* incx, const double* tol,
-              qv_complex* theta) { qv::trace<kF06hrf>(f06hrfn_, n, alpha, x, incx, tol, theta); }
-void f06hrf_(const int* n, qv_complex* alpha, qv_complex* x, const int* incx, const double* tol,
-             qv_complex* theta) { f06hrft_(n, alpha, x, incx, tol, theta); }
+             const double* s) {
+    f06kpft_(n, x, incx, y, incy, c, s);
+}
+void f06hrft_(const int* n, qv_complex* alpha, qv_complex* x, const int* incx, const double* tol, qv_complex* theta) {
+    qv::trace<kF06hrf>(f06hrfn_, n, alpha, x, incx, tol, theta);
+}
+void f06hrf_(const int* n, qv_complex* alpha, qv_complex* x, const int* incx, const double* tol, qv_complex* theta) {
+    f06hrft_(n, alpha, x, incx, tol, theta);
+}
 void f06htft_(const int* n, qv_complex* delta, qv_complex* y, const int* incy, const qv_complex* theta,
-              const qv_complex* z, const int* incz) { qv::trace<kF06htf>(f06htfn_, n, delta, y, incy, theta, z,
-              incz); }
+              const qv_complex* z, const int* incz) {
+    qv::trace<kF06htf>(f06htfn_, n, delta, y, incy, theta, z, incz);
+}
 void f06htf_(const int* n, qv_complex* delta, qv_complex* y, const int* incy, const qv_complex* theta,
-             const qv_complex* z, const int* incz) { f06htft_(n, delta, y, incy, theta, z, incz); }
+             const qv_complex* z, const int* incz) {
+    f06htft_(n, delta, y, incy, theta, z, incz);
+}
 void f06hqft_(const char* pivot, const char* direct, const int* n, qv_complex* alpha, qv_complex* x, const int* incx,
               double* c, qv_complex* s, int pivot_len, int direct_len) {
     qv::trace<kF06hqf>(f06hqfn_, pivot, direct, n, alpha, x, incx, c, s, pivot_len, direct_len);

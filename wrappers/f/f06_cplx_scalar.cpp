@@ -50,8 +50,9 @@ constexpr qv::Routine kF06chf{
 }  // namespace
 
 extern "C" {
-qv_complex f06clft_(const qv_complex* a, const qv_complex* b, qv_logical* fail) { return qv::trace<kF06clf>(f06clfn_,
-                    a, b, fail); }
+qv_complex f06clft_(const qv_complex* a, const qv_complex* b, qv_logical* fail) {
+    return qv::trace<kF06clf>(f06clfn_, a, b, fail);
+}
 qv_complex f06clf_(const qv_complex* a, const qv_complex* b, qv_logical* fail) { return f06clft_(a, b, fail); }
 void f06ccft_(const qv_complex* t, double* c, qv_complex* s) { qv::trace<kF06ccf>(f06ccfn_, t, c, s); }
 void f06ccf_(const qv_complex* t, double* c, qv_complex* s) { f06ccft_(t, c, s); }
@@ -61,8 +62,10 @@ void f06cdft_(const qv_complex* t, qv_complex* c, double* s) { qv::trace<kF06cdf
 void f06cdf_(const qv_complex* t, qv_complex* c, double* s) { f06cdft_(t, c, s); }
 void f06cbft_(qv_complex* a, qv_complex* b, qv_complex* c, double* s) { qv::trace<kF06cbf>(f06cbfn_, a, b, c, s); }
 void f06cbf_(qv_complex* a, qv_complex* b, qv_complex* c, double* s) { f06cbft_(a, b, c, s); }
-void f06chft_(qv_complex* x, qv_complex* y, qv_complex* z, const double* c,
-              const qv_complex* s) { qv::trace<kF06chf>(f06chfn_, x, y, z, c, s); }
-void f06chf_(qv_complex* x, qv_complex* y, qv_complex* z, const double* c, const qv_complex* s) { f06chft_(x, y, z, c,
-             s); }
+void f06chft_(qv_complex* x, qv_complex* y, qv_complex* z, const double* c, const qv_complex* s) {
+    qv::trace<kF06chf>(f06chfn_, x, y, z, c, s);
+}
+void f06chf_(qv_complex* x, qv_complex* y, qv_complex* z, const double* c, const qv_complex* s) {
+    f06chft_(x, y, z, c, s);
+}
 }  // extern "C"

@@ -182,12 +182,14 @@ void f16ehft_(const qv_logical* call_vendor, const int* n, const double* alpha, 
               const double* beta, const double* y, const int* incy, double* w, const int* incw) {
     qv::trace_vendor<kF16ehf>(f16ehfn_, blas_dwaxpby_, call_vendor, n, alpha, x, incx, beta, y, incy, w, incw);
 }
-void f16ehf_(const int* n, const double* alpha, const double* x, const int* incx, const double* beta, const double* y,
-             const int* incy, double* w, const int* incw) { f16ehft_(&qv::kFalse, n, alpha, x, incx, beta, y, incy, w,
-             incw); }
+void f16ehf_(const int* n, const double* alpha, const double* x, const int* incx, const double* beta,
+             const double* y, const int* incy, double* w, const int* incw) {
+    f16ehft_(&qv::kFalse, n, alpha, x, incx, beta, y, incy, w, incw);
+}
 void blas_dwaxpby_(const int* n, const double* alpha, const double* x, const int* incx, const double* beta,
-                   const double* y, const int* incy, double* w, const int* incw) { f16ehfn_(n, alpha, x, incx, beta,
-                   y, incy, w, incw); }
+                   const double* y, const int* incy, double* w, const int* incw) {
+    f16ehfn_(n, alpha, x, incx, beta, y, incy, w, incw);
+}
 double f16elft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx) {
     return qv::trace_vendor<kF16elf>(f16elfn_, blas_dsum_, call_vendor, n, x, incx);
 }
@@ -199,11 +201,13 @@ void f16ghft_(const qv_logical* call_vendor, const int* n, const qv_complex* alp
     qv::trace_vendor<kF16ghf>(f16ghfn_, blas_zwaxpby_, call_vendor, n, alpha, x, incx, beta, y, incy, w, incw);
 }
 void f16ghf_(const int* n, const qv_complex* alpha, const qv_complex* x, const int* incx, const qv_complex* beta,
-             const qv_complex* y, const int* incy, qv_complex* w, const int* incw) { f16ghft_(&qv::kFalse, n, alpha,
-             x, incx, beta, y, incy, w, incw); }
+             const qv_complex* y, const int* incy, qv_complex* w, const int* incw) {
+    f16ghft_(&qv::kFalse, n, alpha, x, incx, beta, y, incy, w, incw);
+}
 void blas_zwaxpby_(const int* n, const qv_complex* alpha, const qv_complex* x, const int* incx,
-                   const qv_complex* beta, const qv_complex* y, const int* incy, qv_complex* w,
-                   const int* incw) { f16ghfn_(n, alpha, x, incx, beta, y, incy, w, incw); }
+                   const qv_complex* beta, const qv_complex* y, const int* incy, qv_complex* w, const int* incw) {
+    f16ghfn_(n, alpha, x, incx, beta, y, incy, w, incw);
+}
 qv_complex f16glft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx) {
     return qv::trace_vendor<kF16glf>(f16glfn_, blas_zsum_, call_vendor, n, x, incx);
 }
@@ -212,41 +216,51 @@ qv_complex blas_zsum_(const int* n, const qv_complex* x, const int* incx) { retu
 void f16jnft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r) {
     qv::trace_vendor<kF16jnf>(f16jnfn_, blas_dmax_val_, call_vendor, n, x, incx, k, r);
 }
-void f16jnf_(const int* n, const double* x, const int* incx, int* k, double* r) { f16jnft_(&qv::kFalse, n, x, incx, k,
-             r); }
+void f16jnf_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jnft_(&qv::kFalse, n, x, incx, k, r);
+}
 void blas_dmax_val_(const int* n, const double* x, const int* incx, int* k, double* r) { f16jnfn_(n, x, incx, k, r); }
 void f16jpft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r) {
     qv::trace_vendor<kF16jpf>(f16jpfn_, blas_dmin_val_, call_vendor, n, x, incx, k, r);
 }
-void f16jpf_(const int* n, const double* x, const int* incx, int* k, double* r) { f16jpft_(&qv::kFalse, n, x, incx, k,
-             r); }
+void f16jpf_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jpft_(&qv::kFalse, n, x, incx, k, r);
+}
 void blas_dmin_val_(const int* n, const double* x, const int* incx, int* k, double* r) { f16jpfn_(n, x, incx, k, r); }
 void f16jqft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r) {
     qv::trace_vendor<kF16jqf>(f16jqfn_, blas_damax_val_, call_vendor, n, x, incx, k, r);
 }
-void f16jqf_(const int* n, const double* x, const int* incx, int* k, double* r) { f16jqft_(&qv::kFalse, n, x, incx, k,
-             r); }
-void blas_damax_val_(const int* n, const double* x, const int* incx, int* k, double* r) { f16jqfn_(n, x, incx, k,
-                     r); }
+void f16jqf_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jqft_(&qv::kFalse, n, x, incx, k, r);
+}
+void blas_damax_val_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jqfn_(n, x, incx, k, r);
+}
 void f16jrft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r) {
     qv::trace_vendor<kF16jrf>(f16jrfn_, blas_damin_val_, call_vendor, n, x, incx, k, r);
 }
-void f16jrf_(const int* n, const double* x, const int* incx, int* k, double* r) { f16jrft_(&qv::kFalse, n, x, incx, k,
-             r); }
-void blas_damin_val_(const int* n, const double* x, const int* incx, int* k, double* r) { f16jrfn_(n, x, incx, k,
-                     r); }
+void f16jrf_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jrft_(&qv::kFalse, n, x, incx, k, r);
+}
+void blas_damin_val_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jrfn_(n, x, incx, k, r);
+}
 void f16jsft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
     qv::trace_vendor<kF16jsf>(f16jsfn_, blas_zamax_val_, call_vendor, n, x, incx, k, r);
 }
-void f16jsf_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) { f16jsft_(&qv::kFalse, n, x,
-             incx, k, r); }
-void blas_zamax_val_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) { f16jsfn_(n, x, incx, k,
-                     r); }
+void f16jsf_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
+    f16jsft_(&qv::kFalse, n, x, incx, k, r);
+}
+void blas_zamax_val_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
+    f16jsfn_(n, x, incx, k, r);
+}
 void f16jtft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
     qv::trace_vendor<kF16jtf>(f16jtfn_, blas_zamin_val_, call_vendor, n, x, incx, k, r);
 }
-void f16jtf_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) { f16jtft_(&qv::kFalse, n, x,
-             incx, k, r); }
-void blas_zamin_val_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) { f16jtfn_(n, x, incx, k,
-                     r); }
+void f16jtf_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
+    f16jtft_(&qv::kFalse, n, x, incx, k, r);
+}
+void blas_zamin_val_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
+    f16jtfn_(n, x, incx, k, r);
+}
 }  // extern "C"

@@ -3,7 +3,7 @@
 // (incd = 0) on a vector with a nonzero increment scales the vector as a
 // scaling routine does: every element by d(1), in increasing position.
 #pragma once
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 
 namespace qv::f06c {
 

@@ -3,7 +3,7 @@
 // formed completely before it is added, so every increment gives the same
 // bits. That chain of additions is what bounds the speed.
 #pragma once
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 
 namespace qv::f06c {
 

@@ -1,4 +1,4 @@
-#include "f06_cplx_kernels.hpp"
+#include "qv/f06_cplx_kernels.hpp"
 
 #include <immintrin.h>
 
@@ -28,59 +28,49 @@ void axpy_ref(std::int64_t n, cplx a, const cplx* x, cplx* y) {
     for (; i < n; ++i) axpy_element(a, x[i], y[i]);
 }
 
-// Four elements per register. There is no addsub: the even lanes take the
-// difference by a masked subtraction (not by adding a negated product, which
-// would flip the sign of a NaN coming from the product).
+// Four elements per register. There is no addsub: the even lanes add the
+// product by −ai instead, the same subtraction bit for bit (the negation is
+// exact).
 [[gnu::target("avx512f")]] void axpy_avx512(std::int64_t n, cplx a, const cplx* x, cplx* y) {
-    const __m512d ar = _mm512_set1_pd(a.real()), ai = _mm512_set1_pd(a.imag());
     const double* xp = reinterpret_cast<const double*>(x);
     double* yp = reinterpret_cast<double*>(y);
+    const double ai = a.imag();
+    const __m512d ar = _mm512_set1_pd(a.real()), ais = _mm512_set_pd(ai, -ai, ai, -ai, ai, -ai, ai, -ai);
     std::int64_t i = 0;
+    // Peel elements until the stores to y are aligned to the register width.
+    for (; i < n && (reinterpret_cast<std::uintptr_t>(y + i) & 63) != 0; ++i) axpy_element(a, x[i], y[i]);
     for (; i + 8 <= n; i += 8) {
         const __m512d x0 = _mm512_loadu_pd(xp + 2 * i), x1 = _mm512_loadu_pd(xp + 2 * i + 8);
-        const __m512d t0 = _mm512_mul_pd(ar, x0), u0 = _mm512_mul_pd(ai, _mm512_permute_pd(x0, 0x55));
-        const __m512d t1 = _mm512_mul_pd(ar, x1), u1 = _mm512_mul_pd(ai, _mm512_permute_pd(x1, 0x55));
-        const __m512d p0 = _mm512_mask_sub_pd(_mm512_add_pd(t0, u0), 0x55, t0, u0);
-        const __m512d p1 = _mm512_mask_sub_pd(_mm512_add_pd(t1, u1), 0x55, t1, u1);
+        const __m512d p0 = _mm512_add_pd(_mm512_mul_pd(ar, x0), _mm512_mul_pd(ais, _mm512_shuffle_pd(x0, x0, 0x55)));
+        const __m512d p1 = _mm512_add_pd(_mm512_mul_pd(ar, x1), _mm512_mul_pd(ais, _mm512_shuffle_pd(x1, x1, 0x55)));
         _mm512_storeu_pd(yp + 2 * i, _mm512_add_pd(_mm512_loadu_pd(yp + 2 * i), p0));
         _mm512_storeu_pd(yp + 2 * i + 8, _mm512_add_pd(_mm512_loadu_pd(yp + 2 * i + 8), p1));
     }
     for (; i < n; ++i) axpy_element(a, x[i], y[i]);
 }
 
-Isa detect() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f")) return Isa::Avx512;
-    if (__builtin_cpu_supports("avx2")) return Isa::Avx2;
-    return Isa::Reference;
-}
-
 Kernels make(Isa isa) {
-    Kernels k{axpy_ref, Isa::Reference};
-    if (isa >= Isa::Avx2) k = {axpy_avx2, Isa::Avx2};
-    if (isa >= Isa::Avx512) k = {axpy_avx512, Isa::Avx512};
+    Kernels k{axpy_ref, Isa::baseline};
+    if (isa >= Isa::avx2) k = {axpy_avx2, Isa::avx2};
+    if (isa >= Isa::avx512) k = {axpy_avx512, Isa::avx512};
     return k;
 }
 
-Kernels g_table[3] = {make(Isa::Reference), make(Isa::Avx2), make(Isa::Avx512)};
+const Kernels g_table[3] = {make(Isa::baseline), make(Isa::avx2), make(Isa::avx512)};
 std::atomic<int> g_choice{-1};
 
 }  // namespace
 
-Isa best_isa() {
-    static const Isa best = detect();
-    return best;
-}
-
-void force_isa(Isa isa) {
-    const Isa use = isa < best_isa() ? isa : best_isa();
-    g_choice.store(static_cast<int>(use), std::memory_order_relaxed);
+bool force_isa(Isa isa) {
+    if (isa > qv::f06::best_isa()) return false;
+    g_choice.store(static_cast<int>(isa), std::memory_order_relaxed);
+    return true;
 }
 
 const Kernels& kernels() {
     int c = g_choice.load(std::memory_order_relaxed);
     if (c < 0) {
-        c = static_cast<int>(best_isa());
+        c = static_cast<int>(qv::f06::best_isa());
         g_choice.store(c, std::memory_order_relaxed);
     }
     return g_table[c];

@@ -1,7 +1,7 @@
 // Walks the pairs (x_i, y_i) of two signed-increment vectors in element
 // order, with a separate loop for equal positive increments.
 #pragma once
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 
 namespace qv::f06c {
 

@@ -2,7 +2,7 @@
 // the full product (alpha, 0)·x). A zero alpha with incy ≠ 0 loads zeros and
 // does not read x.
 #pragma once
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace qv::f06c {

@@ -1,6 +1,6 @@
 // Generates the rotation of the first kind that annihilates B against A;
 // A receives the rotated value and B the rotation's tangent.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 extern "C" void f06cafn_(std::complex<double>* pa, std::complex<double>* pb, double* c, std::complex<double>* s) {

@@ -1,6 +1,6 @@
 // Generates the rotation of the second kind that annihilates B against A and
 // leaves A real; B receives the tangent (a phase tangent when B was zero).
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 extern "C" void f06cbfn_(std::complex<double>* pa, std::complex<double>* pb, std::complex<double>* c, double* s) {

@@ -1,6 +1,6 @@
 // Rotation of the first kind (real C, complex S, C² + |S|² = 1) from its
 // tangent T = S/C.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 extern "C" void f06ccfn_(const std::complex<double>* t, double* c, std::complex<double>* s) {

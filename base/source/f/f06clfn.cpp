@@ -1,6 +1,6 @@
 // Complex division A/B that never overflows: an impossible or overflowing
 // quotient raises FAIL and comes back as ±H in each part, H = 1/safe range.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace qv::f06c {

@@ -1,5 +1,5 @@
 // y := alpha·x + y, complex alpha.
-#include "f06_cplx_kernels.hpp"
+#include "qv/f06_cplx_kernels.hpp"
 #include "qorvex.h"
 
 namespace qv::f06c {

@@ -1,5 +1,5 @@
 // x := alpha·x, complex alpha, positive increment.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // y := x. With incy = 0 the first element of y ends with the last of x.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace {

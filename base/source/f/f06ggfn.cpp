@@ -1,5 +1,5 @@
 // Exchanges x and y element by element, in element order.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // x_i := con, positive increment; a zero con stores (+0, +0).
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 extern "C" void f06hbfn_(const int* n, const std::complex<double>* con, std::complex<double>* x, const int* incx) {

@@ -1,5 +1,5 @@
 // x_i := −x_i by flipping both sign bits, positive increment.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 extern "C" void f06hgfn_(const int* n, std::complex<double>* x, const int* incx) {

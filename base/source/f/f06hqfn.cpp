@@ -4,7 +4,7 @@
 // is kept (fixed, variable). Rotations generated on a pair taken in the
 // opposite order are re-expressed by S := −conj(S), x_k := −conj(x_k), so
 // every rotation acts on two components in increasing position.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace {

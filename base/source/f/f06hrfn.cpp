@@ -1,6 +1,6 @@
 // Generates a unitary reflection P with P·(alpha, x) = (beta, 0), beta real,
 // kept as THETA and the vector z left in x (see f06htfn for the forms).
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // x := alpha·x, real alpha, positive increment. A general alpha multiplies as
 // the full complex product (alpha, 0)·x_i.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // ‖x‖₂ of a complex vector from its scaled sum of squares; never overflows
 // (the norm of the pair caps at 1/safe range).
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 extern "C" double f06jjfn_(const int* n, const std::complex<double>* x, const int* incx) {

@@ -1,5 +1,5 @@
 // Σ (|re x_i| + |im x_i|), accumulated as s := (s + |re|) + |im| in order.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Element number (not array position) of the first element of largest |x_i|
 // of a real vector; a NaN never replaces the candidate.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace {

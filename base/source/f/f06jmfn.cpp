@@ -1,5 +1,5 @@
 // Element number of the first element of largest |re| + |im|.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace {

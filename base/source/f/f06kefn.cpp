@@ -1,38 +1,19 @@
 // x := x/alpha without overflow or underflow, real alpha: x is multiplied by
 // a sequence of factors (the safe range, its reciprocal, and a last finite
 // quotient) whose product is 1/alpha, which itself is never formed.
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
+#include "f06_real_recip.hpp"
 #include "qorvex.h"
 
 namespace {
+// The real kernels' sequence of safe factors; each multiplies both parts of
+// every element.
 template <class R>
 void safe_scale(int n, R alpha, std::complex<R>* x, int incx) {
-    using namespace qv::f06c;
-    if (n <= 0 || incx <= 0) return;
-    const std::int64_t end = static_cast<std::int64_t>(n) * incx;
-    auto apply = [&](R f) {
-        for (std::int64_t p = 0; p < end; p += incx) x[p] = rscale(f, x[p]);
-    };
-    if (std::isinf(alpha)) {  // no finite sequence of steps reaches 1/∞: take the quotient at once
-        apply(R(1) / alpha);
-        return;
-    }
-    const R small = safmin<R>(), bignum = R(1) / small;
-    R cden = alpha, cnum = 1, cden1 = cden * small, cnum1 = cnum / bignum;
-    for (;;) {
-        if (std::fabs(cden1) > std::fabs(cnum) && cnum != 0) {
-            apply(small);
-            cden = cden1;
-            cden1 = cden1 * small;
-        } else if (std::fabs(cnum1) > std::fabs(cden)) {
-            apply(bignum);
-            cnum = cnum1;
-            cnum1 = cnum1 / bignum;
-        } else {
-            apply(cnum / cden);
-            return;
-        }
-    }
+    qv::f06::recip_scale(n, alpha, reinterpret_cast<R*>(x), incx, [x](int m, R f, R*, int inc) {
+        const std::int64_t end = static_cast<std::int64_t>(m) * inc;
+        for (std::int64_t p = 0; p < end; p += inc) x[p] = qv::f06c::rscale(f, x[p]);
+    });
 }
 }  // namespace
 

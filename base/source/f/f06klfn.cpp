@@ -1,6 +1,6 @@
 // Number of leading elements of a real vector each of which exceeds tol times
 // the largest magnitude before it (tol < 0 means the machine precision).
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 extern "C" int f06klfn_(const int* n, const double* x, const int* incx, const double* tol) {

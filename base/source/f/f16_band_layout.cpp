@@ -12,7 +12,11 @@ namespace {
 template <class T, class Engine, class Copy>
 double layout(int sorder, const int* inorm, const int* m, const int* n, const int* kl, const int* ku, const T* ab,
               const int* ldab, int* iflag, Engine engine, Copy copy) {
-    if (sorder != 2) return engine(inorm, m, n, kl, ku, ab, ldab, iflag);
+    // A row-major LDAB below KL+KU+1 would make the copy read past the
+    // caller's array: the engine then sees the caller's LDAB, rejects it (or
+    // an earlier argument) and reads nothing.
+    if (sorder != 2 || static_cast<std::int64_t>(*ldab) <= static_cast<std::int64_t>(*kl) + *ku)
+        return engine(inorm, m, n, kl, ku, ab, ldab, iflag);
     const std::int64_t rows = static_cast<std::int64_t>(*kl) + *ku + 1;
     const bool empty = *kl + static_cast<std::int64_t>(*ku) < 0 || *n <= 0;
     std::uint64_t bytes = 1;

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdlib>
 #include <new>
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "f16_ext.hpp"
 #include "qorvex.h"
 

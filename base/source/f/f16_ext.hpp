@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
 #include "qorvex.h"
 
 namespace qv::f16 {

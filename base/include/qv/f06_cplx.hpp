@@ -8,31 +8,18 @@
 #include <complex>
 #include <cstdint>
 
+#include "qv/f06_real.hpp"
+
 namespace qv::f06c {
 
 using cplx = std::complex<double>;
 
-// Machine precision, safe range and the overflow substitute 1/safe range of
-// the library's constants, per precision.
-template <class R> struct Consts;
-template <> struct Consts<double> {
-    static constexpr double eps = 0x1p-53;
-    static constexpr double safmin = 0x1.0000000000001p-1022;
-};
-template <> struct Consts<float> {
-    static constexpr float eps = 0x1p-24f;
-    static constexpr float safmin = 0x1.000002p-126f;
-};
-template <class R> constexpr R eps() { return Consts<R>::eps; }
-template <class R> constexpr R safmin() { return Consts<R>::safmin; }
-template <class R> constexpr R big() { return R(1) / Consts<R>::safmin; }
-template <class R> inline R rho() { return std::sqrt(Consts<R>::eps); }
-
-// Offset (0-based) of the first element under the signed-increment rule:
-// a negative increment starts from the far end of the array.
-inline std::int64_t first(int n, int inc) {
-    return inc >= 0 ? 0 : static_cast<std::int64_t>(n - 1) * -static_cast<std::int64_t>(inc);
-}
+// The machine constants and the signed-increment rule are the real kernels'.
+template <class R> constexpr R eps() { return qv::f06::Consts<R>::eps; }
+template <class R> constexpr R safmin() { return qv::f06::Consts<R>::safmin; }
+template <class R> constexpr R big() { return qv::f06::Consts<R>::big; }
+template <class R> inline R rho() { return std::sqrt(qv::f06::Consts<R>::eps); }
+using qv::f06::first;
 
 template <class R> inline bool is_zero(std::complex<R> z) { return z.real() == 0 && z.imag() == 0; }
 
@@ -58,7 +45,9 @@ template <class R> inline std::complex<R> sub(std::complex<R> a, std::complex<R>
     return {a.real() - b.real(), a.imag() - b.imag()};
 }
 // Both sign bits flipped (zeros change sign, NaNs keep their payload).
-template <class R> inline std::complex<R> neg(std::complex<R> z) { return {-z.real(), -z.imag()}; }
+template <class R> inline std::complex<R> neg(std::complex<R> z) {
+    return {qv::f06::flip_sign(z.real()), qv::f06::flip_sign(z.imag())};
+}
 
 // p/q by Smith's method: the ratio of the smaller to the larger part of q.
 template <class R> inline std::complex<R> smith(std::complex<R> p, std::complex<R> q) {

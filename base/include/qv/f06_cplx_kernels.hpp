@@ -2,14 +2,18 @@
 // registry, filled once: the portable reference first, then AVX2 and AVX-512
 // overrides where the processor has them. Every variant does the same
 // operations on each element in the same order as the reference, so the
-// choice never changes a bit of a result.
+// choice never changes a bit of a result. (A NaN result is NaN on every path;
+// which operand's payload it carries is left to the compiler, which may
+// commute an addition.)
 #pragma once
 #include <cstdint>
-#include "f06_cplx.hpp"
+#include "qv/f06_cplx.hpp"
+#include "qv/f06_real.hpp"
 
 namespace qv::f06c {
 
-enum class Isa { Reference = 0, Avx2 = 1, Avx512 = 2 };
+// The paths and the processor test are the real kernels' (qv::f06::Isa).
+using qv::f06::Isa;
 
 struct Kernels {
     // y_i := y_i + a·x_i for i < n, unit increments.
@@ -19,10 +23,9 @@ struct Kernels {
 
 const Kernels& kernels();
 
-// The best variant this processor runs, and a switch for tests (hidden C++,
-// not exported): selects `isa`, or the best available below it.
-Isa best_isa();
-void force_isa(Isa isa);
+// Tests only (hidden C++, not exported): selects a path for the complex
+// kernels; returns false (and changes nothing) when the processor lacks it.
+bool force_isa(Isa isa);
 
 // The reference loop, also the general path's arithmetic per element.
 inline void axpy_element(cplx a, cplx x, cplx& y) {
