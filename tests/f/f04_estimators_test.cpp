@@ -362,8 +362,11 @@ TEST(F04ycf, BadOrderHardFailureStops) {
     std::string text;
     for (int ch; (ch = std::fgetc(f)) != EOF;) text += static_cast<char>(ch);
     std::fclose(f);
-    EXPECT_EQ(text.substr(0, 60), std::string(" ** On entry, N =               -3.\n ** Constraint: N >= 1.\n").substr(0, 60));
-    EXPECT_NE(text.find("hard failure"), std::string::npos);
+    EXPECT_EQ(text,
+              " ** On entry, N =               -3.\n"
+              " ** Constraint: N >= 1.\n"
+              " ** ABNORMAL EXIT from QEV Library routine F04YCF: IFAIL =     1\n"
+              " ** QEV hard failure - execution terminated\n");
 }
 
 // In a fresh process the saved step is 0: a first call with ICASE = 1
@@ -405,6 +408,29 @@ TEST(F04ycf, TraceBlocks) {
 }
 
 // ---------------------------------------------------------------- single twins
+// Step 3 with a NaN estimate: the double kernel counts it as not greater and
+// goes to the alternating vector; the single twin looks at the signs first
+// and, with a differing sign and no "old >= new", carries on.
+TEST(F04ycen, NaNEstimateInStepThree) {
+    const int n = 2;
+    int icase = 1, iwsav[3] = {2, 1, 3}, iwork[2] = {1, 1};
+    double x[] = {std::nan(""), -1}, est = 1, work[2];
+    f04yczn_(&icase, &n, x, &est, work, iwork, iwsav);
+    EXPECT_TRUE(std::isnan(est));
+    EXPECT_EQ(icase, 1);
+    EXPECT_EQ(iwsav[2], 5);
+    EXPECT_EQ(x[1], -2.0);
+
+    int sicase = 1, siwsav[3] = {2, 1, 3}, siwork[2] = {1, 1}, flag = -1;
+    float sx[] = {std::nanf(""), -1}, sest = 1, swork[2];
+    f04ycen_(&sicase, &n, sx, &sest, swork, siwork, siwsav, &flag);
+    EXPECT_TRUE(std::isnan(sest));
+    EXPECT_EQ(sicase, 2);
+    EXPECT_EQ(siwsav[2], 4);
+    EXPECT_EQ(sx[0], -1.0f);    // a NaN signs as -1
+    EXPECT_EQ(siwork[0], -1);
+}
+
 
 TEST(F04ycen, SameSequenceInSinglePrecision) {
     const Mat<float> b = diag<float>({2, -3, 1});
