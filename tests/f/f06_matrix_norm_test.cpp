@@ -375,6 +375,18 @@ TEST(MatrixNorms, SelectorSpellingsAgreeBitForBit) {
     }
 }
 
+// Other engines call the engines directly with selector words and their
+// true lengths; only the first character counts.
+TEST(MatrixNorms, EnginesReadTheFirstCharacterOfWords) {
+    const int n = 3, lda = 3;
+    const double a[] = {1, -2, 3, 0, 4, -5, 0, 0, 6};
+    double w[3];
+    EXPECT_EQ(f06rcfn_("One-norm", "Lower", &n, a, &lda, w, 8, 5), f06rcf_("O", "L", &n, a, &lda, w, 1, 1));
+    EXPECT_EQ(f06rjfn_("Frobenius", "Lower-triangular", "Unit", &n, &n, a, &lda, w, 9, 16, 4),
+              f06rjf_("F", "L", "U", &n, &n, a, &lda, w, 1, 1, 1));
+    EXPECT_EQ(f06rafn_("Max", &n, &n, a, &lda, w, 3), 6.0);
+}
+
 // ---------------------------------------------------------------- special values
 
 TEST(F06raf, NaNAndInfinity) {

@@ -10,8 +10,8 @@ using namespace qv::desc;
 using cplx = std::complex<double>;
 namespace ext = qv::ext;
 
-// WORK is shown in full only where the norm wrote it: the row sums of the
-// infinity-norm (and, for the symmetric forms, of the one-norm "1").
+// WORK is logged with one entry per row after the infinity-norm ("I", and
+// "1" in the symmetric forms), else with its first entry only.
 int work_rows(const qv::ArgView& v, const char* rows, bool with_one) {
     const char c = v.c("NORM");
     const bool full = c == 'I' || c == 'i' || (with_one && c == '1');
