@@ -522,6 +522,29 @@ TEST(SymmetricNorms, StorageFormsAgreeBitForBit) {
     }
 }
 
+// The same matrix given by its upper and by its lower triangle: the largest
+// modulus, the one-norm and the infinity-norm add the same terms in the same
+// order, so they agree to the last bit.
+TEST(SymmetricNorms, UpperAndLowerAgreeBitForBit) {
+    const int n = 7, lda = 7;
+    std::vector<double> up(n * n, kNaN), lo(n * n, kNaN);
+    std::vector<cplx> zup(n * n, kNaN), zlo(n * n, kNaN);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i <= j; ++i) {
+            up[i + j * lda] = lo[j + i * lda] = rnd() * std::pow(10.0, (i * 7 + j * 3) % 11 - 5);
+            zup[i + j * lda] = cplx(rnd(), rnd());
+            zlo[j + i * lda] = i == j ? zup[i + j * lda] : std::conj(zup[i + j * lda]);
+        }
+    double w[n];
+    for (const char* nm : {"M", "O", "I"}) {
+        EXPECT_EQ(f06rcf_(nm, "U", &n, up.data(), &lda, w, 1, 1), f06rcf_(nm, "L", &n, lo.data(), &lda, w, 1, 1)) << nm;
+        EXPECT_EQ(f06ucf_(nm, "U", &n, zup.data(), &lda, w, 1, 1), f06ucf_(nm, "L", &n, zlo.data(), &lda, w, 1, 1))
+            << nm;
+    }
+    EXPECT_NEAR(f06rcf_("F", "U", &n, up.data(), &lda, w, 1, 1), f06rcf_("F", "L", &n, lo.data(), &lda, w, 1, 1),
+                1e-14 * f06rcf_("F", "U", &n, up.data(), &lda, w, 1, 1));
+}
+
 TEST(F06ucf, HermitianDiagonalImaginaryPartsDoNotCount) {
     const int n = 2, lda = 2;
     const cplx a[] = {{3, 100}, {0, 0}, {1, 1}, {-4, kNaN}};
