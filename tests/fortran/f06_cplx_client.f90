@@ -3,7 +3,7 @@
 ! a complex vector, the character arguments of F06HQF and an extension
 ! routine that returns an array position.
 program f06_cplx_client
-  use checks
+  use checks, only: check, report
   implicit none
   interface
     complex(kind=8) function f06gaf(n, x, incx, y, incy)
