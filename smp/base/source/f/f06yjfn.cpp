@@ -3,8 +3,6 @@
 // sides (columns of B for side 'L', rows for side 'R') through the blocking
 // levels, with a private workspace; a thread whose workspace cannot be
 // allocated solves its share unblocked.
-#include <omp.h>
-
 #include <cmath>
 #include <climits>
 #include <cstdlib>
@@ -12,21 +10,6 @@
 #include "../../../../base/source/f/f06_l3_trsm.hpp"
 
 namespace {
-
-// Items first..last (from 1) of 1..n for thread me of t: the first n mod t
-// threads take one item more; a thread past n gets an empty range. The
-// sums are formed in 64 bits, so n near the integer limit cannot wrap.
-void static_share(int t, int me, int n, int& first, int& last) {
-    if (t == 1) {
-        first = 1;
-        last = n;
-        return;
-    }
-    const long long q = n / t, r = n % t;
-    const long long f = me * q + (me < r ? me : r) + 1;
-    first = static_cast<int>(f);
-    last = static_cast<int>(f + (static_cast<long long>(n) + t - me - 1) / t - 1);
-}
 
 int truncate_to_int(double v) {
     if (!(v > static_cast<double>(INT_MIN) - 1.0 && v < static_cast<double>(INT_MAX) + 1.0)) return INT_MIN;
@@ -68,8 +51,12 @@ extern "C" void f06yjfn_(const char* side, const char* uplo, const char* transa,
     const std::ptrdiff_t ldb64 = *ldb > 0 ? *ldb : 0;
 #pragma omp parallel
     {
-        int first, last;
-        static_share(omp_get_num_threads(), omp_get_thread_num(), left ? *n : *m, first, last);
+        // This thread's share of the right-hand sides: the static partition.
+        int t, me, first, last;
+        w01aayn_(&t);
+        w01aaxn_(&t, &me);
+        const int items = left ? *n : *m;
+        w01aawn_(&t, &me, &items, &first, &last);
         const int count = last - first + 1;
         double work[1] = {0.0};
         const int lwork = 0;
