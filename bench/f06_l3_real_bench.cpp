@@ -35,12 +35,10 @@ void* qv::vendor::lookup(const char* name) {
 
 namespace {
 
-// The thread count of the library's parallel regions; the OpenMP run time
-// comes in with the libraries, so its setter is found at run time.
+// The thread count of the library's parallel regions and of the vendor's.
 void set_threads(int t) {
     openblas_set_num_threads(t);
-    using Setter = void (*)(int);
-    if (auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(t);
+    w01aatn_(&t);
 }
 
 std::vector<double> random_matrix(int n, unsigned seed) {

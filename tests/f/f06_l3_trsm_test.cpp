@@ -3,7 +3,6 @@
 // the element order of the kernel's groups; thread shares; the workspace
 // protocol; the zero, unit-diagonal and bad-argument rules.
 #include <gtest/gtest.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -19,15 +18,9 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// The test program does not link the OpenMP run time itself; the library
-// brings it in, so its thread-count setter is found at run time. It sets the
-// calling thread's default, which the solve's parallel region then uses.
-void omp_set_num_threads(int t) {
-    using Setter = void (*)(int);
-    static const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
-    ASSERT_NE(set, nullptr);
-    set(t);
-}
+// The thread count of the next parallel regions, through the library's own
+// thread service (the test program does not link the OpenMP run time).
+void omp_set_num_threads(int t) { w01aatn_(&t); }
 
 // A well-conditioned triangle (dominant diagonal) in full storage; the other
 // triangle holds NaNs, which must never be read.
@@ -141,10 +134,16 @@ TEST(F06yjen, SinglePrecisionTwinSolves) {
     }
 }
 
+// The outside multiply the solve uses, reached through the library's own
+// forward to it (f06yazn with an ordinary LWORK).
 l3model::Gemm vendor_gemm() {
-    // The outside multiply the solve uses; this library does not export the name.
-    static const auto g = reinterpret_cast<l3model::Gemm>(dlsym(RTLD_DEFAULT, "dgemm_"));
-    return g;
+    return [](const char* ta, const char* tb, const int* m, const int* n, const int* k, const double* alpha,
+              const double* a, const int* lda, const double* b, const int* ldb, const double* beta, double* c,
+              const int* ldc, std::size_t, std::size_t) {
+        double work = 0;
+        const int lwork = 0;
+        f06yazn_(ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, &work, &lwork, 1, 1);
+    };
 }
 
 // The kernel against its model, bit for bit, on orders around its blocks of
@@ -152,7 +151,6 @@ l3model::Gemm vendor_gemm() {
 // counts that are odd and even, with the transposed letters and a unit
 // diagonal among them.
 TEST(F06yjzn, MatchesKernelModelBitForBit) {
-    ASSERT_NE(vendor_gemm(), nullptr);
     std::mt19937_64 rng(41);
     for (const Combo& c : all_combos())
         for (auto [k, rhs] : {std::pair{1, 1}, {2, 3}, {3, 2}, {5, 4}, {31, 7}, {32, 2}, {33, 5}, {45, 6}, {70, 3},
