@@ -29,7 +29,7 @@ TEST_P(F06L3GemmIsa, MatchesPlainOrder) {
         int m, n, k;
     } shapes[] = {
         {false, false, 17, 13, 500}, {true, false, 193, 40, 217}, {false, true, 64, 2030, 37},
-        {true, true, 250, 27, 433},  {false, false, 385, 300, 216},
+        {true, true, 250, 27, 433},  {false, false, 385, 300, 181}, {true, false, 390, 25, 361},
     };
     for (const auto& s : shapes) {
         SCOPED_TRACE(std::to_string(s.m) + "x" + std::to_string(s.n) + "x" + std::to_string(s.k));

@@ -114,8 +114,8 @@ void pack_b(bool tb, const double* b, index_t ldb, index_t l0, index_t kc, index
     }
 }
 
-constexpr index_t kKC = 216;    // 6·36: blocks of 36 and of 18 fit whole; a B sliver stays in L1
-constexpr index_t kMC = 192;    // an A panel of 324 KiB stays in L2
+constexpr index_t kKC = 180;    // 5·36: blocks of 36 and of 18 fit whole; a B and an A sliver share L1
+constexpr index_t kMC = 384;    // an A panel of 540 KiB stays in L2
 constexpr index_t kNC = 2016;   // a multiple of every NR (4, 6, 12)
 
 template <int W, int MR, int NR>
