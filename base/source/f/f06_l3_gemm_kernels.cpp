@@ -8,12 +8,12 @@ namespace qv::l3 {
 namespace {
 
 // Below this many multiplications packing costs more than it saves.
-constexpr long kPackedFrom = 16 * 16 * 16;
+constexpr double kPackedFrom = 16 * 16 * 16;
 
 }  // namespace
 
 void gemm_product(const GemmArgs<double>& g) {
-    if (static_cast<long>(g.m) * g.n * g.k >= kPackedFrom) {
+    if (static_cast<double>(g.m) * g.n * g.k >= kPackedFrom) {
         bool done = false;
         switch (qv::f06::real_kernels().isa) {
             case qv::f06::Isa::avx512: done = gemm_packed_avx512(g); break;
