@@ -1,7 +1,6 @@
 // Element formats of the matrix printers: the nonblank extent that every
-// measurement uses, the library's default formats, and the guard that keeps a
-// caller's format away from the run time when the run time would not survive
-// it.
+// measurement uses and the library's default formats. (Caller formats are
+// checked by qv::io::format_is_safe before the run time sees them.)
 #pragma once
 #include <string>
 #include <string_view>
@@ -41,16 +40,5 @@ std::string integer_default(long long hi, long long lo);
 // for d decimal digits of precision and x exponent characters.
 std::string machine_default();
 
-// True when the run time can be handed `fmt` (an element format, to be wrapped
-// in the printers' "(999(:," ... "))") without risk to the process. The
-// run time reads past the end of a format whose quotes, Hollerith counts or
-// parentheses do not close, gives up on deep nesting, and spins for a very
-// long time on huge digit counts or nested repeats of groups that write
-// nothing, and crashes on F editing of a large value under a large scale
-// factor. Character (A) and logical (L) editing are refused too:
-// the run time applies them to numbers without complaint, writing the value's
-// bytes or a truth value. Whatever passes here still goes through the run
-// time's own check, which decides whether the format is valid for the value.
-bool format_is_safe(std::string_view fmt);
 
 }  // namespace qv::print

@@ -260,7 +260,7 @@ bool Layout::prepare(const Src& src, int rows, int cols, Elem kind, const Layout
         rec.fail(codes.long_err, codes.long_code, {token()});
         return false;
     }
-    if (!format_is_safe(elem)) {
+    if (!io::format_is_safe("(" + elem + ")")) {
         rec.fail(codes.bad_err, codes.bad_code, {token()});
         return false;
     }

@@ -1,0 +1,101 @@
+// General matrix multiply C := alpha·op(A)·op(B) + beta·C: the checks, the
+// quick returns and the alpha = 0 branch shared by every precision, and the
+// element order of the blocked product that every path reproduces.
+//
+// The order. After C(i,j) is scaled once by beta (set to +0 when beta = 0),
+// the inner dimension is cut into blocks of KB (36, or 18 when only op(B) is
+// transposed); for each block in increasing order a sum s starts at +0,
+// takes the products a(i,l)·b(l,j) in increasing l, and C(i,j) := s·alpha +
+// C(i,j). Nothing else decides an element's bits, so tiles, cache blocks and
+// SIMD lanes across independent (i, j) are free.
+#pragma once
+#include <algorithm>
+#include <cstddef>
+
+#include "f06_l3_common.hpp"
+
+namespace qv::l3 {
+
+inline int gemm_kb(bool ta, bool tb) { return (!ta && tb) ? 18 : 36; }
+
+// What one call of the blocked product needs; C is already scaled by beta.
+template <class T>
+struct GemmArgs {
+    bool ta, tb;
+    int m, n, k, kb;
+    T alpha;
+    const T* a;
+    std::ptrdiff_t lda;
+    const T* b;
+    std::ptrdiff_t ldb;
+    T* c;
+    std::ptrdiff_t ldc;
+};
+
+template <class T> inline T gemm_a(const GemmArgs<T>& g, std::ptrdiff_t i, std::ptrdiff_t l) {
+    return g.ta ? g.a[l + i * g.lda] : g.a[i + l * g.lda];
+}
+template <class T> inline T gemm_b(const GemmArgs<T>& g, std::ptrdiff_t l, std::ptrdiff_t j) {
+    return g.tb ? g.b[j + l * g.ldb] : g.b[l + j * g.ldb];
+}
+
+// The product element by element, in the order above. It is the path of the
+// single-precision twin and of small problems, and the model of the packed
+// kernels.
+template <class T>
+void gemm_blocked_plain(const GemmArgs<T>& g) {
+    for (int j = 0; j < g.n; ++j)
+        for (int i = 0; i < g.m; ++i) {
+            T& cij = g.c[i + j * g.ldc];
+            for (int l0 = 0; l0 < g.k; l0 += g.kb) {
+                const int l1 = std::min(l0 + g.kb, g.k);
+                T s = T(0);
+                for (int l = l0; l < l1; ++l) s = s + gemm_a(g, i, l) * gemm_b(g, l, j);
+                cij = s * g.alpha + cij;
+            }
+        }
+}
+
+// The whole engine: checks (first failure reported under `name`), quick
+// returns, alpha = 0, the beta pass, then `product` for the blocked sums.
+template <class T, class Product>
+void gemm_engine(const char* transa, const char* transb, int m, int n, int k, T alpha, const T* a, int lda,
+                 const T* b, int ldb, T beta, T* c, int ldc, const char* name, int name_len, Product product) {
+    const char lta = letter(transa), ltb = letter(transb);
+    const bool ta = is_trans(lta), tb = is_trans(ltb);
+    int info = 0;
+    if (!is_trans_letter(lta)) info = 1;
+    else if (!is_trans_letter(ltb)) info = 2;
+    else if (m < 0) info = 3;
+    else if (n < 0) info = 4;
+    else if (k < 0) info = 5;
+    else if (lda < imax1(ta ? k : m)) info = 8;
+    else if (ldb < imax1(tb ? n : k)) info = 10;
+    else if (ldc < imax1(m)) info = 13;
+    if (info != 0) return report(name, name_len, info);
+
+    if (m == 0 || n == 0) return;
+    if ((is_zero(alpha) || k == 0) && is_one(beta)) return;
+
+    // Scaling by beta is the first operation on every element, in both
+    // branches; beta = 0 never reads C.
+    const bool beta0 = is_zero(beta);
+    for (int j = 0; j < n; ++j) {
+        T* cj = c + static_cast<std::ptrdiff_t>(j) * ldc;
+        if (beta0) std::fill(cj, cj + m, T(0));
+        else
+            for (int i = 0; i < m; ++i) cj[i] = beta * cj[i];
+    }
+    if (is_zero(alpha) || k == 0) return;
+    product(GemmArgs<T>{ta, tb, m, n, k, gemm_kb(ta, tb), alpha, a, lda, b, ldb, c, ldc});
+}
+
+// The packed double product per instruction set; false when there is no
+// memory for the panels. gemm_product takes the path of the area's ISA
+// registry (qv::f06::real_kernels(), which the tests can force).
+bool gemm_packed_baseline(const GemmArgs<double>& g);
+bool gemm_packed_avx2(const GemmArgs<double>& g);
+bool gemm_packed_avx512(const GemmArgs<double>& g);
+void gemm_product(const GemmArgs<double>& g);
+
+}  // namespace qv::l3

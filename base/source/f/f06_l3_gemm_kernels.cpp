@@ -1,0 +1,28 @@
+// The double product's paths in the area's one ISA registry: baseline,
+// AVX2, AVX-512. Every path gives the same bits (the element order lives in
+// f06_l3_gemm.hpp), so the choice only changes the speed.
+#include "f06_l3_gemm.hpp"
+#include "qv/f06_real.hpp"
+
+namespace qv::l3 {
+namespace {
+
+// Below this many multiplications packing costs more than it saves.
+constexpr double kPackedFrom = 16 * 16 * 16;
+
+}  // namespace
+
+void gemm_product(const GemmArgs<double>& g) {
+    if (static_cast<double>(g.m) * g.n * g.k >= kPackedFrom) {
+        bool done = false;
+        switch (qv::f06::real_kernels().isa) {
+            case qv::f06::Isa::avx512: done = gemm_packed_avx512(g); break;
+            case qv::f06::Isa::avx2: done = gemm_packed_avx2(g); break;
+            default: done = gemm_packed_baseline(g); break;
+        }
+        if (done) return;
+    }
+    gemm_blocked_plain(g);   // small problems, and no memory for the panels
+}
+
+}  // namespace qv::l3

@@ -1,0 +1,35 @@
+// Symmetric rank-k update: entry and trace layer.
+#include "../../base/source/f/f06_l3_trace.hpp"
+#include "../../base/source/f/f06_l3_vendor.hpp"
+#include "qorvex.h"
+
+namespace {
+using namespace qv::desc;
+using qv::ArgView;
+namespace ext = qv::ext;
+constexpr qv::Routine kF06ypf{
+    .name = "F06YPF",
+    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<int>("N"), in<int>("K"),
+                 in<double>("ALPHA"),
+                 in<double>("A", ext::max0("LDA"),
+                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANS", "Nn", "K", "TtCc", "N"); })),
+                 in<int>("LDA"), in<double>("BETA"),
+                 inout<double>("C", ext::max0("LDC"), ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
+                 in<int>("LDC"), routine_name()),
+};
+}  // namespace
+
+extern "C" void f06ypft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const int* n,
+                         const int* k, const double* alpha, const double* a, const int* lda, const double* beta,
+                         double* c, const int* ldc, const char* routine_name, int uplo_len, int trans_len,
+                         int routine_name_len) {
+    qv::trace_vendor<kF06ypf>(f06ypfn_, qv::vendor::dsyrk, call_vendor, sorder, uplo, trans, n, k, alpha, a, lda,
+                              beta, c, ldc, routine_name, uplo_len, trans_len, routine_name_len);
+}
+
+extern "C" void f06ypf_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
+                        const double* a, const int* lda, const double* beta, double* c, const int* ldc, int uplo_len,
+                        int trans_len) {
+    f06ypft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, beta, c, ldc, "F06YPF/DSYRK", 1,
+             1, 12);
+}

@@ -1,0 +1,38 @@
+// Symmetric rank-2k update: entry and trace layer.
+#include "../../base/source/f/f06_l3_trace.hpp"
+#include "../../base/source/f/f06_l3_vendor.hpp"
+#include "qorvex.h"
+
+namespace {
+using namespace qv::desc;
+using qv::ArgView;
+namespace ext = qv::ext;
+constexpr qv::Routine kF06yrf{
+    .name = "F06YRF",
+    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<int>("N"), in<int>("K"),
+                 in<double>("ALPHA"),
+                 in<double>("A", ext::max0("LDA"),
+                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANS", "Nn", "K", "TtCc", "N"); })),
+                 in<int>("LDA"),
+                 in<double>("B", ext::max0("LDB"),
+                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANS", "Nn", "K", "TtCc", "N"); })),
+                 in<int>("LDB"), in<double>("BETA"),
+                 inout<double>("C", ext::max0("LDC"), ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
+                 in<int>("LDC"), routine_name()),
+};
+}  // namespace
+
+extern "C" void f06yrft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const int* n,
+                         const int* k, const double* alpha, const double* a, const int* lda, const double* b,
+                         const int* ldb, const double* beta, double* c, const int* ldc, const char* routine_name,
+                         int uplo_len, int trans_len, int routine_name_len) {
+    qv::trace_vendor<kF06yrf>(f06yrfn_, qv::vendor::dsyr2k, call_vendor, sorder, uplo, trans, n, k, alpha, a, lda,
+                              b, ldb, beta, c, ldc, routine_name, uplo_len, trans_len, routine_name_len);
+}
+
+extern "C" void f06yrf_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
+                        const double* a, const int* lda, const double* b, const int* ldb, const double* beta,
+                        double* c, const int* ldc, int uplo_len, int trans_len) {
+    f06yrft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, b, ldb, beta, c, ldc,
+             "F06YRF/DSYR2K", 1, 1, 13);
+}
