@@ -10,8 +10,11 @@ namespace {
 using namespace qv::desc;
 namespace ext = qv::ext;
 
-// N(N+1)/2 in 32-bit arithmetic; nothing is shown for a negative N.
-constexpr qv::Extent kPacked = ext::fn(+[](const qv::ArgView& v) { const int n = v.i("N"); return n < 0 ? 0 : n * (n + 1) / 2; });
+// N(N+1)/2 elements (N(N+1) must fit 32 bits); nothing is shown for a negative N.
+constexpr qv::Extent kPacked = ext::fn(+[](const qv::ArgView& v) {
+    const long long n = v.i("N");
+    return n < 0 ? 0 : static_cast<int>(n * (n + 1) / 2);
+});
 
 constexpr qv::Routine kF06pjf{
     .name = "F06PJF",

@@ -12,8 +12,11 @@ namespace ext = qv::ext;
 
 constexpr qv::Extent kMax1N = ext::fn(+[](const qv::ArgView& v) { return std::max(1, v.i("N")); });
 
-// N(N+1)/2 in 32-bit arithmetic; nothing is shown for a negative N.
-constexpr qv::Extent kPacked = ext::fn(+[](const qv::ArgView& v) { const int n = v.i("N"); return n < 0 ? 0 : n * (n + 1) / 2; });
+// N(N+1)/2 elements (N(N+1) must fit 32 bits); nothing is shown for a negative N.
+constexpr qv::Extent kPacked = ext::fn(+[](const qv::ArgView& v) {
+    const long long n = v.i("N");
+    return n < 0 ? 0 : static_cast<int>(n * (n + 1) / 2);
+});
 
 constexpr qv::Routine kF06ppf{
     .name = "F06PPF",
