@@ -30,7 +30,8 @@ const bool kOneThread = [] {
 }();
 constexpr double kTol = 1e-12;
 
-template <class T> double dist(const std::vector<T>& a, const std::vector<T>& b) {
+template <class T>
+double dist(const std::vector<T>& a, const std::vector<T>& b) {
     double d = 0, s = 1;
     for (std::size_t i = 0; i < a.size(); ++i) {
         d = std::max(d, std::abs(a[i] - b[i]));
@@ -39,7 +40,8 @@ template <class T> double dist(const std::vector<T>& a, const std::vector<T>& b)
     return d / s;
 }
 
-template <class T> T scalar_of(int k) {
+template <class T>
+T scalar_of(int k) {
     // alpha/beta choices: zero, one, a general value
     if constexpr (std::is_same_v<T, cplx>) {
         const cplx v[] = {cplx(0, 0), cplx(1, 0), cplx(0.7, -0.4)};
@@ -51,7 +53,8 @@ template <class T> T scalar_of(int k) {
 }
 
 // Makes the diagonal of a triangular matrix safe to divide by.
-template <class T> void lift_diagonal(std::vector<T>& a, Store s, bool upper, int n, int k, int lda) {
+template <class T>
+void lift_diagonal(std::vector<T>& a, Store s, bool upper, int n, int k, int lda) {
     for (int j = 0; j < n; ++j) a[static_cast<std::size_t>(pos(s, upper, n, k, lda, j, j))] += T(4.0);
 }
 
@@ -60,7 +63,8 @@ const char* kUplo[] = {"U", "l"};
 const char* kDiag[] = {"N", "u"};
 const int kIncs[][2] = {{1, 1}, {-2, 3}, {2, -1}};
 
-template <class T, class F> void gemv_cases(F call) {
+template <class T, class F>
+void gemv_cases(F call) {
     for (const char* tr : kTrans)
         for (int m : {0, 1, 6, 9})
             for (int n : {0, 1, 5, 11})
@@ -77,8 +81,10 @@ template <class T, class F> void gemv_cases(F call) {
                             if (lenx > 2) x[static_cast<std::size_t>(vpos(lenx, inc[0], 1))] = T(0);
                             const T alpha = scalar_of<T>(ab / 3), beta = scalar_of<T>(ab % 3);
                             auto yv = y;
-                            call(band, tr, m, n, kl, ku, alpha, a.data(), lda, x.data(), inc[0], beta, y.data(), inc[1], kOff);
-                            call(band, tr, m, n, kl, ku, alpha, a.data(), lda, x.data(), inc[0], beta, yv.data(), inc[1], kOn);
+                            call(band, tr, m, n, kl, ku, alpha, a.data(), lda, x.data(), inc[0], beta, y.data(),
+                                 inc[1], kOff);
+                            call(band, tr, m, n, kl, ku, alpha, a.data(), lda, x.data(), inc[0], beta, yv.data(),
+                                 inc[1], kOn);
                             ASSERT_LE(dist(y, yv), kTol) << tr << " m=" << m << " n=" << n << " band=" << band;
                         }
 }
@@ -86,22 +92,27 @@ template <class T, class F> void gemv_cases(F call) {
 }  // namespace
 
 TEST(Level2Dense, GeneralAndBandProducts) {
-    gemv_cases<double>([](int band, const char* tr, int m, int n, int kl, int ku, double al, const double* a, int lda,
-                          const double* x, int ix, double be, double* y, int iy, int cv) {
-        if (band) f06pbft_(&cv, &kSorder, tr, &m, &n, &kl, &ku, &al, a, &lda, x, &ix, &be, y, &iy, "F06PBF/DGBMV", 1, 12);
-        else f06paft_(&cv, &kSorder, tr, &m, &n, &al, a, &lda, x, &ix, &be, y, &iy, "F06PAF/DGEMV", 1, 12);
+    gemv_cases<double>([](int band, const char* tr, int m, int n, int kl, int ku, double al, const double* a,
+                          int lda, const double* x, int ix, double be, double* y, int iy, int cv) {
+        if (band)
+            f06pbft_(&cv, &kSorder, tr, &m, &n, &kl, &ku, &al, a, &lda, x, &ix, &be, y, &iy, "F06PBF/DGBMV", 1, 12);
+        else
+            f06paft_(&cv, &kSorder, tr, &m, &n, &al, a, &lda, x, &ix, &be, y, &iy, "F06PAF/DGEMV", 1, 12);
     });
     gemv_cases<cplx>([](int band, const char* tr, int m, int n, int kl, int ku, cplx al, const cplx* a, int lda,
                         const cplx* x, int ix, cplx be, cplx* y, int iy, int cv) {
-        if (band) f06sbft_(&cv, &kSorder, tr, &m, &n, &kl, &ku, &al, a, &lda, x, &ix, &be, y, &iy, "F06SBF/ZGBMV", 1, 12);
-        else f06saft_(&cv, &kSorder, tr, &m, &n, &al, a, &lda, x, &ix, &be, y, &iy, "F06SAF/ZGEMV", 1, 12);
+        if (band)
+            f06sbft_(&cv, &kSorder, tr, &m, &n, &kl, &ku, &al, a, &lda, x, &ix, &be, y, &iy, "F06SBF/ZGBMV", 1, 12);
+        else
+            f06saft_(&cv, &kSorder, tr, &m, &n, &al, a, &lda, x, &ix, &be, y, &iy, "F06SAF/ZGEMV", 1, 12);
     });
 }
 
 namespace {
 
 // Symmetric/Hermitian products in the three storage forms.
-template <class T, class F> void symv_cases(F call) {
+template <class T, class F>
+void symv_cases(F call) {
     for (Store s : {Store::Full, Store::Band, Store::Packed})
         for (const char* ul : kUplo)
             for (int n : {0, 1, 4, 10})
@@ -110,8 +121,9 @@ template <class T, class F> void symv_cases(F call) {
                         for (int ab = 0; ab < 9; ++ab) {
                             if (s != Store::Band && k != 2) continue;
                             const int lda = s == Store::Band ? k + 2 : std::max(1, n) + 2;
-                            const std::size_t asz = s == Store::Packed ? static_cast<std::size_t>(std::max(1, n * (n + 1) / 2))
-                                                                       : static_cast<std::size_t>(lda) * std::max(1, n);
+                            const std::size_t asz = s == Store::Packed
+                                                        ? static_cast<std::size_t>(std::max(1, n * (n + 1) / 2))
+                                                        : static_cast<std::size_t>(lda) * std::max(1, n);
                             auto a = rvec<T>(asz);
                             auto x = rvec<T>(static_cast<std::size_t>(vlen(n, inc[0])));
                             auto y = rvec<T>(static_cast<std::size_t>(vlen(n, inc[1])));
@@ -126,26 +138,33 @@ template <class T, class F> void symv_cases(F call) {
 }  // namespace
 
 TEST(Level2Dense, SymmetricAndHermitianProducts) {
-    symv_cases<double>([](Store s, const char* ul, int n, int k, double al, const double* a, int lda, const double* x,
-                          int ix, double be, double* y, int iy, int cv) {
+    symv_cases<double>([](Store s, const char* ul, int n, int k, double al, const double* a, int lda,
+                          const double* x, int ix, double be, double* y, int iy, int cv) {
         const int* so = &kSorder;
-        if (s == Store::Full) f06pcft_(&cv, so, ul, &n, &al, a, &lda, x, &ix, &be, y, &iy, "F06PCF/DSYMV", 1, 12);
-        else if (s == Store::Band) f06pdft_(&cv, so, ul, &n, &k, &al, a, &lda, x, &ix, &be, y, &iy, "F06PDF/DSBMV", 1, 12);
-        else f06peft_(&cv, so, ul, &n, &al, a, x, &ix, &be, y, &iy, "F06PEF/DSPMV", 1, 12);
+        if (s == Store::Full)
+            f06pcft_(&cv, so, ul, &n, &al, a, &lda, x, &ix, &be, y, &iy, "F06PCF/DSYMV", 1, 12);
+        else if (s == Store::Band)
+            f06pdft_(&cv, so, ul, &n, &k, &al, a, &lda, x, &ix, &be, y, &iy, "F06PDF/DSBMV", 1, 12);
+        else
+            f06peft_(&cv, so, ul, &n, &al, a, x, &ix, &be, y, &iy, "F06PEF/DSPMV", 1, 12);
     });
-    symv_cases<cplx>([](Store s, const char* ul, int n, int k, cplx al, const cplx* a, int lda, const cplx* x, int ix,
-                        cplx be, cplx* y, int iy, int cv) {
+    symv_cases<cplx>([](Store s, const char* ul, int n, int k, cplx al, const cplx* a, int lda, const cplx* x,
+                        int ix, cplx be, cplx* y, int iy, int cv) {
         const int* so = &kSorder;
-        if (s == Store::Full) f06scft_(&cv, so, ul, &n, &al, a, &lda, x, &ix, &be, y, &iy, "F06SCF/ZHEMV", 1, 12);
-        else if (s == Store::Band) f06sdft_(&cv, so, ul, &n, &k, &al, a, &lda, x, &ix, &be, y, &iy, "F06SDF/ZHBMV", 1, 12);
-        else f06seft_(&cv, so, ul, &n, &al, a, x, &ix, &be, y, &iy, "F06SEF/ZHPMV", 1, 12);
+        if (s == Store::Full)
+            f06scft_(&cv, so, ul, &n, &al, a, &lda, x, &ix, &be, y, &iy, "F06SCF/ZHEMV", 1, 12);
+        else if (s == Store::Band)
+            f06sdft_(&cv, so, ul, &n, &k, &al, a, &lda, x, &ix, &be, y, &iy, "F06SDF/ZHBMV", 1, 12);
+        else
+            f06seft_(&cv, so, ul, &n, &al, a, x, &ix, &be, y, &iy, "F06SEF/ZHPMV", 1, 12);
     });
 }
 
 namespace {
 
 // Triangular products and solves; solve = true runs the solves.
-template <class T, class F> void tri_cases(bool solve, F call) {
+template <class T, class F>
+void tri_cases(bool solve, F call) {
     for (Store s : {Store::Full, Store::Band, Store::Packed})
         for (const char* ul : kUplo)
             for (const char* tr : kTrans)
@@ -156,8 +175,9 @@ template <class T, class F> void tri_cases(bool solve, F call) {
                                 if (s != Store::Band && k != 3) continue;
                                 const bool upper = *ul == 'U';
                                 const int lda = s == Store::Band ? k + 1 : std::max(1, n);
-                                const std::size_t asz = s == Store::Packed ? static_cast<std::size_t>(std::max(1, n * (n + 1) / 2))
-                                                                           : static_cast<std::size_t>(lda) * std::max(1, n);
+                                const std::size_t asz = s == Store::Packed
+                                                            ? static_cast<std::size_t>(std::max(1, n * (n + 1) / 2))
+                                                            : static_cast<std::size_t>(lda) * std::max(1, n);
                                 auto a = rvec<T>(asz);
                                 if (solve) lift_diagonal(a, s, upper, n, k, lda);
                                 auto x = rvec<T>(static_cast<std::size_t>(vlen(n, inc)));
@@ -176,16 +196,22 @@ TEST(Level2Dense, TriangularProducts) {
     tri_cases<double>(false, [](Store s, const char* u, const char* t, const char* d, int n, int k, const double* a,
                                 int lda, double* x, int ix, int cv) {
         const int* so = &kSorder;
-        if (s == Store::Full) f06pfft_(&cv, so, u, t, d, &n, a, &lda, x, &ix, "F06PFF/DTRMV", 1, 1, 1, 12);
-        else if (s == Store::Band) f06pgft_(&cv, so, u, t, d, &n, &k, a, &lda, x, &ix, "F06PGF/DTBMV", 1, 1, 1, 12);
-        else f06phft_(&cv, so, u, t, d, &n, a, x, &ix, "F06PHF/DTPMV", 1, 1, 1, 12);
+        if (s == Store::Full)
+            f06pfft_(&cv, so, u, t, d, &n, a, &lda, x, &ix, "F06PFF/DTRMV", 1, 1, 1, 12);
+        else if (s == Store::Band)
+            f06pgft_(&cv, so, u, t, d, &n, &k, a, &lda, x, &ix, "F06PGF/DTBMV", 1, 1, 1, 12);
+        else
+            f06phft_(&cv, so, u, t, d, &n, a, x, &ix, "F06PHF/DTPMV", 1, 1, 1, 12);
     });
     tri_cases<cplx>(false, [](Store s, const char* u, const char* t, const char* d, int n, int k, const cplx* a,
                               int lda, cplx* x, int ix, int cv) {
         const int* so = &kSorder;
-        if (s == Store::Full) f06sfft_(&cv, so, u, t, d, &n, a, &lda, x, &ix, "F06SFF/ZTRMV", 1, 1, 1, 12);
-        else if (s == Store::Band) f06sgft_(&cv, so, u, t, d, &n, &k, a, &lda, x, &ix, "F06SGF/ZTBMV", 1, 1, 1, 12);
-        else f06shft_(&cv, so, u, t, d, &n, a, x, &ix, "F06SHF/ZTPMV", 1, 1, 1, 12);
+        if (s == Store::Full)
+            f06sfft_(&cv, so, u, t, d, &n, a, &lda, x, &ix, "F06SFF/ZTRMV", 1, 1, 1, 12);
+        else if (s == Store::Band)
+            f06sgft_(&cv, so, u, t, d, &n, &k, a, &lda, x, &ix, "F06SGF/ZTBMV", 1, 1, 1, 12);
+        else
+            f06shft_(&cv, so, u, t, d, &n, a, x, &ix, "F06SHF/ZTPMV", 1, 1, 1, 12);
     });
 }
 
@@ -193,16 +219,22 @@ TEST(Level2Dense, TriangularSolves) {
     tri_cases<double>(true, [](Store s, const char* u, const char* t, const char* d, int n, int k, const double* a,
                                int lda, double* x, int ix, int cv) {
         const int* so = &kSorder;
-        if (s == Store::Full) f06pjft_(&cv, so, u, t, d, &n, a, &lda, x, &ix, "F06PJF/DTRSV", 1, 1, 1, 12);
-        else if (s == Store::Band) f06pkft_(&cv, so, u, t, d, &n, &k, a, &lda, x, &ix, "F06PKF/DTBSV", 1, 1, 1, 12);
-        else f06plft_(&cv, so, u, t, d, &n, a, x, &ix, "F06PLF/DTPSV", 1, 1, 1, 12);
+        if (s == Store::Full)
+            f06pjft_(&cv, so, u, t, d, &n, a, &lda, x, &ix, "F06PJF/DTRSV", 1, 1, 1, 12);
+        else if (s == Store::Band)
+            f06pkft_(&cv, so, u, t, d, &n, &k, a, &lda, x, &ix, "F06PKF/DTBSV", 1, 1, 1, 12);
+        else
+            f06plft_(&cv, so, u, t, d, &n, a, x, &ix, "F06PLF/DTPSV", 1, 1, 1, 12);
     });
     tri_cases<cplx>(true, [](Store s, const char* u, const char* t, const char* d, int n, int k, const cplx* a,
                              int lda, cplx* x, int ix, int cv) {
         const int* so = &kSorder;
-        if (s == Store::Full) f06sjft_(&cv, so, u, t, d, &n, a, &lda, x, &ix, "F06SJF/ZTRSV", 1, 1, 1, 12);
-        else if (s == Store::Band) f06skft_(&cv, so, u, t, d, &n, &k, a, &lda, x, &ix, "F06SKF/ZTBSV", 1, 1, 1, 12);
-        else f06slft_(&cv, so, u, t, d, &n, a, x, &ix, "F06SLF/ZTPSV", 1, 1, 1, 12);
+        if (s == Store::Full)
+            f06sjft_(&cv, so, u, t, d, &n, a, &lda, x, &ix, "F06SJF/ZTRSV", 1, 1, 1, 12);
+        else if (s == Store::Band)
+            f06skft_(&cv, so, u, t, d, &n, &k, a, &lda, x, &ix, "F06SKF/ZTBSV", 1, 1, 1, 12);
+        else
+            f06slft_(&cv, so, u, t, d, &n, a, x, &ix, "F06SLF/ZTPSV", 1, 1, 1, 12);
     });
 }
 
@@ -219,8 +251,10 @@ TEST(Level2Dense, RankOneUpdates) {
                         auto y = rvec<double>(static_cast<std::size_t>(vlen(n, inc[1])));
                         auto av = a;
                         const double al = -0.8;
-                        f06pmft_(&kOff, so, &m, &n, &al, x.data(), &inc[0], y.data(), &inc[1], a.data(), &lda, "F06PMF/DGER", 11);
-                        f06pmft_(&kOn, so, &m, &n, &al, x.data(), &inc[0], y.data(), &inc[1], av.data(), &lda, "F06PMF/DGER", 11);
+                        f06pmft_(&kOff, so, &m, &n, &al, x.data(), &inc[0], y.data(), &inc[1], a.data(), &lda,
+                                 "F06PMF/DGER", 11);
+                        f06pmft_(&kOn, so, &m, &n, &al, x.data(), &inc[0], y.data(), &inc[1], av.data(), &lda,
+                                 "F06PMF/DGER", 11);
                         ASSERT_LE(dist(a, av), kTol);
                     } else {
                         auto a = rvec<cplx>(static_cast<std::size_t>(lda) * std::max(1, n));
@@ -229,8 +263,10 @@ TEST(Level2Dense, RankOneUpdates) {
                         auto av = a;
                         const cplx al(0.3, 0.9);
                         auto f = which == 1 ? f06smft_ : f06snft_;
-                        f(&kOff, so, &m, &n, &al, x.data(), &inc[0], y.data(), &inc[1], a.data(), &lda, "F06SMF/ZGERU", 12);
-                        f(&kOn, so, &m, &n, &al, x.data(), &inc[0], y.data(), &inc[1], av.data(), &lda, "F06SMF/ZGERU", 12);
+                        f(&kOff, so, &m, &n, &al, x.data(), &inc[0], y.data(), &inc[1], a.data(), &lda,
+                          "F06SMF/ZGERU", 12);
+                        f(&kOn, so, &m, &n, &al, x.data(), &inc[0], y.data(), &inc[1], av.data(), &lda,
+                          "F06SMF/ZGERU", 12);
                         ASSERT_LE(dist(a, av), kTol) << which;
                     }
                 }
@@ -239,7 +275,8 @@ TEST(Level2Dense, RankOneUpdates) {
 namespace {
 
 // Symmetric/Hermitian rank-one and rank-two updates, full and packed.
-template <class T, class F> void syr_cases(F call) {
+template <class T, class F>
+void syr_cases(F call) {
     for (bool packed : {false, true})
         for (bool two : {false, true})
             for (const char* ul : kUplo)
@@ -271,8 +308,8 @@ TEST(Level2Dense, SymmetricAndHermitianUpdates) {
         if (two && !p) f06prft_(&cv, so, u, &n, &al, x, &ix, y, &iy, a, &lda, "F06PRF/DSYR2", 1, 12);
         if (two && p) f06psft_(&cv, so, u, &n, &al, x, &ix, y, &iy, a, "F06PSF/DSPR2", 1, 12);
     });
-    syr_cases<cplx>([](bool p, bool two, const char* u, int n, const cplx* x, int ix, const cplx* y, int iy, cplx* a,
-                       int lda, int cv) {
+    syr_cases<cplx>([](bool p, bool two, const char* u, int n, const cplx* x, int ix, const cplx* y, int iy,
+                       cplx* a, int lda, int cv) {
         const int* so = &kSorder;
         const double ar = 0.55;
         const cplx al(0.55, -0.2);

@@ -186,10 +186,10 @@ TEST(Level2Edge, ComplexSymmetricKernels) {
     for (int j = 0; j < n; ++j)
         for (int i = 0; i <= j; ++i) u[i + j * n] = cplx(1, 0);
     f06tbf_("U", &n, &al, xu.data(), &one, u.data(), &n, 1);
-    EXPECT_EQ(u[1 + 1 * n], cplx(1, 0));             // column 2 skipped
+    EXPECT_EQ(u[1 + 1 * n], cplx(1, 0));  // column 2 skipped
     EXPECT_EQ(u[0 + 2 * n], cplx(1, 0) + xu[0] * xu[2]);
-    EXPECT_EQ(u[3 + 3 * n], cplx(0, 0));              // (i)(i) + 1 = 0: no conjugation
-    EXPECT_TRUE(std::isnan(u[1].real()));             // lower triangle not touched
+    EXPECT_EQ(u[3 + 3 * n], cplx(0, 0));   // (i)(i) + 1 = 0: no conjugation
+    EXPECT_TRUE(std::isnan(u[1].real()));  // lower triangle not touched
     // Packed with a negative increment equals the reversed vector with increment 1.
     std::vector<cplx> p1 = rvec<cplx>(10), p2 = p1, xr(xu.rbegin(), xu.rend());
     xu[1] = cplx(0.5, 0.5), xr[2] = xu[1];
@@ -202,7 +202,7 @@ TEST(Level2Edge, ComplexSymmetricKernels) {
 namespace {
 
 struct BadCall {
-    const char* name;   // the reporter's expected routine (the part after the slash, or the whole)
+    const char* name;  // the reporter's expected routine (the part after the slash, or the whole)
     int position;
     std::function<void()> call;
 };
@@ -223,7 +223,8 @@ TEST(Level2Edge, BadArgumentsReportTheirPosition) {
         {"DGEMV", 8, [&] { f06paf_("T", &p1, &p1, &r, d, &p1, d, &z0, &r, dy, &z0, 1); }},
         {"DGEMV", 11, [&] { f06paf_("T", &p1, &p1, &r, d, &p1, d, &p1, &r, dy, &z0, 1); }},
         {"ZGEMV", 6, [&] { f06saf_("C", &p2, &p1, &c, z, &p1, z, &p1, &c, zy, &p1, 1); }},
-        {"SGEMV", 8, [&] {
+        {"SGEMV", 8,
+         [&] {
              float f[4] = {}, g[4] = {}, fa = 1;
              f06paen_("N", &p1, &p1, &fa, f, &p1, f, &z0, &fa, g, &p1, "F06PAE/SGEMV", 1, 12);
          }},
@@ -251,11 +252,13 @@ TEST(Level2Edge, BadArgumentsReportTheirPosition) {
         {"DTPMV", 7, [&] { f06phf_("U", "T", "U", &z0, d, dy, &z0, 1, 1, 1); }},
         {"DTRSV", 6, [&] { f06pjf_("L", "T", "N", &p2, d, &p1, dy, &p1, 1, 1, 1); }},
         {"ZTRSV", 1, [&] { f06sjf_("Z", "Q", "N", &m1, z, &z0, zy, &z0, 1, 1, 1); }},
-        {"STRSV", 8, [&] {
+        {"STRSV", 8,
+         [&] {
              float f[4] = {};
              f06pjen_("U", "N", "N", &p1, f, &p1, f, &z0, "F06PJE/STRSV", 1, 1, 1, 12);
          }},
-        {"CTRSV", 3, [&] {
+        {"CTRSV", 3,
+         [&] {
              std::complex<float> f[4] = {};
              f06sjen_("U", "N", "D", &p1, f, &p1, f, &p1, "F06SJE/CTRSV", 1, 1, 1, 12);
          }},
@@ -267,7 +270,8 @@ TEST(Level2Edge, BadArgumentsReportTheirPosition) {
         {"DGER", 7, [&] { f06pmf_(&p1, &p1, &r, d, &p1, d, &z0, dy, &p1); }},
         {"DGER", 9, [&] { f06pmf_(&z0, &p1, &r, d, &p1, d, &p1, dy, &z0); }},
         {"ZGERC", 9, [&] { f06snf_(&p2, &p1, &c, z, &p1, z, &p1, zy, &p1); }},
-        {"CGERU", 7, [&] {
+        {"CGERU", 7,
+         [&] {
              std::complex<float> f[4] = {}, fa(1, 0);
              f06smen_(&p1, &p1, &fa, f, &p1, f, &z0, f, &p1, "F06SME/CGERU", 12);
          }},
@@ -324,7 +328,8 @@ TEST(Level2Edge, NormalModeStopsWithTheMessage) {
 
 namespace {
 
-template <class F, class D> double rel(const std::vector<F>& f, const std::vector<D>& d) {
+template <class F, class D>
+double rel(const std::vector<F>& f, const std::vector<D>& d) {
     double e = 0, s = 1e-30;
     for (std::size_t i = 0; i < f.size(); ++i) {
         e = std::max(e, std::abs(std::complex<double>(f[i]) - std::complex<double>(d[i])));
@@ -333,12 +338,14 @@ template <class F, class D> double rel(const std::vector<F>& f, const std::vecto
     return e / s;
 }
 
-template <class F, class D> std::vector<F> narrow(const std::vector<D>& d) {
+template <class F, class D>
+std::vector<F> narrow(const std::vector<D>& d) {
     std::vector<F> f(d.size());
     for (std::size_t i = 0; i < d.size(); ++i) f[i] = F(d[i]);
     return f;
 }
-template <class D, class F> std::vector<D> widen(const std::vector<F>& f) {
+template <class D, class F>
+std::vector<D> widen(const std::vector<F>& f) {
     std::vector<D> d(f.size());
     for (std::size_t i = 0; i < f.size(); ++i) d[i] = D(f[i]);
     return d;
@@ -353,14 +360,16 @@ TEST(Level2Edge, SinglePrecisionTwins) {
     const int m = 9, n = 7, lda = 10, one = 1, minus = -1;
     for (const char* tr : {"N", "T", "C"}) {
         const auto ad = widen<double>(narrow<float>(rvec<double>(lda * n)));
-        const auto xd = widen<double>(narrow<float>(rvec<double>(9))), y0 = widen<double>(narrow<float>(rvec<double>(9)));
+        const auto xd = widen<double>(narrow<float>(rvec<double>(9))),
+                   y0 = widen<double>(narrow<float>(rvec<double>(9)));
         auto yd = y0;
         auto yf = narrow<float>(y0);
         const double al = 0.5, be = -0.25;
         const float alf = 0.5f, bef = -0.25f;
         const auto af = narrow<float>(ad), xf = narrow<float>(xd);
         f06paf_(tr, &m, &n, &al, ad.data(), &lda, xd.data(), &one, &be, yd.data(), &minus, 1);
-        f06paen_(tr, &m, &n, &alf, af.data(), &lda, xf.data(), &one, &bef, yf.data(), &minus, "F06PAE/SGEMV", 1, 12);
+        f06paen_(tr, &m, &n, &alf, af.data(), &lda, xf.data(), &one, &bef, yf.data(), &minus, "F06PAE/SGEMV", 1,
+                 12);
         EXPECT_LE(rel(yf, yd), 1e-5) << tr;
 
         const auto za = widen<cplx>(narrow<cf>(rvec<cplx>(lda * n)));
@@ -372,7 +381,8 @@ TEST(Level2Edge, SinglePrecisionTwins) {
         const cf zalf(0.5f, 0.25f), zbef(1, 0);
         const auto zaf = narrow<cf>(za), zxf = narrow<cf>(zx);
         f06saf_(tr, &m, &n, &zal, za.data(), &lda, zx.data(), &one, &zbe, zyd.data(), &one, 1);
-        f06saen_(tr, &m, &n, &zalf, zaf.data(), &lda, zxf.data(), &one, &zbef, zyf.data(), &one, "F06SAE/CGEMV", 1, 12);
+        f06saen_(tr, &m, &n, &zalf, zaf.data(), &lda, zxf.data(), &one, &zbef, zyf.data(), &one, "F06SAE/CGEMV", 1,
+                 12);
         EXPECT_LE(rel(zyf, zyd), 1e-5) << tr;
 
         // Triangular solves with a dominant diagonal.
@@ -395,7 +405,8 @@ TEST(Level2Edge, SinglePrecisionTwins) {
     }
     // Rank-one updates.
     const auto ad = widen<double>(narrow<float>(rvec<double>(lda * n)));
-    const auto xd = widen<double>(narrow<float>(rvec<double>(m))), yd = widen<double>(narrow<float>(rvec<double>(n)));
+    const auto xd = widen<double>(narrow<float>(rvec<double>(m))),
+               yd = widen<double>(narrow<float>(rvec<double>(n)));
     auto a1 = ad;
     auto a1f = narrow<float>(ad);
     const double al = 1.5;

@@ -16,17 +16,26 @@ using namespace l2test;
 
 namespace {
 
-template <class T> T mul(T a, T b) {
+template <class T>
+T mul(T a, T b) {
     if constexpr (std::is_same_v<T, cplx>)
         return T(a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real());
-    else return a * b;
+    else
+        return a * b;
 }
-template <class T> T cj(T a) {
-    if constexpr (std::is_same_v<T, cplx>) return std::conj(a);
-    else return a;
+template <class T>
+T cj(T a) {
+    if constexpr (std::is_same_v<T, cplx>)
+        return std::conj(a);
+    else
+        return a;
 }
-template <class T> bool zero(T a) { return a == T(0); }
-template <class T> T dv(T t, T d) {
+template <class T>
+bool zero(T a) {
+    return a == T(0);
+}
+template <class T>
+T dv(T t, T d) {
     if constexpr (std::is_same_v<T, cplx>) {
         const double p = d.real(), q = d.imag(), u = t.real(), v = t.imag();
         if (std::abs(q) > std::abs(p)) {
@@ -35,7 +44,8 @@ template <class T> T dv(T t, T d) {
         }
         const double r = q / p, den = q * r + p;
         return T((u + v * r) / den, (v - u * r) / den);
-    } else return t / d;
+    } else
+        return t / d;
 }
 
 // y := alpha op(A) x + beta y, full (kl = m, ku = n) or band storage.
@@ -65,7 +75,8 @@ void gemv_model(char tr, int m, int n, int kl, int ku, bool band, T alpha, const
     }
 }
 
-template <class T> void trsv_model(bool up, char tr, bool unit, int n, const T* a, int lda, T* x, int ix) {
+template <class T>
+void trsv_model(bool up, char tr, bool unit, int n, const T* a, int lda, T* x, int ix) {
     auto X = [&](int i) -> T& { return x[vpos(n, ix, i)]; };
     auto A = [&](int i, int j) { return tr == 'C' ? cj(a[i + j * lda]) : a[i + j * lda]; };
     if (tr == 'N') {
@@ -74,16 +85,20 @@ template <class T> void trsv_model(bool up, char tr, bool unit, int n, const T* 
             if (zero(X(j))) continue;
             if (!unit) X(j) = dv(X(j), A(j, j));
             const T t = X(j);
-            if (up) for (int i = j - 1; i >= 0; --i) X(i) = X(i) - mul(t, A(i, j));
-            else for (int i = j + 1; i < n; ++i) X(i) = X(i) - mul(t, A(i, j));
+            if (up)
+                for (int i = j - 1; i >= 0; --i) X(i) = X(i) - mul(t, A(i, j));
+            else
+                for (int i = j + 1; i < n; ++i) X(i) = X(i) - mul(t, A(i, j));
         }
         return;
     }
     for (int jj = 0; jj < n; ++jj) {
         const int j = up ? jj : n - 1 - jj;
         T t = X(j);
-        if (up) for (int i = 0; i < j; ++i) t = t - mul(A(i, j), X(i));
-        else for (int i = n - 1; i > j; --i) t = t - mul(A(i, j), X(i));
+        if (up)
+            for (int i = 0; i < j; ++i) t = t - mul(A(i, j), X(i));
+        else
+            for (int i = n - 1; i > j; --i) t = t - mul(A(i, j), X(i));
         if (!unit) t = dv(t, A(j, j));
         X(j) = t;
     }
@@ -108,10 +123,14 @@ TEST(Level2Order, GeneralProductsBitForBit) {
                             x[static_cast<std::size_t>(vpos(lx, inc, lx / 2))] = -0.0;
                             auto yr = y;
                             const double al = 0.37, be = -1.3;
-                            gemv_model<double>(*tr, m, n, kl, ku, band, al, a.data(), lda, x.data(), inc, be, yr.data(), 1);
+                            gemv_model<double>(*tr, m, n, kl, ku, band, al, a.data(), lda, x.data(), inc, be,
+                                               yr.data(), 1);
                             const int one = 1;
-                            if (band) f06pbf_(tr, &m, &n, &kl, &ku, &al, a.data(), &lda, x.data(), &inc, &be, y.data(), &one, 1);
-                            else f06paf_(tr, &m, &n, &al, a.data(), &lda, x.data(), &inc, &be, y.data(), &one, 1);
+                            if (band)
+                                f06pbf_(tr, &m, &n, &kl, &ku, &al, a.data(), &lda, x.data(), &inc, &be, y.data(),
+                                        &one, 1);
+                            else
+                                f06paf_(tr, &m, &n, &al, a.data(), &lda, x.data(), &inc, &be, y.data(), &one, 1);
                             ASSERT_TRUE(same_bits(y, yr)) << tr << m << " " << n << " " << band << " " << inc;
                         }
                         {
@@ -120,10 +139,14 @@ TEST(Level2Order, GeneralProductsBitForBit) {
                             auto y = rvec<cplx>(static_cast<std::size_t>(vlen(ly, inc)));
                             const cplx al(0.37, -0.2), be(-1.3, 0.5);
                             auto yr = y;
-                            gemv_model<cplx>(*tr, m, n, kl, ku, band, al, a.data(), lda, x.data(), 1, be, yr.data(), inc);
+                            gemv_model<cplx>(*tr, m, n, kl, ku, band, al, a.data(), lda, x.data(), 1, be, yr.data(),
+                                             inc);
                             const int one = 1;
-                            if (band) f06sbf_(tr, &m, &n, &kl, &ku, &al, a.data(), &lda, x.data(), &one, &be, y.data(), &inc, 1);
-                            else f06saf_(tr, &m, &n, &al, a.data(), &lda, x.data(), &one, &be, y.data(), &inc, 1);
+                            if (band)
+                                f06sbf_(tr, &m, &n, &kl, &ku, &al, a.data(), &lda, x.data(), &one, &be, y.data(),
+                                        &inc, 1);
+                            else
+                                f06saf_(tr, &m, &n, &al, a.data(), &lda, x.data(), &one, &be, y.data(), &inc, 1);
                             ASSERT_TRUE(same_bits(y, yr)) << tr << m << " " << n << " " << band << " " << inc;
                         }
                     }

@@ -13,7 +13,7 @@ namespace {
 
 struct Block {
     std::string tag, head;
-    std::vector<std::string> names;   // argument names, array elements as NAME(...)
+    std::vector<std::string> names;  // argument names, array elements as NAME(...)
 };
 
 // Splits captured trace text into its blocks.
@@ -46,12 +46,13 @@ TEST(Level2Trace, MatrixVectorBlocks) {
     std::string text;
     {
         qv::testing::TraceOn on;
-        text = qv::testing::capture_stdout([&] { f06paf_("N", &two, &two, &al, a, &two, x, &one, &be, y, &one, 1); });
+        text =
+            qv::testing::capture_stdout([&] { f06paf_("N", &two, &two, &al, a, &two, x, &one, &be, y, &one, 1); });
     }
     const auto b = blocks(text);
     ASSERT_EQ(b.size(), 2u);
-    const Names want = {"CALL_VENDOR", "SORDER", "TRANS", "M", "N", "ALPHA", "A()", "LDA",
-                        "X()", "INCX", "BETA", "Y()", "INCY", "ROUTINE_NAME"};
+    const Names want = {"CALL_VENDOR", "SORDER", "TRANS", "M",    "N",   "ALPHA", "A()",
+                        "LDA",         "X()",    "INCX",  "BETA", "Y()", "INCY",  "ROUTINE_NAME"};
     EXPECT_EQ(b[0].tag, "F06PAFT");
     EXPECT_EQ(b[0].head, "Arguments on entry:");
     EXPECT_EQ(b[0].names, want);
@@ -83,7 +84,8 @@ TEST(Level2Trace, OutputOnlyArraysOnExitOnly) {
     const auto u = blocks(text);
     ASSERT_EQ(u.size(), 2u);
     EXPECT_EQ(u[0].names, (Names{"SORDER", "N", "ALPHA", "X()", "INCX", "Y()", "INCY", "A()", "LDA"}));
-    EXPECT_EQ(u[1].names, (Names{"SORDER", "N", "ALPHA", "X()", "INCX", "Y()", "INCY", "A()", "LDA", "C()", "S()"}));
+    EXPECT_EQ(u[1].names,
+              (Names{"SORDER", "N", "ALPHA", "X()", "INCX", "Y()", "INCY", "A()", "LDA", "C()", "S()"}));
 }
 
 TEST(Level2Trace, ComplexSymmetricBlocksHaveNoVendorSwitch) {

@@ -18,7 +18,8 @@ inline std::mt19937_64& rng() {
     static std::mt19937_64 g(20261217);
     return g;
 }
-template <class T> T rnd() {
+template <class T>
+T rnd() {
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     if constexpr (std::is_same_v<T, cplx>) {
         const double re = u(rng());
@@ -30,7 +31,8 @@ template <class T> T rnd() {
         return static_cast<T>(u(rng()));
     }
 }
-template <class T> std::vector<T> rvec(std::size_t n) {
+template <class T>
+std::vector<T> rvec(std::size_t n) {
     std::vector<T> v(n);
     for (auto& e : v) e = rnd<T>();
     return v;
@@ -38,11 +40,16 @@ template <class T> std::vector<T> rvec(std::size_t n) {
 
 // Array length of an n-vector with increment inc, and the 0-based position
 // of its element i (the vector walk).
-inline int vlen(int n, int inc) { return n <= 0 ? 1 : 1 + (n - 1) * std::abs(inc); }
-inline int vpos(int n, int inc, int i) { return inc > 0 ? i * inc : (n - 1 - i) * (-inc); }
+inline int vlen(int n, int inc) {
+    return n <= 0 ? 1 : 1 + (n - 1) * std::abs(inc);
+}
+inline int vpos(int n, int inc, int i) {
+    return inc > 0 ? i * inc : (n - 1 - i) * (-inc);
+}
 
 // Bitwise equality of two arrays (NaNs compare by their bits).
-template <class T> bool same_bits(const std::vector<T>& a, const std::vector<T>& b) {
+template <class T>
+bool same_bits(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
 }
 
@@ -51,9 +58,12 @@ template <class T> bool same_bits(const std::vector<T>& a, const std::vector<T>&
 enum class Store { Full, Band, Packed };
 inline int pos(Store s, bool upper, int n, int k, int lda, int i, int j) {
     switch (s) {
-    case Store::Full: return i + j * lda;
-    case Store::Band: return (upper ? k + i - j : i - j) + j * lda;
-    case Store::Packed: return upper ? i + j * (j + 1) / 2 : i + j * (2 * n - j - 1) / 2;
+        case Store::Full:
+            return i + j * lda;
+        case Store::Band:
+            return (upper ? k + i - j : i - j) + j * lda;
+        case Store::Packed:
+            return upper ? i + j * (j + 1) / 2 : i + j * (2 * n - j - 1) / 2;
     }
     return 0;
 }
@@ -65,7 +75,8 @@ inline bool stored(Store s, bool upper, int k, int i, int j) {
 // Runs f with the reporter in test mode expecting argument `expected` of
 // routine `name`; true when the reporter was called with that position and
 // name. The reporter is put back in its normal mode (a blank value).
-template <class F> bool reports(const std::string& name, int expected, F&& f) {
+template <class F>
+bool reports(const std::string& name, int expected, F&& f) {
     auto set = [](const std::string& k, const std::string& v) {
         f06aatn_(k.data(), v.data(), static_cast<int>(k.size()), static_cast<int>(v.size()));
     };

@@ -24,8 +24,12 @@ const double r2 = std::sqrt(2.0);
 std::vector<double> tri3(const std::vector<double>& u) {
     return {u[0], kNaN, kNaN, u[1], u[2], kNaN, u[3], u[4], u[5]};
 }
-std::vector<double> upper3(const std::vector<double>& a) { return {a[0], a[3], a[4], a[6], a[7], a[8]}; }
-bool below_untouched(const std::vector<double>& a) { return std::isnan(a[1]) && std::isnan(a[2]) && std::isnan(a[5]); }
+std::vector<double> upper3(const std::vector<double>& a) {
+    return {a[0], a[3], a[4], a[6], a[7], a[8]};
+}
+bool below_untouched(const std::vector<double>& a) {
+    return std::isnan(a[1]) && std::isnan(a[2]) && std::isnan(a[5]);
+}
 
 using Fn = void (*)(const char*, const int*, const int*, const int*, double*, double*, double*, const int*, int);
 
@@ -38,10 +42,12 @@ Outcome run(Fn f, const char* side, std::vector<double> a, std::vector<double> c
     return {a, c, s};
 }
 // f06qvfn/f06qwfn take C as input only.
-void qv(const char* sd, const int* n, const int* k1, const int* k2, double* c, double* s, double* a, const int* l, int h) {
+void qv(const char* sd, const int* n, const int* k1, const int* k2, double* c, double* s, double* a, const int* l,
+        int h) {
     f06qvfn_(sd, n, k1, k2, c, s, a, l, h);
 }
-void qw(const char* sd, const int* n, const int* k1, const int* k2, double* c, double* s, double* a, const int* l, int h) {
+void qw(const char* sd, const int* n, const int* k1, const int* k2, double* c, double* s, double* a, const int* l,
+        int h) {
     f06qwfn_(sd, n, k1, k2, c, s, a, l, h);
 }
 
@@ -49,7 +55,11 @@ void qw(const char* sd, const int* n, const int* k1, const int* k2, double* c, d
 
 TEST(RotFactor, RealShapesWorkedCases) {
     const std::vector<double> a0 = tri3({1, 2, 3, 4, 5, 6});
-    struct Case { Fn make, undo; const char* side; std::vector<double> s, a; };
+    struct Case {
+        Fn make, undo;
+        const char* side;
+        std::vector<double> s, a;
+    };
     const Case cases[] = {
         {qv, f06qrfn_, "L", {-1, -3}, {0, 0, -2, 6, -4, -5}},
         {qv, f06qrfn_, "R", {3, 6}, {2, 4, 5, 1, 0, 0}},
@@ -127,7 +137,7 @@ void expect_near(cplx got, cplx want, const char* what) {
 
 TEST(RotFactor, ComplexTwinsWorkedCases) {
     const int n = 2, k1 = 1, k2 = 2;
-    {   // f06trf 'L'
+    {  // f06trf 'L'
         std::vector<cplx> a = {I, kNaN, 1, cplx(1, 1)}, c(2);
         std::vector<double> s = {0};
         f06trfn_("L", &n, &k1, &k2, c.data(), s.data(), a.data(), &n, 1);
@@ -138,7 +148,7 @@ TEST(RotFactor, ComplexTwinsWorkedCases) {
         expect_near(c[1], -cplx(1, 1) / r2, "C2");
         EXPECT_EQ(s[0], 0);
     }
-    {   // f06trf 'R'
+    {  // f06trf 'R'
         std::vector<cplx> a = {cplx(1, 1), kNaN, 1, I}, c(2);
         std::vector<double> s = {0};
         f06trfn_("R", &n, &k1, &k2, c.data(), s.data(), a.data(), &n, 1);
@@ -149,7 +159,7 @@ TEST(RotFactor, ComplexTwinsWorkedCases) {
         expect_near(c[1], cplx(-1, 1) / r2, "C2");
         EXPECT_TRUE(s[0] == 0 && std::signbit(s[0]));
     }
-    {   // f06tsf 'L'
+    {  // f06tsf 'L'
         std::vector<cplx> a = {1, kNaN, 0, I}, s = {1, 0};
         std::vector<double> c(1);
         f06tsfn_("L", &n, &k1, &k2, c.data(), s.data(), a.data(), &n, 1);
@@ -160,7 +170,7 @@ TEST(RotFactor, ComplexTwinsWorkedCases) {
         expect_near(s[0], 1 / r2, "S1");
         expect_near(s[1], -I, "S2");
     }
-    {   // f06tsf 'R'
+    {  // f06tsf 'R'
         std::vector<cplx> a = {I, kNaN, 0, 1}, s = {1, 0};
         std::vector<double> c(1);
         f06tsfn_("R", &n, &k1, &k2, c.data(), s.data(), a.data(), &n, 1);
@@ -171,7 +181,7 @@ TEST(RotFactor, ComplexTwinsWorkedCases) {
         expect_near(s[0], -1 / r2, "S1");
         expect_near(s[1], I, "S2");
     }
-    {   // f06tvf 'L': the imaginary part of A(1,1) plays no part.
+    {  // f06tvf 'L': the imaginary part of A(1,1) plays no part.
         std::vector<cplx> a = {cplx(1, 5), kNaN, 2, 3}, c = {0};
         std::vector<double> s = {1};
         f06tvfn_("L", &n, &k1, &k2, c.data(), s.data(), a.data(), &n, 1);
@@ -180,7 +190,7 @@ TEST(RotFactor, ComplexTwinsWorkedCases) {
         EXPECT_EQ(a[3], cplx(-2, 0));
         EXPECT_EQ(s[0], -1);
     }
-    {   // f06twf 'L'
+    {  // f06twf 'L'
         std::vector<cplx> a = {cplx(1, 5), kNaN, 2, 3}, s = {I};
         std::vector<double> c = {0};
         f06twfn_("L", &n, &k1, &k2, c.data(), s.data(), a.data(), &n, 1);
@@ -190,7 +200,7 @@ TEST(RotFactor, ComplexTwinsWorkedCases) {
         EXPECT_EQ(a[3], -2.0 * I);
         EXPECT_EQ(s[0], -I);
     }
-    {   // A real diagonal element gives the unit factor 1 and nothing is scaled.
+    {  // A real diagonal element gives the unit factor 1 and nothing is scaled.
         std::vector<cplx> a = {cplx(-2, 0), kNaN, 1, cplx(-3, 0)}, c(2);
         std::vector<double> s = {0};
         f06trfn_("L", &n, &k1, &k2, c.data(), s.data(), a.data(), &n, 1);
@@ -216,7 +226,8 @@ std::vector<cplx> gram(int n, const std::vector<T>& a, int lda, const std::vecto
     return g;
 }
 
-template <class T> std::vector<T> random_upper(int n, int lda) {
+template <class T>
+std::vector<T> random_upper(int n, int lda) {
     auto a = rvec<T>(static_cast<std::size_t>(lda * n));
     for (int j = 0; j < n; ++j) {
         a[j + j * lda] += T(3.0);
@@ -227,7 +238,8 @@ template <class T> std::vector<T> random_upper(int n, int lda) {
 
 double gram_error(const std::vector<cplx>& g, const std::vector<cplx>& h) {
     double d = 0, s = 0;
-    for (std::size_t i = 0; i < g.size(); ++i) d = std::max(d, std::abs(g[i] - h[i])), s = std::max(s, std::abs(h[i]));
+    for (std::size_t i = 0; i < g.size(); ++i)
+        d = std::max(d, std::abs(g[i] - h[i])), s = std::max(s, std::abs(h[i]));
     return d / s;
 }
 
@@ -239,7 +251,8 @@ TEST(RotFactor, RankOneUpdateGivesTheFactorOfTheUpdatedMatrix) {
             const int lda = n + 1;
             {
                 auto a = random_upper<double>(n, lda);
-                auto x = rvec<double>(static_cast<std::size_t>(vlen(n, inc))), y = rvec<double>(static_cast<std::size_t>(vlen(n, inc)));
+                auto x = rvec<double>(static_cast<std::size_t>(vlen(n, inc))),
+                     y = rvec<double>(static_cast<std::size_t>(vlen(n, inc)));
                 const double alpha = 0.7;
                 // The updated matrix R + alpha x y^T, densely.
                 std::vector<double> m(static_cast<std::size_t>(n * n));
@@ -263,7 +276,8 @@ TEST(RotFactor, RankOneUpdateGivesTheFactorOfTheUpdatedMatrix) {
                 // The complex factor has a real diagonal, which the sweeps rely on.
                 auto a = random_upper<cplx>(n, lda);
                 for (int j = 0; j < n; ++j) a[j + j * lda] = a[j + j * lda].real();
-                auto x = rvec<cplx>(static_cast<std::size_t>(vlen(n, inc))), y = rvec<cplx>(static_cast<std::size_t>(vlen(n, inc)));
+                auto x = rvec<cplx>(static_cast<std::size_t>(vlen(n, inc))),
+                     y = rvec<cplx>(static_cast<std::size_t>(vlen(n, inc)));
                 const cplx alpha(0.4, -0.6);
                 std::vector<cplx> m(static_cast<std::size_t>(n * n));
                 for (int j = 0; j < n; ++j)
@@ -291,7 +305,7 @@ TEST(RotFactor, RankOneUpdateGivesTheFactorOfTheUpdatedMatrix) {
 }
 
 TEST(RotFactor, AddedRowGivesTheFactorOfTheStackedMatrix) {
-    {   // N = 1: A = 3 and the row 4 give 5, c = 0.6, s = 0.8, x = 4/3.
+    {  // N = 1: A = 3 and the row 4 give 5, c = 0.6, s = 0.8, x = 4/3.
         const int n = 1, one = 1;
         double a = 3, alpha = 1, x = 4, c = 0, s = 0;
         f06qqf_(&n, &alpha, &x, &one, &a, &one, &c, &s);
@@ -324,7 +338,7 @@ TEST(RotFactor, AddedRowGivesTheFactorOfTheStackedMatrix) {
             std::vector<cplx> zs(n);
             f06tqf_(&n, &zalpha, zx.data(), &inc, za.data(), &lda, zc.data(), zs.data());
             EXPECT_LE(gram_error(gram(n, za, lda), zwant), 1e-14);
-            for (int j = 0; j < n; ++j) EXPECT_EQ(za[j + j * lda].imag(), 0);   // real diagonal stays real
+            for (int j = 0; j < n; ++j) EXPECT_EQ(za[j + j * lda].imag(), 0);  // real diagonal stays real
         }
     // ALPHA zero: nothing at all.
     const int n = 2, one = 1;

@@ -29,7 +29,11 @@ void qx(const char* side, const char* piv, const char* dir, int m, int n, int k1
 
 TEST(RotSequence, WorkedCasesBothSides) {
     const double a = 2, b = 3, c = 5;
-    struct Case { const char* piv; const char* dir; std::vector<double> want; };
+    struct Case {
+        const char* piv;
+        const char* dir;
+        std::vector<double> want;
+    };
     const Case cases[] = {
         {"V", "F", {b, c, a}},   {"V", "B", {c, -a, -b}}, {"T", "F", {c, -a, -b}},
         {"T", "B", {b, -c, -a}}, {"B", "F", {c, -a, -b}}, {"B", "B", {-b, c, -a}},
@@ -61,7 +65,12 @@ TEST(RotSequence, WorkedCasesBothSides) {
 
 TEST(RotSequence, QuickReturnsAndIdentities) {
     const std::vector<double> a0 = {1, 2, 3, 4, 5, 6};
-    struct Case { const char* side; const char* piv; const char* dir; int m, n, k1, k2; };
+    struct Case {
+        const char* side;
+        const char* piv;
+        const char* dir;
+        int m, n, k1, k2;
+    };
     const Case nothing[] = {
         {"L", "V", "F", 3, 2, 1, 4}, {"R", "V", "F", 2, 3, 1, 4}, {"L", "V", "F", 3, 2, 0, 2},
         {"L", "V", "F", 3, 2, 2, 2}, {"L", "V", "F", 3, 2, 3, 2}, {"L", "V", "F", 0, 2, 1, 2},
@@ -94,8 +103,10 @@ template <class T, class CT, class ST>
 void model_apply(char side, char piv, char dir, int m, int n, int k1, int k2, const std::vector<CT>& c,
                  const std::vector<ST>& s, std::vector<T>& a, int lda, bool conj_c, bool conj_s) {
     auto cc = [](auto v, bool b) {
-        if constexpr (std::is_same_v<decltype(v), cplx>) return b ? std::conj(v) : v;
-        else return v;
+        if constexpr (std::is_same_v<decltype(v), cplx>)
+            return b ? std::conj(v) : v;
+        else
+            return v;
     };
     for (int r = 0; r < k2 - k1; ++r) {
         const int k = dir == 'F' ? k1 + r : k2 - 1 - r;
@@ -120,7 +131,8 @@ void model_apply(char side, char piv, char dir, int m, int n, int k1, int k2, co
     }
 }
 
-template <class T> double maxdiff(const std::vector<T>& a, const std::vector<T>& b) {
+template <class T>
+double maxdiff(const std::vector<T>& a, const std::vector<T>& b) {
     double d = 0;
     for (std::size_t i = 0; i < a.size(); ++i) d = std::max(d, std::abs(a[i] - b[i]));
     return d;
@@ -165,7 +177,7 @@ TEST(RotSequence, RandomSequencesAgainstDenseModel) {
 TEST(RotSimilarity, WorkedCases) {
     const int n = 2, k1 = 1, k2 = 2;
     double c = 0, s = 1;
-    std::vector<double> u = {7, kNaN, 8, 9};   // x, (unused), y, z for 'U'
+    std::vector<double> u = {7, kNaN, 8, 9};  // x, (unused), y, z for 'U'
     f06qmf_("U", "V", "F", &n, &k1, &k2, &c, &s, u.data(), &n, 1, 1, 1);
     EXPECT_EQ(u[0], 9);
     EXPECT_EQ(u[2], -8);

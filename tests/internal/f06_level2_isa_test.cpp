@@ -15,7 +15,8 @@ namespace {
 using qv::l2::Isa;
 using cplx = std::complex<double>;
 
-template <class T> std::vector<T> data(std::size_t n, std::mt19937_64& g) {
+template <class T>
+std::vector<T> data(std::size_t n, std::mt19937_64& g) {
     std::uniform_real_distribution<double> u(-1, 1);
     std::vector<T> v(n);
     for (auto& e : v) {
@@ -29,7 +30,8 @@ template <class T> std::vector<T> data(std::size_t n, std::mt19937_64& g) {
     return v;
 }
 
-template <class T, class Get> void compare_paths(Get get) {
+template <class T, class Get>
+void compare_paths(Get get) {
     std::mt19937_64 g(7);
     for (std::ptrdiff_t len : {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 64, 101}) {
         for (int nc = 1; nc <= 4; ++nc)
@@ -37,7 +39,8 @@ template <class T, class Get> void compare_paths(Get get) {
                 const auto t = data<T>(4, g);
                 std::vector<std::vector<T>> cols(4);
                 const T* c[4];
-                for (int k = 0; k < 4; ++k) cols[k] = data<T>(static_cast<std::size_t>(len), g), c[k] = cols[k].data();
+                for (int k = 0; k < 4; ++k)
+                    cols[k] = data<T>(static_cast<std::size_t>(len), g), c[k] = cols[k].data();
                 const auto y0 = data<T>(static_cast<std::size_t>(len), g);
                 auto ref = y0;
                 get(qv::l2::kernels_for(Isa::Baseline)).axpy(len, nc, t.data(), c, ref.data(), sub);
@@ -65,7 +68,8 @@ TEST(F06Level2Isa, SideBySideSumsAgreeBitForBit) {
             for (bool down : {false, true}) {
                 std::vector<std::vector<double>> cols(8);
                 const double* c[8];
-                for (int k = 0; k < 8; ++k) cols[k] = data<double>(static_cast<std::size_t>(len) + 1, g), c[k] = cols[k].data();
+                for (int k = 0; k < 8; ++k)
+                    cols[k] = data<double>(static_cast<std::size_t>(len) + 1, g), c[k] = cols[k].data();
                 const auto x = data<double>(static_cast<std::size_t>(len) + 1, g);
                 const auto t0 = data<double>(8, g);
                 auto ref = t0;
@@ -86,7 +90,8 @@ TEST(F06Level2Isa, ComplexSideBySideSumsAgreeBitForBit) {
             const bool sub = mode & 1, down = mode & 2, conj = mode & 4;
             std::vector<std::vector<cplx>> cols(8);
             const cplx* c[8];
-            for (int k = 0; k < 8; ++k) cols[k] = data<cplx>(static_cast<std::size_t>(len) + 1, g), c[k] = cols[k].data();
+            for (int k = 0; k < 8; ++k)
+                cols[k] = data<cplx>(static_cast<std::size_t>(len) + 1, g), c[k] = cols[k].data();
             const auto x = data<cplx>(static_cast<std::size_t>(len) + 1, g);
             const auto t0 = data<cplx>(8, g);
             auto ref = t0;

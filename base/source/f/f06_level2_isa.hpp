@@ -10,7 +10,8 @@ namespace qv::l2 {
 
 enum class Isa { Baseline, Avx2, Avx512 };
 
-template <class T> struct AxpyKernel {
+template <class T>
+struct AxpyKernel {
     // y(i) := y(i) +/- t(0)*c[0](i) ... +/- t(nc-1)*c[nc-1](i), 1 <= nc <= 4,
     // terms added in k order; sub selects subtraction.
     void (*axpy)(std::ptrdiff_t len, int nc, const T* t, const T* const* c, T* y, bool sub);

@@ -25,48 +25,68 @@ inline void report(const char* routine_name, int info, int routine_name_len) {
     f06aazn_(routine_name, &info, routine_name_len);
 }
 
-template <class T> struct Field {
+template <class T>
+struct Field {
     using Real = T;
     static constexpr bool complex = false;
 };
-template <class R> struct Field<std::complex<R>> {
+template <class R>
+struct Field<std::complex<R>> {
     using Real = R;
     static constexpr bool complex = true;
 };
 
 // Ordered zero and one tests: -0 is zero, a NaN is neither.
-template <class T> inline bool is_zero(const T& a) {
-    if constexpr (Field<T>::complex) return a.real() == 0 && a.imag() == 0;
-    else return a == 0;
+template <class T>
+inline bool is_zero(const T& a) {
+    if constexpr (Field<T>::complex)
+        return a.real() == 0 && a.imag() == 0;
+    else
+        return a == 0;
 }
-template <class T> inline bool is_one(const T& a) {
-    if constexpr (Field<T>::complex) return a.real() == 1 && a.imag() == 0;
-    else return a == 1;
+template <class T>
+inline bool is_one(const T& a) {
+    if constexpr (Field<T>::complex)
+        return a.real() == 1 && a.imag() == 0;
+    else
+        return a == 1;
 }
 
 // (a + ib)(c + id) = (ac - bd) + i(ad + bc), each operation rounded.
-template <class T> inline T mul(const T& a, const T& b) {
+template <class T>
+inline T mul(const T& a, const T& b) {
     if constexpr (Field<T>::complex)
         return T(a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real());
-    else return a * b;
+    else
+        return a * b;
 }
-template <class T> inline T conj(const T& a) {
-    if constexpr (Field<T>::complex) return T(a.real(), -a.imag());
-    else return a;
+template <class T>
+inline T conj(const T& a) {
+    if constexpr (Field<T>::complex)
+        return T(a.real(), -a.imag());
+    else
+        return a;
 }
-template <bool C, class T> inline T conj_if(const T& a) {
-    if constexpr (C) return conj(a);
-    else return a;
+template <bool C, class T>
+inline T conj_if(const T& a) {
+    if constexpr (C)
+        return conj(a);
+    else
+        return a;
 }
 // Real part kept, imaginary part taken as 0 (the diagonal of a Hermitian matrix).
-template <class T> inline T real_part(const T& a) {
-    if constexpr (Field<T>::complex) return T(a.real(), 0);
-    else return a;
+template <class T>
+inline T real_part(const T& a) {
+    if constexpr (Field<T>::complex)
+        return T(a.real(), 0);
+    else
+        return a;
 }
 
 // t / d; complex quotients by Smith's method, the second branch also taken
 // when |q| and |p| are unordered.
-template <class T> inline T div(const T& t, const T& d) {
+template <class T>
+inline T div(const T& t, const T& d) {
     if constexpr (Field<T>::complex) {
         using R = typename Field<T>::Real;
         const R p = d.real(), q = d.imag(), u = t.real(), v = t.imag();
@@ -88,7 +108,9 @@ inline char up(const char* s) {
 
 // Position of element 1 of an n-vector with increment inc (0-based): element
 // i (0-based) is then at start + i*inc for either sign of inc.
-inline idx start(int n, int inc) { return inc > 0 ? 0 : -static_cast<idx>(n - 1) * inc; }
+inline idx start(int n, int inc) {
+    return inc > 0 ? 0 : -static_cast<idx>(n - 1) * inc;
+}
 
 // Where column j of a matrix lives and which of its rows the storage holds.
 // Element (i, j) is at off(j) + i; rows lo(j) to hi(j) (0-based, inclusive).
@@ -110,10 +132,14 @@ struct Layout {
     idx off(int j) const {
         const idx jj = j;
         switch (form) {
-        case Full: return jj * ld;
-        case Band: return jj * ld + ku - jj;
-        case PackedUpper: return jj * (jj + 1) / 2;
-        case PackedLower: return jj * n - jj * (jj - 1) / 2 - jj;
+            case Full:
+                return jj * ld;
+            case Band:
+                return jj * ld + ku - jj;
+            case PackedUpper:
+                return jj * (jj + 1) / 2;
+            case PackedLower:
+                return jj * n - jj * (jj - 1) / 2 - jj;
         }
         return 0;
     }
@@ -121,21 +147,25 @@ struct Layout {
     int hi(int j) const { return form == Band ? std::min(m - 1, j + kl) : m - 1; }
 };
 
-template <class T> struct Kern {
+template <class T>
+struct Kern {
     static constexpr bool fast = false;
 };
-template <> struct Kern<double> {
+template <>
+struct Kern<double> {
     static constexpr bool fast = true;
     static const AxpyKernel<double>& k() { return kernels().d; }
 };
-template <> struct Kern<std::complex<double>> {
+template <>
+struct Kern<std::complex<double>> {
     static constexpr bool fast = true;
     static const AxpyKernel<std::complex<double>>& k() { return kernels().z; }
 };
 
 // y(i) := y(i) +/- t(0)*c0(i) +/- ... +/- t(nc-1)*c(nc-1)(i), the terms added
 // one at a time, for a contiguous run of y.
-template <bool Sub, class T> inline void axpy_run(idx len, int nc, const T* t, const T* const* c, T* y) {
+template <bool Sub, class T>
+inline void axpy_run(idx len, int nc, const T* t, const T* const* c, T* y) {
     if (len <= 0) return;
     if constexpr (Kern<T>::fast) {
         Kern<T>::k().axpy(len, nc, t, c, y, Sub);
@@ -149,7 +179,8 @@ template <bool Sub, class T> inline void axpy_run(idx len, int nc, const T* t, c
 }
 
 // y := beta*y (beta not one), or +0 without reading y when beta is zero.
-template <class T> void scale(int n, const T& beta, T* y, int incy) {
+template <class T>
+void scale(int n, const T& beta, T* y, int incy) {
     const idx ky = start(n, incy);
     if (is_zero(beta)) {
         for (int i = 0; i < n; ++i) y[ky + i * static_cast<idx>(incy)] = T(0);
@@ -162,7 +193,8 @@ template <class T> void scale(int n, const T& beta, T* y, int incy) {
 }
 
 // The column pointers moved to row i0.
-template <class T, int NC> inline std::array<const T*, NC> shifted(const T* const* c, idx i0) {
+template <class T, int NC>
+inline std::array<const T*, NC> shifted(const T* const* c, idx i0) {
     std::array<const T*, NC> r;
     for (int k = 0; k < NC; ++k) r[k] = c[k] + i0;
     return r;
@@ -211,7 +243,8 @@ inline void dots(idx i0, idx i1, const T* const* c, const T* x, T* t) {
 }
 
 // Columns handled side by side in the transposed forms (the ISA kernels take eight).
-template <class T> inline constexpr int kCols = 8;
+template <class T>
+inline constexpr int kCols = 8;
 
 // ---------------------------------------------------------------- GEMV, GBMV
 
@@ -276,8 +309,10 @@ void gemv(char trans, int m, int n, T alpha, const T* a, const Layout& s, const 
             const T* c[NC];
             T t[NC];
             for (int k = 0; k < NC; ++k) c[k] = a + s.off(j + k), t[k] = T(0);
-            if (cj) dots<NC, false, true, false>(0, m, c, x, t);
-            else dots<NC, false, false, false>(0, m, c, x, t);
+            if (cj)
+                dots<NC, false, true, false>(0, m, c, x, t);
+            else
+                dots<NC, false, false, false>(0, m, c, x, t);
             for (int k = 0; k < NC; ++k) {
                 T& yj = y[ky + (j + k) * iy];
                 yj = yj + mul(alpha, t[k]);
@@ -410,7 +445,7 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
         const T* c[4];
         for (int b = 0; b < n; b += 4) {
             const int nb = std::min(4, n - b);
-            const int lo = upper ? n - b - nb : b, hi = lo + nb - 1;   // rows of the block
+            const int lo = upper ? n - b - nb : b, hi = lo + nb - 1;  // rows of the block
             int nc = 0;
             for (int k = 0; k < nb; ++k) {
                 const int j = upper ? hi - k : lo + k;
@@ -428,8 +463,10 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
                 t[nc++] = tj;
             }
             if (nc == 0) continue;
-            if (upper) axpy_run<true>(lo, nc, t, c, xs);
-            else axpy_run<true>(n - 1 - hi, nc, t, c, xs + hi + 1);
+            if (upper)
+                axpy_run<true>(lo, nc, t, c, xs);
+            else
+                axpy_run<true>(n - 1 - hi, nc, t, c, xs + hi + 1);
         }
         return;
     }
@@ -480,8 +517,10 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
                 const T* c[NB];
                 T t[NB];
                 for (int k = 0; k < NB; ++k) c[k] = a + s.off(j + k), t[k] = xs[j + k];
-                if (cj) dots<NB, true, true, false>(0, j, c, xs, t);
-                else dots<NB, true, false, false>(0, j, c, xs, t);
+                if (cj)
+                    dots<NB, true, true, false>(0, j, c, xs, t);
+                else
+                    dots<NB, true, false, false>(0, j, c, xs, t);
                 for (int k = 0; k < NB; ++k) {
                     T tk = t[k];
                     for (int i = j; i < j + k; ++i) tk = tk - mul(at(c[k][i]), xs[i]);
@@ -504,8 +543,10 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
                 const T* c[NB];
                 T t[NB];
                 for (int k = 0; k < NB; ++k) c[k] = a + s.off(j - k), t[k] = xs[j - k];
-                if (cj) dots<NB, true, true, true>(j + 1, n, c, xs, t);
-                else dots<NB, true, false, true>(j + 1, n, c, xs, t);
+                if (cj)
+                    dots<NB, true, true, true>(j + 1, n, c, xs, t);
+                else
+                    dots<NB, true, false, true>(j + 1, n, c, xs, t);
                 for (int k = 0; k < NB; ++k) {
                     T tk = t[k];
                     for (int i = j; i > j - k; --i) tk = tk - mul(at(c[k][i]), xs[i]);
@@ -562,7 +603,7 @@ void syr(bool upper, int n, T alpha, const T* x, int incx, T* a, const Layout& s
         }
         const T t = mul(alpha, conj_if<Herm>(xj));
         const int i0 = upper ? 0 : j + 1 - (Herm ? 0 : 1);
-        const int i1 = upper ? j - (Herm ? 1 : 0) : n - 1;   // inclusive
+        const int i1 = upper ? j - (Herm ? 1 : 0) : n - 1;  // inclusive
         if constexpr (Herm) {
             if (!upper) col[j] = T(col[j].real() + mul(xj, t).real(), 0);
         }
@@ -598,8 +639,7 @@ void syr2(bool upper, int n, T alpha, const T* x, int incx, const T* y, int incy
         const int i0 = upper ? 0 : j + (Herm ? 1 : 0);
         const int i1 = upper ? j - (Herm ? 1 : 0) : n - 1;
         auto diag = [&] {
-            if constexpr (Herm)
-                col[j] = T(col[j].real() + (mul(xj, t[0]).real() + mul(yj, t[1]).real()), 0);
+            if constexpr (Herm) col[j] = T(col[j].real() + (mul(xj, t[0]).real() + mul(yj, t[1]).real()), 0);
         };
         if (Herm && !upper) diag();
         if (incx == 1 && incy == 1) {

@@ -24,25 +24,44 @@ namespace qv::rot {
 using cplx = std::complex<double>;
 using idx = std::ptrdiff_t;
 
-inline double prod(double a, double b) { return a * b; }
-inline cplx prod(double a, const cplx& b) { return cplx(a * b.real(), a * b.imag()); }
-inline cplx prod(const cplx& a, double b) { return cplx(a.real() * b, a.imag() * b); }
+inline double prod(double a, double b) {
+    return a * b;
+}
+inline cplx prod(double a, const cplx& b) {
+    return cplx(a * b.real(), a * b.imag());
+}
+inline cplx prod(const cplx& a, double b) {
+    return cplx(a.real() * b, a.imag() * b);
+}
 inline cplx prod(const cplx& a, const cplx& b) {
     return cplx(a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real());
 }
-inline double cj(double a) { return a; }
-inline cplx cj(const cplx& a) { return cplx(a.real(), -a.imag()); }
-inline bool is_zero(double a) { return a == 0; }
-inline bool is_zero(const cplx& a) { return a.real() == 0 && a.imag() == 0; }
-inline bool is_one(double a) { return a == 1; }
-inline bool is_one(const cplx& a) { return a.real() == 1 && a.imag() == 0; }
+inline double cj(double a) {
+    return a;
+}
+inline cplx cj(const cplx& a) {
+    return cplx(a.real(), -a.imag());
+}
+inline bool is_zero(double a) {
+    return a == 0;
+}
+inline bool is_zero(const cplx& a) {
+    return a.real() == 0 && a.imag() == 0;
+}
+inline bool is_one(double a) {
+    return a == 1;
+}
+inline bool is_one(const cplx& a) {
+    return a.real() == 1 && a.imag() == 0;
+}
 
 inline char up(const char* s) {
     const char c = *s;
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-template <class TT, class CC, class SS, bool ConjC, bool ConjS> struct Kind {
+template <class TT, class CC, class SS, bool ConjC, bool ConjS>
+struct Kind {
     using T = TT;
     using C = CC;
     using S = SS;
@@ -66,13 +85,18 @@ using CS = Kind<cplx, double, cplx, false, true>;
 using CC = Kind<cplx, cplx, double, true, false>;
 
 // 1-based views of a column-major matrix and of a vector.
-template <class T> struct Mat {
+template <class T>
+struct Mat {
     T* a;
     idx ld;
     T& operator()(int i, int j) const { return a[(i - 1) + (j - 1) * ld]; }
 };
-template <class T> Mat<T> mat(T* a, int lda) { return {a, std::max(lda, 0)}; }
-template <class T> struct Vec1 {
+template <class T>
+Mat<T> mat(T* a, int lda) {
+    return {a, std::max(lda, 0)};
+}
+template <class T>
+struct Vec1 {
     T* v;
     T& operator()(int k) const { return v[k - 1]; }
 };
@@ -148,10 +172,18 @@ void apply_sequence(char side, char pivot, char direct, int m, int n, int k1, in
 // ------------------------------------ similarity on a symmetric/Hermitian A
 
 // The 2 by 2 block services of the vector kernels.
-inline void block(double* x, double* y, double* z, double c, double s) { f06bhfn_(x, y, z, &c, &s); }
-inline void block(cplx* x, cplx* y, cplx* z, double c, const cplx& s) { f06chfn_(x, y, z, &c, &s); }
-inline double neg_conj(double s) { return -s; }
-inline cplx neg_conj(const cplx& s) { return cplx(-s.real(), s.imag()); }
+inline void block(double* x, double* y, double* z, double c, double s) {
+    f06bhfn_(x, y, z, &c, &s);
+}
+inline void block(cplx* x, cplx* y, cplx* z, double c, const cplx& s) {
+    f06chfn_(x, y, z, &c, &s);
+}
+inline double neg_conj(double s) {
+    return -s;
+}
+inline cplx neg_conj(const cplx& s) {
+    return cplx(-s.real(), s.imag());
+}
 
 // B := P B P^T (P^H) with one triangle of B stored in A.
 template <class K>
@@ -167,8 +199,10 @@ void similarity(char uplo, char pivot, char direct, int n, int k1, int k2, const
     // B(i, j) through its stored representative.
     auto get = [&](int i, int j) -> T { return (upper ? i <= j : i >= j) ? A(i, j) : cj(A(j, i)); };
     auto put = [&](int i, int j, const T& v) {
-        if (upper ? i <= j : i >= j) A(i, j) = v;
-        else A(j, i) = cj(v);
+        if (upper ? i <= j : i >= j)
+            A(i, j) = v;
+        else
+            A(j, i) = cj(v);
     };
     const int nrot = k2 - k1;
     for (int r = 0; r < nrot; ++r) {
@@ -176,8 +210,10 @@ void similarity(char uplo, char pivot, char direct, int n, int k1, int k2, const
         const double c = cv[k - 1];
         const typename K::S s = sv[k - 1];
         const int p = pivot == 'T' ? k1 : k, q = pivot == 'B' ? k2 : k + 1;
-        if (upper) block(&A(p, p), &A(p, q), &A(q, q), c, s);
-        else block(&A(q, q), &A(q, p), &A(p, p), c, neg_conj(s));
+        if (upper)
+            block(&A(p, p), &A(p, q), &A(q, q), c, s);
+        else
+            block(&A(q, q), &A(q, p), &A(p, p), c, neg_conj(s));
         const bool ident = K::identity(c, s);
         for (int j = 1; j <= n; ++j) {
             if (j == p || j == q) continue;
@@ -195,14 +231,26 @@ void similarity(char uplo, char pivot, char direct, int n, int k1, int k2, const
 
 // The rotation generators of the vector kernels: (a, b) -> (r, 0); b is
 // overwritten by the tangent (real, CS kind) or the quotient.
-inline void generate(double& a, double& b, double& c, double& s) { f06bafn_(&a, &b, &c, &s); }
-inline void generate(cplx& a, cplx& b, double& c, cplx& s) { f06cafn_(&a, &b, &c, &s); }
-inline void generate(cplx& a, cplx& b, cplx& c, double& s) { f06cbfn_(&a, &b, &c, &s); }
-
-template <class T> inline double re(const T& v) {
-    if constexpr (std::is_same_v<T, cplx>) return v.real();
-    else return v;
+inline void generate(double& a, double& b, double& c, double& s) {
+    f06bafn_(&a, &b, &c, &s);
 }
-template <class T> inline T from_real(double v) { return T(v); }
+inline void generate(cplx& a, cplx& b, double& c, cplx& s) {
+    f06cafn_(&a, &b, &c, &s);
+}
+inline void generate(cplx& a, cplx& b, cplx& c, double& s) {
+    f06cbfn_(&a, &b, &c, &s);
+}
+
+template <class T>
+inline double re(const T& v) {
+    if constexpr (std::is_same_v<T, cplx>)
+        return v.real();
+    else
+        return v;
+}
+template <class T>
+inline T from_real(double v) {
+    return T(v);
+}
 
 }  // namespace qv::rot

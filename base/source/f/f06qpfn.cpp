@@ -24,15 +24,20 @@ void rank_one(int n, T alpha, T* x, int incx, const T* y, int incy, T* a, int ld
         f06twfn_("Left-hand side", &n, &one, &n, c, s, a, &lda, 14);
     }
     const T at = prod(alpha, t);
-    if constexpr (std::is_same_v<T, double>) qv::vendor::daxpy(&nm1, &at, y, &incy, s, &one);
-    else qv::vendor::zaxpy(&nm1, &at, y, &incy, s, &one);
+    if constexpr (std::is_same_v<T, double>)
+        qv::vendor::daxpy(&nm1, &at, y, &incy, s, &one);
+    else
+        qv::vendor::zaxpy(&nm1, &at, y, &incy, s, &one);
     A(n, n) = A(n, n) + prod(at, y[static_cast<idx>(n - 1) * incy]);
-    if constexpr (std::is_same_v<T, double>) f06qsfn_("Left-hand side", &n, &one, &n, c, s, a, &lda, 14);
-    else f06tsfn_("Left-hand side", &n, &one, &n, c, s, a, &lda, 14);
+    if constexpr (std::is_same_v<T, double>)
+        f06qsfn_("Left-hand side", &n, &one, &n, c, s, a, &lda, 14);
+    else
+        f06tsfn_("Left-hand side", &n, &one, &n, c, s, a, &lda, 14);
 }
 
 // The row alpha x^T added below R is rotated into R column by column.
-template <class T> void added_row(int n, T alpha, T* x, int incx, T* a, int lda, double* cv, T* sv) {
+template <class T>
+void added_row(int n, T alpha, T* x, int incx, T* a, int lda, double* cv, T* sv) {
     if (n < 1 || is_zero(alpha) || incx < 1) return;
     const Mat<T> A = mat(a, lda);
     const Vec1<double> C{cv};

@@ -109,8 +109,10 @@ void spiked_to_triangle(char side, int n, int k1, int k2, typename K::C* cv, typ
             T w = A(k2, j);
             for (int i = k1; i < k2; ++i) K::left(C(i), S(i), A(i, j), w);
             if constexpr (twin) {
-                if (j == k2) S(k2) = unit_row(w);
-                else w = prod(S(k2), w);
+                if (j == k2)
+                    S(k2) = unit_row(w);
+                else
+                    w = prod(S(k2), w);
             }
             A(k2, j) = w;
         }
@@ -324,8 +326,10 @@ void f06qnzn_(const char* side, const int* pn, const int* pk1, const int* pk2, d
     if (sd == 'L') {
         for (int j = n; j >= k1; --j) {
             double t = 0;
-            if (j >= k2) t = A(k2, j);
-            else S(j) = A(j, j);
+            if (j >= k2)
+                t = A(k2, j);
+            else
+                S(j) = A(j, j);
             for (int i = std::min(j, k2) - 1; i >= k1; --i) A(i + 1, j) = A(i, j);
             A(k1, j) = t;
         }
