@@ -5,7 +5,6 @@
 // lanes and an add in the imaginary lanes: the scalar formula, lane by lane.
 #include "f06_level2_isa.hpp"
 
-
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace qv::l2 {
@@ -14,39 +13,62 @@ namespace {
 using idx = std::ptrdiff_t;
 using cplx = std::complex<double>;
 
-template <int W> struct V {
+template <int W>
+struct V {
     typedef double type __attribute__((vector_size(W * sizeof(double))));
     typedef long long mask __attribute__((vector_size(W * sizeof(long long))));
 };
 
-template <class Vt> [[gnu::always_inline]] inline Vt load(const double* p) {
+template <class Vt>
+[[gnu::always_inline]] inline Vt load(const double* p) {
     Vt v;
     __builtin_memcpy(&v, p, sizeof(Vt));
     return v;
 }
-template <class Vt> [[gnu::always_inline]] inline void store(double* p, Vt v) { __builtin_memcpy(p, &v, sizeof(Vt)); }
-template <class Vt> [[gnu::always_inline]] inline Vt bcast(double a) {
+template <class Vt>
+[[gnu::always_inline]] inline void store(double* p, Vt v) {
+    __builtin_memcpy(p, &v, sizeof(Vt));
+}
+template <class Vt>
+[[gnu::always_inline]] inline Vt bcast(double a) {
     Vt v;
     for (unsigned k = 0; k < sizeof(Vt) / sizeof(double); ++k) v[k] = a;
     return v;
 }
 
-// Real: y := y +/- t[k]*c[k] for k = 0..NC-1, in k order.
+// Real: y := y +/- t[k]*c[k] for k = 0..NC-1, in k order. Four vectors of y
+// are in flight, so that their chains through the columns overlap.
 template <int W, int NC, bool Sub>
 [[gnu::always_inline]] inline void daxpy_body(idx n, const double* t, const double* const* c, double* y) {
     using Vt = typename V<W>::type;
+    constexpr int U = 4;
     Vt vt[NC];
+#pragma GCC unroll 4
     for (int k = 0; k < NC; ++k) vt[k] = bcast<Vt>(t[k]);
     idx i = 0;
-    for (; i + 2 * W <= n; i += 2 * W) {
-        Vt y0 = load<Vt>(y + i), y1 = load<Vt>(y + i + W);
+    for (; i + U * W <= n; i += U * W) {
+        Vt v[U];
+#pragma GCC unroll 4
+        for (int u = 0; u < U; ++u) v[u] = load<Vt>(y + i + u * W);
+#pragma GCC unroll 4
         for (int k = 0; k < NC; ++k) {
-            const Vt p0 = vt[k] * load<Vt>(c[k] + i), p1 = vt[k] * load<Vt>(c[k] + i + W);
-            if (Sub) y0 = y0 - p0, y1 = y1 - p1;
-            else y0 = y0 + p0, y1 = y1 + p1;
+#pragma GCC unroll 4
+            for (int u = 0; u < U; ++u) {
+                const Vt p = vt[k] * load<Vt>(c[k] + i + u * W);
+                v[u] = Sub ? v[u] - p : v[u] + p;
+            }
         }
-        store(y + i, y0);
-        store(y + i + W, y1);
+#pragma GCC unroll 4
+        for (int u = 0; u < U; ++u) store(y + i + u * W, v[u]);
+    }
+    for (; i + W <= n; i += W) {
+        Vt v = load<Vt>(y + i);
+#pragma GCC unroll 4
+        for (int k = 0; k < NC; ++k) {
+            const Vt p = vt[k] * load<Vt>(c[k] + i);
+            v = Sub ? v - p : v + p;
+        }
+        store(y + i, v);
     }
     for (; i < n; ++i) {
         double v = y[i];
@@ -56,25 +78,47 @@ template <int W, int NC, bool Sub>
 }
 
 // Complex, on interleaved parts; W lanes hold W/2 elements.
+template <int W, bool Sub, class Vt, class M>
+[[gnu::always_inline]] inline Vt zstep(Vt v, Vt tr, Vt ti, Vt ck, M swap, M even) {
+    const Vt p1 = tr * ck, p2 = ti * __builtin_shuffle(ck, swap);
+    const Vt p = __builtin_shuffle(p1 - p2, p1 + p2, even);
+    return Sub ? v - p : v + p;
+}
+
 template <int W, int NC, bool Sub>
 [[gnu::always_inline]] inline void zaxpy_body(idx n, const cplx* t, const cplx* const* c, cplx* yc) {
     using Vt = typename V<W>::type;
     using M = typename V<W>::mask;
+    constexpr int U = 4;
     M swap, even;
     for (int l = 0; l < W; ++l) swap[l] = l ^ 1, even[l] = (l & 1) ? W + l : l;
     Vt tr[NC], ti[NC];
-    for (int k = 0; k < NC; ++k) tr[k] = bcast<Vt>(t[k].real()), ti[k] = bcast<Vt>(t[k].imag());
+    const double* cd[NC];
+#pragma GCC unroll 4
+    for (int k = 0; k < NC; ++k) {
+        tr[k] = bcast<Vt>(t[k].real()), ti[k] = bcast<Vt>(t[k].imag());
+        cd[k] = reinterpret_cast<const double*>(c[k]);
+    }
     double* y = reinterpret_cast<double*>(yc);
     const idx len = 2 * n;
     idx i = 0;
+    for (; i + U * W <= len; i += U * W) {
+        Vt v[U];
+#pragma GCC unroll 4
+        for (int u = 0; u < U; ++u) v[u] = load<Vt>(y + i + u * W);
+#pragma GCC unroll 4
+        for (int k = 0; k < NC; ++k) {
+#pragma GCC unroll 4
+            for (int u = 0; u < U; ++u)
+                v[u] = zstep<W, Sub>(v[u], tr[k], ti[k], load<Vt>(cd[k] + i + u * W), swap, even);
+        }
+#pragma GCC unroll 4
+        for (int u = 0; u < U; ++u) store(y + i + u * W, v[u]);
+    }
     for (; i + W <= len; i += W) {
         Vt v = load<Vt>(y + i);
-        for (int k = 0; k < NC; ++k) {
-            const Vt ck = load<Vt>(reinterpret_cast<const double*>(c[k]) + i);
-            const Vt p1 = tr[k] * ck, p2 = ti[k] * __builtin_shuffle(ck, swap);
-            const Vt p = __builtin_shuffle(p1 - p2, p1 + p2, even);
-            v = Sub ? v - p : v + p;
-        }
+#pragma GCC unroll 4
+        for (int k = 0; k < NC; ++k) v = zstep<W, Sub>(v, tr[k], ti[k], load<Vt>(cd[k] + i), swap, even);
         store(y + i, v);
     }
     for (idx e = i / 2; e < n; ++e) {
@@ -82,15 +126,18 @@ template <int W, int NC, bool Sub>
         for (int k = 0; k < NC; ++k) {
             const double cr = c[k][e].real(), ci = c[k][e].imag();
             const double pr = t[k].real() * cr - t[k].imag() * ci, pi = t[k].real() * ci + t[k].imag() * cr;
-            if (Sub) re = re - pr, im = im - pi;
-            else re = re + pr, im = im + pi;
+            if (Sub)
+                re = re - pr, im = im - pi;
+            else
+                re = re + pr, im = im + pi;
         }
         yc[e] = cplx(re, im);
     }
 }
 
 // Transposes W vectors of W lanes: q[r] lane k = p[k] lane r.
-template <int W, class Vt> [[gnu::always_inline]] inline void transpose(Vt* p, Vt* q) {
+template <int W, class Vt>
+[[gnu::always_inline]] inline void transpose(Vt* p, Vt* q) {
     using M = typename V<W>::mask;
     if constexpr (W == 4) {
         const M lo{0, 4, 2, 6}, hi{1, 5, 3, 7}, l2{0, 1, 4, 5}, h2{2, 3, 6, 7};
@@ -103,15 +150,18 @@ template <int W, class Vt> [[gnu::always_inline]] inline void transpose(Vt* p, V
         const M l2{0, 1, 8, 9, 4, 5, 12, 13}, h2{2, 3, 10, 11, 6, 7, 14, 15};
         const M l4{0, 1, 2, 3, 8, 9, 10, 11}, h4{4, 5, 6, 7, 12, 13, 14, 15};
         Vt a[8], b[8];
-        #pragma GCC unroll 8
-        for (int k = 0; k < 8; k += 2) a[k] = __builtin_shuffle(p[k], p[k + 1], lo), a[k + 1] = __builtin_shuffle(p[k], p[k + 1], hi);
-        #pragma GCC unroll 8
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; k += 2)
+            a[k] = __builtin_shuffle(p[k], p[k + 1], lo), a[k + 1] = __builtin_shuffle(p[k], p[k + 1], hi);
+#pragma GCC unroll 8
         for (int g = 0; g < 8; g += 4) {
             b[g] = __builtin_shuffle(a[g], a[g + 2], l2), b[g + 2] = __builtin_shuffle(a[g], a[g + 2], h2);
-            b[g + 1] = __builtin_shuffle(a[g + 1], a[g + 3], l2), b[g + 3] = __builtin_shuffle(a[g + 1], a[g + 3], h2);
+            b[g + 1] = __builtin_shuffle(a[g + 1], a[g + 3], l2),
+                  b[g + 3] = __builtin_shuffle(a[g + 1], a[g + 3], h2);
         }
-        #pragma GCC unroll 8
-        for (int r = 0; r < 4; ++r) q[r] = __builtin_shuffle(b[r], b[r + 4], l4), q[r + 4] = __builtin_shuffle(b[r], b[r + 4], h4);
+#pragma GCC unroll 8
+        for (int r = 0; r < 4; ++r)
+            q[r] = __builtin_shuffle(b[r], b[r + 4], l4), q[r + 4] = __builtin_shuffle(b[r], b[r + 4], h4);
     }
 }
 
@@ -122,7 +172,7 @@ template <int W, bool Sub, bool Down>
     using Vt = typename V<W>::type;
     constexpr int G = 8 / W;
     Vt acc[G];
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int g = 0; g < G; ++g) acc[g] = load<Vt>(t + g * W);
     const idx nb = len / W;
     // Rows of the blocks: [0, nb*W) ascending, or [len - nb*W, len) descending.
@@ -130,26 +180,26 @@ template <int W, bool Sub, bool Down>
     for (idx b = 0; b < nb; ++b) {
         const idx i = Down ? base + (nb - 1 - b) * W : b * W;
         const Vt xv = load<Vt>(x + i);
-        #pragma GCC unroll 8
+#pragma GCC unroll 8
         for (int g = 0; g < G; ++g) {
             Vt p[W], q[W];
-            #pragma GCC unroll 8
+#pragma GCC unroll 8
             for (int k = 0; k < W; ++k) p[k] = load<Vt>(c[g * W + k] + i) * xv;
             transpose<W>(p, q);
-            #pragma GCC unroll 8
+#pragma GCC unroll 8
             for (int r = 0; r < W; ++r) {
                 const Vt v = q[Down ? W - 1 - r : r];
                 acc[g] = Sub ? acc[g] - v : acc[g] + v;
             }
         }
     }
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int g = 0; g < G; ++g) store(t + g * W, acc[g]);
     const idx rest = len - nb * W;
     for (idx n = 0; n < rest; ++n) {
         const idx i = Down ? rest - 1 - n : nb * W + n;
         const double xi = x[i];
-        #pragma GCC unroll 8
+#pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) t[k] = Sub ? t[k] - c[k][i] * xi : t[k] + c[k][i] * xi;
     }
 }
@@ -230,26 +280,34 @@ void zdots8_base(idx len, const cplx* const* c, const cplx* x, cplx* t, bool sub
 }
 
 [[gnu::target("avx512f,avx512vl")]] void zdots8_avx512(idx len, const cplx* const* c, const cplx* x, cplx* t,
-                                                        bool sub, bool down, bool conj) {
+                                                       bool sub, bool down, bool conj) {
     if (sub) {
-        if (down) conj ? zdots8_body<true, true, true>(len, c, x, t) : zdots8_body<true, true, false>(len, c, x, t);
-        else conj ? zdots8_body<true, false, true>(len, c, x, t) : zdots8_body<true, false, false>(len, c, x, t);
+        if (down)
+            conj ? zdots8_body<true, true, true>(len, c, x, t) : zdots8_body<true, true, false>(len, c, x, t);
+        else
+            conj ? zdots8_body<true, false, true>(len, c, x, t) : zdots8_body<true, false, false>(len, c, x, t);
     } else {
-        if (down) conj ? zdots8_body<false, true, true>(len, c, x, t) : zdots8_body<false, true, false>(len, c, x, t);
-        else conj ? zdots8_body<false, false, true>(len, c, x, t) : zdots8_body<false, false, false>(len, c, x, t);
+        if (down)
+            conj ? zdots8_body<false, true, true>(len, c, x, t) : zdots8_body<false, true, false>(len, c, x, t);
+        else
+            conj ? zdots8_body<false, false, true>(len, c, x, t) : zdots8_body<false, false, false>(len, c, x, t);
     }
 }
 
-#define QV_L2_DOTS(suffix, W, target)                                                                        \
-    target void ddots8_##suffix(idx len, const double* const* c, const double* x, double* t, bool sub,       \
-                                bool down) {                                                                 \
-        if (sub) {                                                                                           \
-            if (down) ddots8_body<W, true, true>(len, c, x, t);                                              \
-            else ddots8_body<W, true, false>(len, c, x, t);                                                  \
-        } else {                                                                                             \
-            if (down) ddots8_body<W, false, true>(len, c, x, t);                                             \
-            else ddots8_body<W, false, false>(len, c, x, t);                                                 \
-        }                                                                                                    \
+#define QV_L2_DOTS(suffix, W, target)                                                                  \
+    target void ddots8_##suffix(idx len, const double* const* c, const double* x, double* t, bool sub, \
+                                bool down) {                                                           \
+        if (sub) {                                                                                     \
+            if (down)                                                                                  \
+                ddots8_body<W, true, true>(len, c, x, t);                                              \
+            else                                                                                       \
+                ddots8_body<W, true, false>(len, c, x, t);                                             \
+        } else {                                                                                       \
+            if (down)                                                                                  \
+                ddots8_body<W, false, true>(len, c, x, t);                                             \
+            else                                                                                       \
+                ddots8_body<W, false, false>(len, c, x, t);                                            \
+        }                                                                                              \
     }
 QV_L2_DOTS(avx2, 4, [[gnu::target("avx2")]])
 QV_L2_DOTS(avx512, 8, [[gnu::target("avx512f,avx512vl")]])
@@ -257,28 +315,36 @@ QV_L2_DOTS(avx512, 8, [[gnu::target("avx512f,avx512vl")]])
 
 // The bodies are inlined into each target function, so that they are
 // compiled for that target (a lambda would not inherit it).
-#define QV_L2_NC(body, W, Sub, ...)                          \
-    switch (nc) {                                           \
-    case 1: body<W, 1, Sub>(__VA_ARGS__); break;            \
-    case 2: body<W, 2, Sub>(__VA_ARGS__); break;            \
-    case 3: body<W, 3, Sub>(__VA_ARGS__); break;            \
-    default: body<W, 4, Sub>(__VA_ARGS__); break;           \
+#define QV_L2_NC(body, W, Sub, ...)       \
+    switch (nc) {                         \
+        case 1:                           \
+            body<W, 1, Sub>(__VA_ARGS__); \
+            break;                        \
+        case 2:                           \
+            body<W, 2, Sub>(__VA_ARGS__); \
+            break;                        \
+        case 3:                           \
+            body<W, 3, Sub>(__VA_ARGS__); \
+            break;                        \
+        default:                          \
+            body<W, 4, Sub>(__VA_ARGS__); \
+            break;                        \
     }
 
-#define QV_L2_KERNELS(suffix, W, target)                                                                     \
+#define QV_L2_KERNELS(suffix, W, target)                                                                      \
     target void daxpy_##suffix(idx n, int nc, const double* t, const double* const* c, double* y, bool sub) { \
-        if (sub) {                                                                                           \
-            QV_L2_NC(daxpy_body, W, true, n, t, c, y)                                                        \
-        } else {                                                                                             \
-            QV_L2_NC(daxpy_body, W, false, n, t, c, y)                                                       \
-        }                                                                                                    \
-    }                                                                                                        \
-    target void zaxpy_##suffix(idx n, int nc, const cplx* t, const cplx* const* c, cplx* y, bool sub) {      \
-        if (sub) {                                                                                           \
-            QV_L2_NC(zaxpy_body, W, true, n, t, c, y)                                                        \
-        } else {                                                                                             \
-            QV_L2_NC(zaxpy_body, W, false, n, t, c, y)                                                       \
-        }                                                                                                    \
+        if (sub) {                                                                                            \
+            QV_L2_NC(daxpy_body, W, true, n, t, c, y)                                                         \
+        } else {                                                                                              \
+            QV_L2_NC(daxpy_body, W, false, n, t, c, y)                                                        \
+        }                                                                                                     \
+    }                                                                                                         \
+    target void zaxpy_##suffix(idx n, int nc, const cplx* t, const cplx* const* c, cplx* y, bool sub) {       \
+        if (sub) {                                                                                            \
+            QV_L2_NC(zaxpy_body, W, true, n, t, c, y)                                                         \
+        } else {                                                                                              \
+            QV_L2_NC(zaxpy_body, W, false, n, t, c, y)                                                        \
+        }                                                                                                     \
     }
 
 QV_L2_KERNELS(base, 2, )
@@ -294,9 +360,12 @@ const Kernels kAvx512{Isa::Avx512, {ddots8_avx512, zdots8_avx512}, {daxpy_avx512
 bool has(Isa isa) {
     __builtin_cpu_init();
     switch (isa) {
-    case Isa::Baseline: return true;
-    case Isa::Avx2: return __builtin_cpu_supports("avx2");
-    case Isa::Avx512: return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+        case Isa::Baseline:
+            return true;
+        case Isa::Avx2:
+            return __builtin_cpu_supports("avx2");
+        case Isa::Avx512:
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
     }
     return false;
 }
@@ -317,9 +386,12 @@ const Kernels& kernels() {
 const Kernels& kernels_for(Isa isa) {
     if (!has(isa)) return kernels();
     switch (isa) {
-    case Isa::Avx512: return kAvx512;
-    case Isa::Avx2: return kAvx2;
-    default: return kBase;
+        case Isa::Avx512:
+            return kAvx512;
+        case Isa::Avx2:
+            return kAvx2;
+        default:
+            return kBase;
     }
 }
 
