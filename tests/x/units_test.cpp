@@ -139,6 +139,7 @@ TEST(Constants, MachineParameterRecord) {
     EXPECT_EQ(iw[11], 11);
     EXPECT_EQ(iw[498], 6);
     for (int k = 0; k < 498; ++k) {
-        if (k != 11) EXPECT_EQ(iw[static_cast<std::size_t>(k)], -7) << k;
+        if (k == 11) continue;
+        EXPECT_EQ(iw[static_cast<std::size_t>(k)], -7) << k;
     }
 }
