@@ -263,7 +263,9 @@ TEST(F04ycf, EstimatesTheInverseNormAfterVendorLU) {
         EXPECT_LE(products, 11);
         EXPECT_LE(est, exact * (1 + 1e-13));
         EXPECT_GE(est, exact / 3.0);
-        if (n == 1) EXPECT_EQ(est, exact);
+        if (n == 1) {
+            EXPECT_EQ(est, exact);
+        }
     }
 }
 

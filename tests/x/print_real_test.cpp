@@ -38,7 +38,7 @@ TEST(PrintReal, X04cbfGolden) {
     const double a42[] = {1, 2, 3, 4, 5, 6, 7, 8};   // 4 by 2
     const double big_diag[] = {1e6, 0.5, 0.5, 1e6};  // diagonal never read with DIAG 'U'
     const std::string text = capture_stdout([&] {
-        int two = 2, four = 4, ncols = 80, indent = 0, ifail = 0;
+        int ncols = 80, indent = 0, ifail = 0;
         auto cbf = [&](const char* matrix, const char* diag, int m, int n, const double* a, int lda,
                        const std::string& form, const std::string& title, const std::string& labrow,
                        const std::string& rlabs, int rlen, const std::string& labcol, const std::string& clabs,
@@ -173,7 +173,9 @@ TEST(PrintReal, BadArgumentsFullStorage) {
         SCOPED_TRACE(c.note);
         const Outcome o = run(c.call);
         EXPECT_EQ(o.ifail, c.ifail);
-        if (c.ifail != 0) EXPECT_EQ(o.text, c.message);
+        if (c.ifail != 0) {
+            EXPECT_EQ(o.text, c.message);
+        }
     }
 }
 

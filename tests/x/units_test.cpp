@@ -119,7 +119,7 @@ TEST(Constants, MachineParameterRecord) {
     std::vector<int> iw(499, -7);
     std::vector<double> rw(12, -7.0);
     const int li = 499, lr = 12;
-    int set = 1, adv = 11, get = 0;
+    int set = 1, adv = 11;
     x04abf_(&set, &adv);
     x02zaxn_(iw.data(), &li, rw.data(), &lr);
     adv = 6;
@@ -138,7 +138,8 @@ TEST(Constants, MachineParameterRecord) {
     EXPECT_EQ(rw[10], -7.0);
     EXPECT_EQ(iw[11], 11);
     EXPECT_EQ(iw[498], 6);
-    for (int k = 0; k < 498; ++k)
-        if (k != 11) EXPECT_EQ(iw[static_cast<std::size_t>(k)], -7) << k;
-    (void)get;
+    for (int k = 0; k < 498; ++k) {
+        if (k == 11) continue;
+        EXPECT_EQ(iw[static_cast<std::size_t>(k)], -7) << k;
+    }
 }

@@ -27,6 +27,12 @@ inline constexpr const char* kNarrow =
     "** On entry, NCOLS-INDENT is not wide enough to hold at least one matrix\n"
     "** column: NCOLS = {I16}, INDENT = {I16}.";
 
+// The messages of the comprehensive printers of general matrices (real and
+// integer; the complex one adds USEFRM and renumbers).
+inline constexpr qv::Message kGeneralMessages[] = {
+    {1, 99999, kMatrix}, {2, 99997, kMatrixDiag}, {3, 99998, kMLda}, {4, 99995, kFormat},
+    {5, 99994, kFormat}, {6, 99996, kLabels},     {7, 99993, kNarrow}};
+
 // Labels are traced as M (or N) strings when they are in use, else as one.
 inline int row_labels(const ArgView& v) {
     const char k = v.c("LABROW");

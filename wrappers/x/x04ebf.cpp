@@ -12,13 +12,7 @@ constexpr qv::Routine kX04ebf{
                  in<char>("FORM"), in<char>("TITLE"), in<char>("LABROW"), in<char>("RLABS", ext::fn(row_labels)),
                  in<char>("LABCOL"), in<char>("CLABS", ext::fn(col_labels)), in<int>("NCOLS"), in<int>("INDENT"),
                  errbuf(), ifail()),
-    .messages = messages({{1, 99999, kMatrix},
-                          {2, 99997, kMatrixDiag},
-                          {3, 99998, kMLda},
-                          {4, 99995, kFormat},
-                          {5, 99994, kFormat},
-                          {6, 99996, kLabels},
-                          {7, 99993, kNarrow}}),
+    .messages = messages(kGeneralMessages),
 };
 }  // namespace
 
