@@ -357,11 +357,11 @@ std::vector<D> widen(const std::vector<F>& f) {
 // the same (single-precision) data: agreement to single-precision rounding.
 TEST(Level2Edge, SinglePrecisionTwins) {
     using cf = std::complex<float>;
-    const int m = 9, n = 7, lda = 10, one = 1, minus = -1;
+    const int m = 21, n = 19, lda = 22, one = 1, minus = -1;   // past the blocks of eight columns
     for (const char* tr : {"N", "T", "C"}) {
         const auto ad = widen<double>(narrow<float>(rvec<double>(lda * n)));
-        const auto xd = widen<double>(narrow<float>(rvec<double>(9))),
-                   y0 = widen<double>(narrow<float>(rvec<double>(9)));
+        const auto xd = widen<double>(narrow<float>(rvec<double>(21))),
+                   y0 = widen<double>(narrow<float>(rvec<double>(21)));
         auto yd = y0;
         auto yf = narrow<float>(y0);
         const double al = 0.5, be = -0.25;
@@ -373,8 +373,8 @@ TEST(Level2Edge, SinglePrecisionTwins) {
         EXPECT_LE(rel(yf, yd), 1e-5) << tr;
 
         const auto za = widen<cplx>(narrow<cf>(rvec<cplx>(lda * n)));
-        const auto zx = widen<cplx>(narrow<cf>(rvec<cplx>(9)));
-        const auto zy0 = widen<cplx>(narrow<cf>(rvec<cplx>(9)));
+        const auto zx = widen<cplx>(narrow<cf>(rvec<cplx>(21)));
+        const auto zy0 = widen<cplx>(narrow<cf>(rvec<cplx>(21)));
         auto zyd = zy0;
         auto zyf = narrow<cf>(zy0);
         const cplx zal(0.5, 0.25), zbe(1, 0);
