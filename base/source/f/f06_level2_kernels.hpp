@@ -305,15 +305,18 @@ void gemv(char trans, int m, int n, T alpha, const T* a, const Layout& s, const 
     if (incx == 1 && s.form == Layout::Full) {
         // kCols independent running sums, one per column, each in ascending rows.
         constexpr int NC = kCols<T>;
-        for (; j + NC <= n; j += NC) {
+        // A last, narrower group repeats its last column in the spare lanes,
+        // whose sums are dropped.
+        for (; j < n; j += NC) {
+            const int w = std::min(NC, n - j);
             const T* c[NC];
             T t[NC];
-            for (int k = 0; k < NC; ++k) c[k] = a + s.off(j + k), t[k] = T(0);
+            for (int k = 0; k < NC; ++k) c[k] = a + s.off(j + std::min(k, w - 1)), t[k] = T(0);
             if (cj)
                 dots<NC, false, true, false>(0, m, c, x, t);
             else
                 dots<NC, false, false, false>(0, m, c, x, t);
-            for (int k = 0; k < NC; ++k) {
+            for (int k = 0; k < w; ++k) {
                 T& yj = y[ky + (j + k) * iy];
                 yj = yj + mul(alpha, t[k]);
             }
@@ -513,15 +516,20 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
             // Blocks of NB columns: the terms of the rows above the block do
             // not depend on the block and run side by side; each column then
             // finishes its own rows inside the block in order.
-            for (; j + NB <= n; j += NB) {
+            for (; j < n; j += NB) {
+                // A last, narrower block repeats its last column in the spare lanes.
+                const int w = std::min(NB, n - j);
                 const T* c[NB];
                 T t[NB];
-                for (int k = 0; k < NB; ++k) c[k] = a + s.off(j + k), t[k] = xs[j + k];
+                for (int k = 0; k < NB; ++k) {
+                    const int jk = j + std::min(k, w - 1);
+                    c[k] = a + s.off(jk), t[k] = xs[jk];
+                }
                 if (cj)
                     dots<NB, true, true, false>(0, j, c, xs, t);
                 else
                     dots<NB, true, false, false>(0, j, c, xs, t);
-                for (int k = 0; k < NB; ++k) {
+                for (int k = 0; k < w; ++k) {
                     T tk = t[k];
                     for (int i = j; i < j + k; ++i) tk = tk - mul(at(c[k][i]), xs[i]);
                     if (!unit) tk = div(tk, at(c[k][j + k]));
@@ -539,15 +547,19 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
     } else {
         int j = n - 1;
         if (incx == 1 && s.form == Layout::Full) {
-            for (; j - (NB - 1) >= 0; j -= NB) {
+            for (; j >= 0; j -= NB) {
+                const int w = std::min(NB, j + 1);
                 const T* c[NB];
                 T t[NB];
-                for (int k = 0; k < NB; ++k) c[k] = a + s.off(j - k), t[k] = xs[j - k];
+                for (int k = 0; k < NB; ++k) {
+                    const int jk = j - std::min(k, w - 1);
+                    c[k] = a + s.off(jk), t[k] = xs[jk];
+                }
                 if (cj)
                     dots<NB, true, true, true>(j + 1, n, c, xs, t);
                 else
                     dots<NB, true, false, true>(j + 1, n, c, xs, t);
-                for (int k = 0; k < NB; ++k) {
+                for (int k = 0; k < w; ++k) {
                     T tk = t[k];
                     for (int i = j; i > j - k; --i) tk = tk - mul(at(c[k][i]), xs[i]);
                     if (!unit) tk = div(tk, at(c[k][j - k]));
