@@ -5,8 +5,6 @@
 // rounding.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cmath>
 #include <complex>
 #include <vector>
@@ -22,10 +20,10 @@ namespace {
 const int kOff = 0, kOn = 1, kSorder = 1;
 
 // The vendor's parallel team would spin on these tiny problems: the calls of
-// this process's thread run on one thread (the OpenMP run time is already
-// loaded with the library).
+// this thread run on one thread, set through the library's thread service.
 const bool kOneThread = [] {
-    if (auto f = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) f(1);
+    const int one = 1;
+    w01aatn_(&one);
     return true;
 }();
 constexpr double kTol = 1e-12;
