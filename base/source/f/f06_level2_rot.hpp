@@ -248,9 +248,5 @@ inline double re(const T& v) {
     else
         return v;
 }
-template <class T>
-inline T from_real(double v) {
-    return T(v);
-}
 
 }  // namespace qv::rot
