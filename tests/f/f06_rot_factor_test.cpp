@@ -270,7 +270,9 @@ TEST(RotFactor, RankOneUpdateGivesTheFactorOfTheUpdatedMatrix) {
                 EXPECT_TRUE(same_bits(y, y0));
                 for (int j = 0; j < n; ++j)
                     for (int i = j + 1; i < lda; ++i) EXPECT_TRUE(std::isnan(a[i + j * lda]));
-                if (n == 1) EXPECT_EQ(c[0], 9);
+                if (n == 1) {
+                    EXPECT_EQ(c[0], 9);
+                }
             }
             {
                 // The complex factor has a real diagonal, which the sweeps rely on.
@@ -291,7 +293,9 @@ TEST(RotFactor, RankOneUpdateGivesTheFactorOfTheUpdatedMatrix) {
                 std::vector<cplx> s(n + 1, 9);
                 f06tpf_(&n, &alpha, x.data(), &inc, y.data(), &inc, a.data(), &lda, c.data(), s.data());
                 EXPECT_LE(gram_error(gram(n, a, lda), want), 1e-14) << n << " " << inc;
-                if (n > 1) EXPECT_EQ(a[(n - 1) + (n - 1) * lda].imag(), 0);
+                if (n > 1) {
+                    EXPECT_EQ(a[(n - 1) + (n - 1) * lda].imag(), 0);
+                }
             }
         }
     // Quick returns.
