@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "../base/source/f/f06_l3_gemm.hpp"
+#include "qv/f06_real.hpp"
 
 namespace {
 
-using qv::l3::Isa;
+using qv::f06::Isa;
 using Z = std::complex<double>;
 
 TEST(F06L3cGemmIsa, EveryPathMatchesPlainOrder) {
-    const Isa best = qv::l3::gemm_isa();
     std::mt19937_64 rng(5);
     std::uniform_real_distribution<double> u(-1, 1);
     struct S { bool ta, tb, ca, cb; int m, n, k; } shapes[] = {
@@ -37,15 +37,15 @@ TEST(F06L3cGemmIsa, EveryPathMatchesPlainOrder) {
         std::vector<Z> plain = c0;
         g.c = plain.data();
         qv::l3::cgemm_plain(g);
-        for (Isa isa : {Isa::Baseline, Isa::Avx2, Isa::Avx512}) {
-            if (!qv::l3::force_gemm_isa(isa)) continue;   // this processor lacks the path
+        for (Isa isa : {Isa::baseline, Isa::avx2, Isa::avx512}) {
+            if (!qv::f06::force_isa(isa)) continue;   // this processor lacks the path
             std::vector<Z> got = c0;
             g.c = got.data();
             qv::l3::cgemm_product(g);
             EXPECT_EQ(0, std::memcmp(got.data(), plain.data(), sizeof(Z) * plain.size())) << "path " << static_cast<int>(isa);
         }
     }
-    qv::l3::force_gemm_isa(best);
+    qv::f06::force_isa(qv::f06::best_isa());
 }
 
 }  // namespace
