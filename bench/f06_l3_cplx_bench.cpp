@@ -38,10 +38,11 @@ namespace {
 
 using cplx = std::complex<double>;
 
+// The thread count of the library's parallel regions (the frame's thread
+// service) and of the vendor library.
 void set_threads(int t) {
     openblas_set_num_threads(t);
-    using Setter = void (*)(int);
-    if (auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(t);
+    w01aatn_(&t);
 }
 
 std::vector<cplx> random_matrix(int n, unsigned seed) {

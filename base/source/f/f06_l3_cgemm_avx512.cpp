@@ -1,5 +1,6 @@
-// The packed complex product for AVX-512: 8x6 tiles on 256-bit vectors, whose
-// 32 registers hold the 24 accumulators (faster here than 512-bit vectors).
+// The packed complex product for AVX-512: 12x5 tiles on 256-bit vectors,
+// whose 32 registers hold the 30 accumulators, panels 128 deep and 480 rows
+// (measured fastest here, ahead of 512-bit vectors).
 #include <complex>
 #include <cstddef>
 
@@ -9,6 +10,6 @@
 
 namespace qv::l3 {
 
-bool cgemm_packed_avx512(const CgemmPanel& g) { return cgemm_packed<4, 8, 6>(g); }
+bool cgemm_packed_avx512(const CgemmPanel& g) { return cgemm_packed<4, 12, 5, 128, 480>(g); }
 
 }  // namespace qv::l3

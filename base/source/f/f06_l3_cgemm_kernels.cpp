@@ -85,19 +85,26 @@ void cgemm_product(const GemmArgs<cplx>& g) {
         return;
     }
     // Transposed A: the sums start at +0 in their own matrix and meet
-    // alpha and beta·C at the end.
-    const std::size_t cells = static_cast<std::size_t>(g.m) * static_cast<std::size_t>(g.n);
-    cplx* sums = static_cast<cplx*>(std::calloc(cells, sizeof(cplx)));
-    pg.acc = sums;
-    pg.ldacc = g.m;
-    if (!sums || !p(pg)) {
-        std::free(sums);
-        return cgemm_plain(g);
-    }
+    // alpha and beta·C at the end. With beta = 0 the old C is never read, so
+    // C itself holds the sums.
     const bool beta0 = is_zero(g.beta);
+    const std::size_t cells = static_cast<std::size_t>(g.m) * static_cast<std::size_t>(g.n);
+    cplx* sums = nullptr;
+    if (beta0) {
+        for (long j = 0; j < g.n; ++j) std::fill(g.c + j * g.ldc, g.c + j * g.ldc + g.m, cplx(0.0, 0.0));
+    } else {
+        sums = static_cast<cplx*>(std::calloc(cells, sizeof(cplx)));
+        if (!sums) return cgemm_plain(g);
+        pg.acc = sums;
+        pg.ldacc = g.m;
+    }
+    if (!p(pg)) {
+        std::free(sums);
+        return cgemm_plain(g);   // C, if it held sums, is rewritten whole
+    }
     for (long j = 0; j < g.n; ++j) {
         cplx* cj = g.c + j * g.ldc;
-        const cplx* sj = sums + j * g.m;
+        const cplx* sj = sums ? sums + j * g.m : cj;
         for (long i = 0; i < g.m; ++i) cj[i] = beta0 ? mul(g.alpha, sj[i]) : mul(g.alpha, sj[i]) + mul(g.beta, cj[i]);
     }
     std::free(sums);

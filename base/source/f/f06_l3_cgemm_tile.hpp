@@ -36,20 +36,49 @@ template <class V> inline V cload(const double* p) {
 }
 template <class V> inline void cstore(double* p, V v) { __builtin_memcpy(p, &v, sizeof(V)); }
 
-// Accumulators tre/tim ([NR][MR], split parts) take kc steps of the slivers.
+// Split W complex elements at p (interleaved pairs) into real and imaginary
+// parts, and join them back.
+template <int W, class V> inline void csplit(const cplx* p, V& re, V& im) {
+    const V c0 = cload<V>(reinterpret_cast<const double*>(p)), c1 = cload<V>(reinterpret_cast<const double*>(p) + W);
+    if constexpr (W == 2) {
+        re = __builtin_shufflevector(c0, c1, 0, 2);
+        im = __builtin_shufflevector(c0, c1, 1, 3);
+    } else if constexpr (W == 4) {
+        re = __builtin_shufflevector(c0, c1, 0, 2, 4, 6);
+        im = __builtin_shufflevector(c0, c1, 1, 3, 5, 7);
+    } else {
+        re = __builtin_shufflevector(c0, c1, 0, 2, 4, 6, 8, 10, 12, 14);
+        im = __builtin_shufflevector(c0, c1, 1, 3, 5, 7, 9, 11, 13, 15);
+    }
+}
+template <int W, class V> inline void cjoin(cplx* p, V re, V im) {
+    V c0, c1;
+    if constexpr (W == 2) {
+        c0 = __builtin_shufflevector(re, im, 0, 2);
+        c1 = __builtin_shufflevector(re, im, 1, 3);
+    } else if constexpr (W == 4) {
+        c0 = __builtin_shufflevector(re, im, 0, 4, 1, 5);
+        c1 = __builtin_shufflevector(re, im, 2, 6, 3, 7);
+    } else {
+        c0 = __builtin_shufflevector(re, im, 0, 8, 1, 9, 2, 10, 3, 11);
+        c1 = __builtin_shufflevector(re, im, 4, 12, 5, 13, 6, 14, 7, 15);
+    }
+    cstore<V>(reinterpret_cast<double*>(p), c0);
+    cstore<V>(reinterpret_cast<double*>(p) + W, c1);
+}
+
+// The accumulators of a full MR×NR tile at ct (leading dimension ldc) take
+// kc steps of the slivers.
 template <int W, int MR, int NR, bool Masked>
 inline void cmicro(index_t kc, const double* __restrict pa, const double* __restrict pb,
-                   const unsigned char* __restrict pz, double* __restrict tre, double* __restrict tim) {
+                   const unsigned char* __restrict pz, cplx* __restrict ct, index_t ldc) {
     using V = typename CVec<W>::type;
     constexpr int MV = MR / W;
     V sr[MV][NR], si[MV][NR];
 #pragma GCC unroll 32
     for (int j = 0; j < NR; ++j)
 #pragma GCC unroll 32
-        for (int v = 0; v < MV; ++v) {
-            sr[v][j] = cload<V>(tre + j * MR + v * W);
-            si[v][j] = cload<V>(tim + j * MR + v * W);
-        }
+        for (int v = 0; v < MV; ++v) csplit<W>(ct + j * ldc + v * W, sr[v][j], si[v][j]);
     for (index_t l = 0; l < kc; ++l, pa += 2 * MR, pb += 2 * NR, pz += NR) {
         V ar[MV], ai[MV];
 #pragma GCC unroll 32
@@ -73,17 +102,12 @@ inline void cmicro(index_t kc, const double* __restrict pa, const double* __rest
 #pragma GCC unroll 32
     for (int j = 0; j < NR; ++j)
 #pragma GCC unroll 32
-        for (int v = 0; v < MV; ++v) {
-            cstore<V>(tre + j * MR + v * W, sr[v][j]);
-            cstore<V>(tim + j * MR + v * W, si[v][j]);
-        }
+        for (int v = 0; v < MV; ++v) cjoin<W>(ct + j * ldc + v * W, sr[v][j], si[v][j]);
 }
 
-constexpr index_t kCKC = 192;
-constexpr index_t kCMC = 240;    // a multiple of every MR; a split A panel of 720 KiB stays in L2
-constexpr index_t kCNC = 1920;   // a multiple of every NR
-
-template <int W, int MR, int NR>
+// Panels: KC deep, MC rows of op(A), NC columns of op(B) (multiples of the
+// tile sides).
+template <int W, int MR, int NR, index_t kCKC = 192, index_t kCMC = 240, index_t kCNC = 1920>
 bool cgemm_packed(const qv::l3::CgemmPanel& g) {
     static_assert(kCMC % MR == 0 && kCNC % NR == 0, "panel sizes");
     const index_t m = g.m, n = g.n, k = g.k;
@@ -97,7 +121,7 @@ bool cgemm_packed(const qv::l3::CgemmPanel& g) {
     double* bbuf = abuf + 2 * mcap * kcap;
     unsigned char* zbuf = reinterpret_cast<unsigned char*>(bbuf + 2 * ncap * kcap);
     unsigned char* mbuf = zbuf + ncap * kcap;
-    alignas(64) double tre[MR * NR], tim[MR * NR];
+    alignas(64) cplx edge[MR * NR];
 
     for (index_t j0 = 0; j0 < n; j0 += kCNC) {
         const index_t nc = cmin(kCNC, n - j0);
@@ -116,17 +140,19 @@ bool cgemm_packed(const qv::l3::CgemmPanel& g) {
                         const index_t mr = cmin(MR, mc - ir);
                         const double* pa = abuf + 2 * ir * kc;
                         cplx* ct = g.acc + (i0 + ir) + (j0 + jr) * g.ldacc;
-                        for (index_t j = 0; j < NR; ++j)
-                            for (index_t i = 0; i < MR; ++i) {
-                                const bool in = i < mr && j < nr;
-                                tre[i + j * MR] = in ? ct[i + j * g.ldacc].real() : 0.0;
-                                tim[i + j * MR] = in ? ct[i + j * g.ldacc].imag() : 0.0;
-                            }
-                        if (masked) cmicro<W, MR, NR, true>(kc, pa, pb, pz, tre, tim);
-                        else cmicro<W, MR, NR, false>(kc, pa, pb, pz, tre, tim);
-                        for (index_t j = 0; j < nr; ++j)
-                            for (index_t i = 0; i < mr; ++i)
-                                ct[i + j * g.ldacc] = cplx(tre[i + j * MR], tim[i + j * MR]);
+                        cplx* tile = ct;
+                        index_t ldt = g.ldacc;
+                        if (mr < MR || nr < NR) {   // an edge tile works on a padded copy
+                            for (index_t j = 0; j < NR; ++j)
+                                for (index_t i = 0; i < MR; ++i) edge[i + j * MR] = (i < mr && j < nr) ? ct[i + j * g.ldacc] : cplx(0.0, 0.0);
+                            tile = edge;
+                            ldt = MR;
+                        }
+                        if (masked) cmicro<W, MR, NR, true>(kc, pa, pb, pz, tile, ldt);
+                        else cmicro<W, MR, NR, false>(kc, pa, pb, pz, tile, ldt);
+                        if (tile == edge)
+                            for (index_t j = 0; j < nr; ++j)
+                                for (index_t i = 0; i < mr; ++i) ct[i + j * g.ldacc] = edge[i + j * MR];
                     }
                 }
             }
