@@ -119,6 +119,21 @@ TEST(F06zjzn, MatchesModelBitForBit) {
         }
 }
 
+// A subnormal alpha has no finite reciprocal: it is applied to B up front,
+// so the blocks after the first stay finite.
+TEST(F06zjzn, SubnormalAlphaStaysFinite) {
+    std::mt19937_64 rng(150);
+    const int m = 70, n = 3, lwork = 0;
+    const Mat a = triangle<double>(rng, m, m, 'L', 'N');
+    Mat want = l3c::random<double>(rng, static_cast<long>(m) * n), got = want;
+    const Z alpha(1e-310, 0.0);
+    Z work;
+    l3c::trsm_kernel('L', 'L', 'N', 'N', m, n, alpha, a.data(), m, want.data(), m);
+    f06zjzn_("L", "L", "N", "N", &m, &n, &alpha, a.data(), &m, got.data(), &m, &work, &lwork, 1, 1, 1, 1);
+    EXPECT_EQ(l3c::first_diff(want, got), -1);
+    for (const Z& x : got) EXPECT_TRUE(std::isfinite(x.real()) && std::isfinite(x.imag()));
+}
+
 // An infinite part meets the unit reciprocal (1, 0) on the single-row paths
 // (inf·0 = NaN) but not in the groups of four, which leave it out.
 TEST(F06zjzn, UnitDiagonalMultipliesOnlyOnSingleRows) {
