@@ -140,6 +140,16 @@ bool cgemm_packed(const qv::l3::CgemmPanel& g) {
                         const index_t mr = cmin(MR, mc - ir);
                         const double* pa = abuf + 2 * ir * kc;
                         cplx* ct = g.acc + (i0 + ir) + (j0 + jr) * g.ldacc;
+                        // The next tile's C is far in memory and the tile's
+                        // first steps wait for it: ask for it now.
+                        {
+                            const bool down = ir + MR < mc;
+                            const cplx* cn = down ? ct + MR : g.acc + i0 + (j0 + jr + NR) * g.ldacc;
+                            const index_t rows = down ? cmin(MR, mc - ir - MR) : cmin(MR, mc);
+                            const index_t cols = down ? nr : cmin(NR, nc - jr - NR);
+                            for (index_t j = 0; j < cols; ++j)
+                                for (index_t i = 0; i < rows; i += 4) __builtin_prefetch(cn + i + j * g.ldacc, 1);
+                        }
                         cplx* tile = ct;
                         index_t ldt = g.ldacc;
                         if (mr < MR || nr < NR) {   // an edge tile works on a padded copy
