@@ -2,7 +2,6 @@
 // twin, the kernel and the whole blocked solve bit for bit against literal
 // models (one thread), residuals and thread counts, the workspace protocol,
 // the zero and bad-argument rules, the ztrsm export.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,14 +19,9 @@ using Mat = std::vector<Z>;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const Z kZNaN(kNaN, kNaN);
 
-// The test program does not link the OpenMP run time itself; the library
-// brings it in, so its thread-count setter is found at run time.
-void omp_set_num_threads(int t) {
-    using Setter = void (*)(int);
-    static const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
-    ASSERT_NE(set, nullptr);
-    set(t);
-}
+// The thread count of the solve's parallel region, through the frame's
+// thread service.
+void omp_set_num_threads(int t) { w01aatn_(&t); }
 
 // A well-conditioned triangle (dominant diagonal) in full storage; the other
 // triangle holds NaNs, and so does a unit diagonal: neither may be read.
