@@ -45,6 +45,32 @@ template <class T> inline T recip(const T& x) { return T(1) / x; }
 template <class T> inline constexpr bool is_complex_v = false;
 template <class R> inline constexpr bool is_complex_v<std::complex<R>> = true;
 
+// Complex arithmetic as the kernels define it, the same bits on every path:
+// a product is (ac − bd) + (ad + bc)i with each operation rounded on its own
+// (not the run time's recovering multiply behind std::complex's operator*),
+// a quotient Smith's, its zero terms kept (they decide the signs of zero
+// parts and how non-finite values spread; ties and NaN comparisons take the
+// second branch). For real T each is the plain operation.
+template <class T> inline T mul(const T& x, const T& y) { return x * y; }
+template <class R> inline std::complex<R> mul(const std::complex<R>& x, const std::complex<R>& y) {
+    return {x.real() * y.real() - x.imag() * y.imag(), x.real() * y.imag() + x.imag() * y.real()};
+}
+template <class R> inline std::complex<R> divide(const std::complex<R>& x, const std::complex<R>& d) {
+    const R dr = d.real(), di = d.imag();
+    if (std::fabs(di) > std::fabs(dr)) {
+        const R r = dr / di, s = dr * r + di;
+        return {(x.real() * r + x.imag()) / s, (x.imag() * r - x.real()) / s};
+    }
+    const R r = di / dr, s = di * r + dr;
+    return {(x.imag() * r + x.real()) / s, (x.imag() - x.real() * r) / s};
+}
+template <class R> inline std::complex<R> recip(const std::complex<R>& d) { return divide(std::complex<R>(1), d); }
+// The constant -1 of the kernels: (-1, -0) for complex data.
+template <class T> inline T neg_one() {
+    if constexpr (is_complex_v<T>) return T(-1, -0.0);
+    else return T(-1);
+}
+
 // A finite nonzero value whose reciprocal overflows (a subnormal).
 template <class T> inline bool reciprocal_overflows(const T& x) { return std::isfinite(x) && std::isinf(T(1) / x); }
 template <class R> inline bool reciprocal_overflows(const std::complex<R>& x) {

@@ -75,10 +75,10 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
     auto A = [&](int i, int j) { return conj_if(p.conj, at(a, lda, i, j)); };
     auto B = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
     auto scale = [&](T t, int j) {
-        for (int i = 0; i < m; ++i) B(i, j) = t * B(i, j);
+        for (int i = 0; i < m; ++i) B(i, j) = mul(t, B(i, j));
     };
     auto axpy = [&](T t, int k, int j) {   // B(·,j) -= t·B(·,k)
-        for (int i = 0; i < m; ++i) B(i, j) = B(i, j) - t * B(i, k);
+        for (int i = 0; i < m; ++i) B(i, j) = B(i, j) - mul(t, B(i, k));
     };
 
     if (p.left && !p.trans) {
@@ -87,7 +87,7 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
             auto step = [&](int k, int i0, int i1) {
                 if (is_zero(B(k, j))) return;
                 if (nounit) B(k, j) = divide(B(k, j), A(k, k));
-                for (int i = i0; i < i1; ++i) B(i, j) = B(i, j) - B(k, j) * A(i, k);
+                for (int i = i0; i < i1; ++i) B(i, j) = B(i, j) - mul(B(k, j), A(i, k));
             };
             if (p.upper)
                 for (int k = m - 1; k >= 0; --k) step(k, 0, k);
@@ -97,8 +97,8 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
     } else if (p.left) {
         for (int j = 0; j < n; ++j) {
             auto step = [&](int i, int k0, int k1) {
-                T t = alpha * B(i, j);
-                for (int k = k0; k < k1; ++k) t = t - A(k, i) * B(k, j);
+                T t = mul(alpha, B(i, j));
+                for (int k = k0; k < k1; ++k) t = t - mul(A(k, i), B(k, j));
                 if (nounit) t = divide(t, A(i, i));
                 B(i, j) = t;
             };
@@ -212,7 +212,7 @@ void trsm_level(const char* side, const char* uplo, const char* transa, const ch
         }
     };
     const char sl[2] = {p.left ? 'L' : 'R', 0}, ul[2] = {p.upper ? 'U' : 'L', 0}, tl[2] = {p.trans ? trans_letter(p)[0] : 'N', 0};
-    const T one = T(1), minus1 = T(-1);
+    const T one = T(1), minus1 = neg_one<T>();
     double largest = 0.0;
     for (int w = 0; w < nblk; ++w) {
         int i0, i1;
@@ -237,7 +237,7 @@ constexpr int kTrsmBlock = 32;
 // -c(i0+p, i0+q) for q solved before p; d the reciprocals. Notation of one
 // column: b_i = alpha·B(i,j), p_k = (-c(i,k))·X(k,j), sums from +0.
 template <class T>
-void trsm_kernel_left(bool fwd, int i0, int i1, int n, T alpha, const T* pk, const T* d, T* b, int ldb) {
+void trsm_kernel_left(bool fwd, bool unit, int i0, int i1, int n, T alpha, const T* pk, const T* d, T* b, int ldb) {
     const int nb = i1 - i0;
     const std::ptrdiff_t ld = ldb;
     auto coef = [&](int i, int k) { return pk[(k - i0) + kTrsmBlock * (i - i0)]; };
@@ -248,21 +248,21 @@ void trsm_kernel_left(bool fwd, int i0, int i1, int n, T alpha, const T* pk, con
         T* x1 = x0 + ld;
         T s0 = T(0), s1 = T(0);
         if (!fwd) {
-            s0 = s0 + alpha * x0[i];
-            if (nc == 2) s1 = s1 + alpha * x1[i];
+            s0 = s0 + mul(alpha, x0[i]);
+            if (nc == 2) s1 = s1 + mul(alpha, x1[i]);
         }
         const int k0 = fwd ? i0 : i + 1, k1 = fwd ? i : i1;
         for (int k = k0; k < k1; ++k) {
             const T c = coef(i, k);
-            s0 = s0 + c * x0[k];
-            if (nc == 2) s1 = s1 + c * x1[k];
+            s0 = s0 + mul(c, x0[k]);
+            if (nc == 2) s1 = s1 + mul(c, x1[k]);
         }
         if (fwd) {
-            s0 = s0 + alpha * x0[i];
-            if (nc == 2) s1 = s1 + alpha * x1[i];
+            s0 = s0 + mul(alpha, x0[i]);
+            if (nc == 2) s1 = s1 + mul(alpha, x1[i]);
         }
-        x0[i] = s0 * d[i - i0];
-        if (nc == 2) x1[i] = s1 * d[i - i0];
+        x0[i] = mul(s0, d[i - i0]);
+        if (nc == 2) x1[i] = mul(s1, d[i - i0]);
     };
     auto row = [&](int q) { return fwd ? i0 + q : i1 - 1 - q; };   // q-th row in solve order
 
@@ -301,17 +301,20 @@ void trsm_kernel_left(bool fwd, int i0, int i1, int n, T alpha, const T* pk, con
             for (int c = 0; c < 2; ++c) {
                 T* xc = x[c];
                 T tt[4];
-                for (int q = 0; q < 4; ++q) tt[q] = t[q][c] + alpha * xc[s[q]];
-                auto pp = [&](int q, int o) { return coef(s[q], s[o]) * xc[s[o]]; };
-                auto dd = [&](int q) { return d[s[q] - i0]; };
-                xc[s[0]] = tt[0] * dd(0);
-                xc[s[1]] = (tt[1] + pp(1, 0)) * dd(1);
+                for (int q = 0; q < 4; ++q) tt[q] = t[q][c] + mul(alpha, xc[s[q]]);
+                auto pp = [&](int q, int o) { return mul(coef(s[q], s[o]), xc[s[o]]); };
+                // A unit diagonal leaves the reciprocal out here (the single
+                // rows multiply by it, which for complex data is not always
+                // the identity).
+                auto dd = [&](int q, const T& v) { return unit ? v : mul(v, d[s[q] - i0]); };
+                xc[s[0]] = dd(0, tt[0]);
+                xc[s[1]] = dd(1, tt[1] + pp(1, 0));
                 if (fwd) {
-                    xc[s[2]] = ((tt[2] + pp(2, 1)) + pp(2, 0)) * dd(2);
-                    xc[s[3]] = (((tt[3] + pp(3, 2)) + pp(3, 1)) + pp(3, 0)) * dd(3);
+                    xc[s[2]] = dd(2, (tt[2] + pp(2, 1)) + pp(2, 0));
+                    xc[s[3]] = dd(3, ((tt[3] + pp(3, 2)) + pp(3, 1)) + pp(3, 0));
                 } else {
-                    xc[s[2]] = ((tt[2] + pp(2, 0)) + pp(2, 1)) * dd(2);
-                    xc[s[3]] = (((tt[3] + pp(3, 1)) + pp(3, 0)) + pp(3, 2)) * dd(3);
+                    xc[s[2]] = dd(2, (tt[2] + pp(2, 0)) + pp(2, 1));
+                    xc[s[3]] = dd(3, ((tt[3] + pp(3, 1)) + pp(3, 0)) + pp(3, 2));
                 }
             }
         }
@@ -322,18 +325,22 @@ void trsm_kernel_left(bool fwd, int i0, int i1, int n, T alpha, const T* pk, con
 // (TRANSA 'T'): p_k = (-c(i,k))·X(r,k) from pk; direct form (TRANSA 'N'):
 // q_k = X(r,k)·A(k,i) from column i of A. b_i = alpha·B(r,i).
 template <class T>
-void trsm_kernel_right(bool fwd, bool direct, int i0, int i1, int m, T alpha, const T* pk, const T* d, const T* a,
-                       int lda, T* b, int ldb) {
+void trsm_kernel_right(bool fwd, bool direct, bool unit, int i0, int i1, int m, T alpha, const T* pk, const T* d,
+                       const T* a, int lda, T* b, int ldb) {
     const int nb = i1 - i0;
     const std::ptrdiff_t ld = ldb, lda64 = lda;
     auto X = [&](int r, int k) -> T& { return b[r + k * ld]; };
     // The term of column k in the equation of column i.
     auto term = [&](int i, int k, const T& x) {
-        return direct ? x * a[k + i * lda64] : pk[(k - i0) + kTrsmBlock * (i - i0)] * x;
+        return direct ? mul(x, a[k + i * lda64]) : mul(pk[(k - i0) + kTrsmBlock * (i - i0)], x);
     };
+    const T sign = neg_one<T>();   // (-1, -0) for complex data
     constexpr int R = 4;   // rows side by side
     for (int r0 = 0; r0 < m; r0 += R) {
         const int nr = m - r0 < R ? m - r0 : R;
+        // The pairs' rows in a full group of four leave a unit reciprocal
+        // out; the rows left over multiply by it, as does the lone column.
+        auto dd = [&](int i, const T& v) { return (unit && nr == R) ? v : mul(v, d[i - i0]); };
         // Sum over the columns solved before [lo, hi), ascending, from +0.
         auto before = [&](int i, int lo, int hi, T* out) {
             for (int r = 0; r < nr; ++r) out[r] = T(0);
@@ -346,12 +353,12 @@ void trsm_kernel_right(bool fwd, bool direct, int i0, int i1, int m, T alpha, co
             T s[R];
             for (int r = 0; r < nr; ++r) s[r] = T(0);
             if (!direct)
-                for (int r = 0; r < nr; ++r) s[r] = s[r] + alpha * X(r0 + r, i);
+                for (int r = 0; r < nr; ++r) s[r] = s[r] + mul(alpha, X(r0 + r, i));
             if (!fwd)
                 for (int k = i0 + 1; k < i1; ++k)
                     for (int r = 0; r < nr; ++r) s[r] = s[r] + term(i, k, X(r0 + r, k));
             for (int r = 0; r < nr; ++r)
-                X(r0 + r, i) = direct ? ((s[r] - alpha * X(r0 + r, i)) * T(-1)) * d[0] : s[r] * d[0];
+                X(r0 + r, i) = direct ? mul(mul(s[r] - mul(alpha, X(r0 + r, i)), sign), d[0]) : mul(s[r], d[0]);
         };
         auto pair = [&](int lo) {
             const int u = fwd ? lo : lo + 1, v = fwd ? lo + 1 : lo;
@@ -362,11 +369,11 @@ void trsm_kernel_right(bool fwd, bool direct, int i0, int i1, int m, T alpha, co
                 T& xu = X(r0 + r, u);
                 T& xv = X(r0 + r, v);
                 if (direct) {
-                    xu = ((ru[r] - alpha * xu) * T(-1)) * d[u - i0];
-                    xv = (((rv[r] + term(v, u, xu)) - alpha * xv) * T(-1)) * d[v - i0];
+                    xu = dd(u, mul(ru[r] - mul(alpha, xu), sign));
+                    xv = dd(v, mul((rv[r] + term(v, u, xu)) - mul(alpha, xv), sign));
                 } else {
-                    xu = (ru[r] + alpha * xu) * d[u - i0];
-                    xv = ((rv[r] + term(v, u, xu)) + alpha * xv) * d[v - i0];
+                    xu = dd(u, ru[r] + mul(alpha, xu));
+                    xv = dd(v, (rv[r] + term(v, u, xu)) + mul(alpha, xv));
                 }
             }
         };
@@ -399,7 +406,7 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
     // runs with alpha = 1. Any other alpha keeps the order described above.
     if (reciprocal_overflows(alpha)) {
         for (int j = 0; j < n; ++j)
-            for (int i = 0; i < m; ++i) at(b, ldb, i, j) = alpha * at(b, ldb, i, j);
+            for (int i = 0; i < m; ++i) at(b, ldb, i, j) = mul(alpha, at(b, ldb, i, j));
         alpha = T(1);
     }
 
@@ -446,9 +453,9 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
         // the right) are formed side by side so that their additions overlap;
         // each sum still takes its terms in the order described above.
         if (p.left)
-            trsm_kernel_left(fwd, i0, i1, n, alpha, pk, d, b, ldb);
+            trsm_kernel_left(fwd, !nounit, i0, i1, n, alpha, pk, d, b, ldb);
         else
-            trsm_kernel_right(fwd, direct, i0, i1, m, alpha, pk, d, a, lda, b, ldb);
+            trsm_kernel_right(fwd, direct, !nounit, i0, i1, m, alpha, pk, d, a, lda, b, ldb);
     }
     work[0] = T(kTrsmKernelWork);
 }
@@ -473,6 +480,26 @@ struct TrsmTraits<double> {
                            const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
                            const double* beta, double* c, const int* ldc, int, int) {
         qv::vendor::dgemm(ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, 1, 1);
+    }
+};
+
+}  // namespace qv::l3
+
+namespace qv::l3 {
+
+template <>
+struct TrsmTraits<std::complex<double>> {
+    using C = std::complex<double>;
+    static constexpr const char* kernel_name = "F06ZJZN";
+    static void gemm_ws(const char* ta, const char* tb, const int* m, const int* n, const int* k, const C* alpha,
+                        const C* a, const int* lda, const C* b, const int* ldb, const C* beta, C* c, const int* ldc,
+                        C* work, const int* lwork, int ta_len, int tb_len) {
+        f06zazn_(ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, work, lwork, ta_len, tb_len);
+    }
+    static void gemm_plain(const char* ta, const char* tb, const int* m, const int* n, const int* k, const C* alpha,
+                           const C* a, const int* lda, const C* b, const int* ldb, const C* beta, C* c,
+                           const int* ldc, int, int) {
+        qv::vendor::zgemm(ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, 1, 1);
     }
 };
 
