@@ -32,6 +32,8 @@ extern "C" {
 #include "qorvex/print.h"
 #include "qorvex/f06_real.h"
 #include "qorvex/f06_complex.h"
+#include "qorvex/f06_matrix.h"
+#include "qorvex/f06_level2.h"
 #include "qorvex/f06_level3.h"
 
 #ifdef __cplusplus

@@ -26,15 +26,11 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-std::string golden(const std::string& name) {
-#ifdef QV_TEST_DATA
-    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name);
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-#else
-    return {};
-#endif
 }
 
 std::uint64_t ulps(double a, double b) {
@@ -54,6 +50,20 @@ TraceOn::~TraceOn() {
 }
 
 void reporter_silent() { f06aatn_("QEVTESTING", "SILENT", 10, 6); }
+
+std::string trace_line(const std::string& name, const std::string& value) {
+    std::string l = "    " + name.substr(0, 45);
+    l.resize(49, ' ');
+    return l + ":    " + value;
+}
+
+std::string trace_int(int v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%20d", v);
+    return buf;
+}
+
+const std::string kTraceAddress = trace_line("   Address", "\"Argument addresses not available\"");
 
 std::string fstr(const std::string& s, std::size_t len) {
     std::string r = s.substr(0, std::min(s.size(), len));

@@ -14,8 +14,16 @@ std::string capture_stdout(const std::function<void()>& f);
 // Splits text into lines (without their newlines).
 std::vector<std::string> lines(const std::string& text);
 
-// Reads a golden file from the test executable's golden directory.
-std::string golden(const std::string& name);
+// Reads a file of the test executable's golden directory (tests/<dir>/golden);
+// inline so that each executable sees its own directory.
+std::string read_file(const std::string& path);
+inline std::string golden(const std::string& name) {
+#ifdef QV_TEST_DATA
+    return read_file(std::string(QV_TEST_DATA) + "/" + name);
+#else
+    return read_file(name);
+#endif
+}
 
 // Distance in units in the last place between two finite doubles.
 std::uint64_t ulps(double a, double b);
@@ -30,6 +38,13 @@ public:
 // Puts the kernels' parameter-error reporter in silent mode for the lifetime
 // of the process (the pseudo-environment cannot be emptied again).
 void reporter_silent();
+
+// A trace line: four blanks, the name from column 5, ":" in column 50, the
+// value from column 55; and the value column of an integer and of the
+// address line.
+std::string trace_line(const std::string& name, const std::string& value);
+std::string trace_int(int v);
+extern const std::string kTraceAddress;
 
 // Fortran-style fixed-length character argument.
 std::string fstr(const std::string& s, std::size_t len);

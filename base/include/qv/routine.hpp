@@ -27,6 +27,7 @@
 #include <array>
 #include <complex>
 #include <cstddef>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -185,7 +186,8 @@ struct RoutineInfo {
 namespace detail {
 
 // Writes the entry or exit block of a call (`value` is the function result
-// for the exit block of a function, else null).
+// for the exit block of a function, else null; a std::string_view for a
+// character result).
 void trace_block(const RoutineInfo& r, const void* const* ptr, const int* lens, int level, bool on_entry,
                  Kind value_kind, const void* value);
 
@@ -356,6 +358,25 @@ decltype(auto) trace_vendor(Engine engine, const Vendor& vendor, A... a) {
             return detail::call_selected<epos>(engine, all, std::make_index_sequence<epos.size()>{});
         },
         a...);
+}
+
+// The trace layer of a character-valued function (result buffer and its
+// length first, as a Fortran caller passes them). The result is logged first
+// in the exit block, under the tag.
+template <const auto& R, class Engine, class... A>
+void trace_text(Engine engine, char* result, int result_len, A... a) {
+    constexpr std::size_t na = R.args.size();
+    static_assert(sizeof...(A) == na + detail::count_chars<R>(),
+                  "a trace layer takes the described arguments, then one hidden length per character argument");
+    const int level = tracing::level();
+    if (level == 0) return engine(result, result_len, a...);
+    constexpr RoutineInfo ri = detail::info<R>();
+    const void* ptr[sizeof...(A) + 1] = {detail::as_ptr(a)...};
+    const int lens_all[sizeof...(A) + 1] = {detail::as_len(a)...};
+    detail::trace_block(ri, ptr, lens_all + na, level, true, Kind::None, nullptr);
+    engine(result, result_len, a...);
+    const std::string_view value(result, static_cast<std::size_t>(result_len > 0 ? result_len : 0));
+    detail::trace_block(ri, ptr, lens_all + na, level, false, Kind::Char, &value);
 }
 
 inline constexpr int kFalse = 0;

@@ -92,7 +92,12 @@ void trace_block(const RoutineInfo& r, const void* const* ptr, const int* lens, 
     const ArgView view(r.args, r.nargs, ptr, lens);
     const std::string tag = tag_of(r);
     tracing::open_block(tag, on_entry);
-    if (value_kind != Kind::None) scalar(tag, value_kind, value, 0, false, false);
+    if (value_kind == Kind::Char) {
+        const auto* text = static_cast<const std::string_view*>(value);
+        scalar(tag, Kind::Char, text->data(), static_cast<int>(text->size()), false, false);
+    } else if (value_kind != Kind::None) {
+        scalar(tag, value_kind, value, 0, false, false);
+    }
     int chr = 0;
     for (int k = 0; k < r.nargs; ++k) {
         const Arg& a = r.args[k];

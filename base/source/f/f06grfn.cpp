@@ -1,0 +1,7 @@
+#include "f06_real_sparse_cplx.hpp"
+
+// sum x_i * y(indx_i), without conjugation.
+extern "C" std::complex<double> f06grfn_(const int* nz, const std::complex<double>* x, const int* indx,
+                                         const std::complex<double>* y) {
+    return qv::f06::sparse_zdot<false>(*nz, x, indx, y);
+}

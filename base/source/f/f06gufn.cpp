@@ -1,0 +1,5 @@
+#include <complex>
+
+extern "C" void f06gufn_(const int* pnz, const std::complex<double>* y, std::complex<double>* x, const int* indx) {
+    for (int i = 0; i < *pnz; ++i) x[i] = y[indx[i] - 1];
+}
