@@ -1,0 +1,7 @@
+// y := alpha·x, complex alpha.
+#include "f06_cplx_scaled_copy.hpp"
+
+extern "C" void f06hdfn_(const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
+                         const int* incx, std::complex<double>* y, const int* incy) {
+    qv::f06c::scaled_copy(*n, *alpha, x, *incx, y, *incy);
+}

@@ -1,0 +1,123 @@
+// Complex plane rotations on vectors and complex elementary reflectors: entries and trace
+// layers. Only f06hmf has CALL_VENDOR.
+#include "qorvex.h"
+#include "qv/routine.hpp"
+#include "qv/vendor_cplx.hpp"
+
+namespace {
+using namespace qv::desc;
+using qv::logical;
+using cplx = std::complex<double>;
+namespace ext = qv::ext;
+constexpr qv::Routine kF06hmf{
+    .name = "F06HMF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 inout<cplx>("CX", ext::veclen("N", "INCX")),
+                 in<int>("INCX"),
+                 inout<cplx>("CY", ext::veclen("N", "INCY")),
+                 in<int>("INCY"),
+                 in<double>("C"),
+                 in<cplx>("S")),
+};
+constexpr qv::Routine kF06hpf{
+    .name = "F06HPF",
+    .args = args(in<int>("N"),
+                 inout<cplx>("X", ext::veclen("N", "INCX")),
+                 in<int>("INCX"),
+                 inout<cplx>("Y", ext::veclen("N", "INCY")),
+                 in<int>("INCY"),
+                 in<cplx>("C"),
+                 in<cplx>("S")),
+};
+constexpr qv::Routine kF06kpf{
+    .name = "F06KPF",
+    .args = args(in<int>("N"),
+                 inout<cplx>("X", ext::veclen("N", "INCX")),
+                 in<int>("INCX"),
+                 inout<cplx>("Y", ext::veclen("N", "INCY")),
+                 in<int>("INCY"),
+                 in<double>("C"),
+                 in<double>("S")),
+};
+constexpr qv::Routine kF06hrf{
+    .name = "F06HRF",
+    .args = args(in<int>("N"),
+                 inout<cplx>("ALPHA"),
+                 inout<cplx>("X", ext::veclen_pos("N", "INCX")),
+                 in<int>("INCX"),
+                 in<double>("TOL"),
+                 out<cplx>("THETA")),
+};
+constexpr qv::Routine kF06htf{
+    .name = "F06HTF",
+    .args = args(in<int>("N"),
+                 inout<cplx>("DELTA"),
+                 inout<cplx>("Y", ext::veclen("N", "INCY")),
+                 in<int>("INCY"),
+                 in<cplx>("THETA"),
+                 in<cplx>("Z", ext::veclen("N", "INCZ")),
+                 in<int>("INCZ")),
+};
+constexpr qv::Routine kF06hqf{
+    .name = "F06HQF",
+    .args = args(in<char>("PIVOT"),
+                 in<char>("DIRECT"),
+                 in<int>("N"),
+                 inout<cplx>("ALPHA"),
+                 inout<cplx>("X", ext::veclen_pos("N", "INCX")),
+                 in<int>("INCX"),
+                 out<double>("C", ext::max0("N")),
+                 out<cplx>("S", ext::max0("N"))),
+};
+}  // namespace
+
+extern "C" {
+void f06hmft_(const qv_logical* call_vendor, const int* n, qv_complex* cx, const int* incx, qv_complex* cy,
+              const int* incy, const double* c, const qv_complex* s) {
+    qv::trace_vendor<kF06hmf>(f06hmfn_, qv::vendor::zrot, call_vendor, n, cx, incx, cy, incy, c, s);
+}
+void f06hmf_(const int* n, qv_complex* cx, const int* incx, qv_complex* cy, const int* incy, const double* c,
+             const qv_complex* s) {
+    f06hmft_(&qv::kFalse, n, cx, incx, cy, incy, c, s);
+}
+void f06hpft_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const qv_complex* c,
+              const qv_complex* s) {
+    qv::trace<kF06hpf>(f06hpfn_, n, x, incx, y, incy, c, s);
+}
+void f06hpf_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const qv_complex* c,
+             const qv_complex* s) {
+    f06hpft_(n, x, incx, y, incy, c, s);
+}
+void f06kpft_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const double* c,
+              const double* s) {
+    qv::trace<kF06kpf>(f06kpfn_, n, x, incx, y, incy, c, s);
+}
+void f06kpf_(const int* n, qv_complex* x, const int* incx, qv_complex* y, const int* incy, const double* c,
+             const double* s) {
+    f06kpft_(n, x, incx, y, incy, c, s);
+}
+void f06hrft_(const int* n, qv_complex* alpha, qv_complex* x, const int* incx, const double* tol, qv_complex* theta) {
+    qv::trace<kF06hrf>(f06hrfn_, n, alpha, x, incx, tol, theta);
+}
+void f06hrf_(const int* n, qv_complex* alpha, qv_complex* x, const int* incx, const double* tol, qv_complex* theta) {
+    f06hrft_(n, alpha, x, incx, tol, theta);
+}
+void f06htft_(const int* n, qv_complex* delta, qv_complex* y, const int* incy, const qv_complex* theta,
+              const qv_complex* z, const int* incz) {
+    qv::trace<kF06htf>(f06htfn_, n, delta, y, incy, theta, z, incz);
+}
+void f06htf_(const int* n, qv_complex* delta, qv_complex* y, const int* incy, const qv_complex* theta,
+             const qv_complex* z, const int* incz) {
+    f06htft_(n, delta, y, incy, theta, z, incz);
+}
+void f06hqft_(const char* pivot, const char* direct, const int* n, qv_complex* alpha, qv_complex* x, const int* incx,
+              double* c, qv_complex* s, int pivot_len, int direct_len) {
+    qv::trace<kF06hqf>(f06hqfn_, pivot, direct, n, alpha, x, incx, c, s, pivot_len, direct_len);
+}
+// Only the first character of PIVOT and DIRECT counts: the entry passes length 1 for both.
+void f06hqf_(const char* pivot, const char* direct, const int* n, qv_complex* alpha, qv_complex* x, const int* incx,
+             double* c, qv_complex* s, int, int) {
+    f06hqft_(pivot, direct, n, alpha, x, incx, c, s, 1, 1);
+}
+}  // extern "C"

@@ -1,0 +1,266 @@
+// Vector extensions: entries, trace layers and the exported extension names. With CALL_VENDOR
+// true a real or complex trace layer calls the extension name of its routine, which goes
+// straight to the same engine; the integer ones log CALL_VENDOR and ignore it.
+#include "qorvex.h"
+#include "qv/routine.hpp"
+
+namespace {
+using namespace qv::desc;
+using qv::logical;
+using cplx = std::complex<double>;
+namespace ext = qv::ext;
+// Arrays are logged with max(0, (N−1)·|increment|+1) elements.
+int span(const qv::ArgView& v, const char* inc) {
+    const long long n = v.i("N"), s = v.i(inc), l = (n - 1) * (s < 0 ? -s : s) + 1;
+    return l < 0 ? 0 : l > 2147483647 ? 2147483647 : static_cast<int>(l);
+}
+constexpr auto kXLen = ext::fn(+[](const qv::ArgView& v) { return span(v, "INCX"); });
+constexpr auto kYLen = ext::fn(+[](const qv::ArgView& v) { return span(v, "INCY"); });
+constexpr auto kWLen = ext::fn(+[](const qv::ArgView& v) { return span(v, "INCW"); });
+constexpr qv::Routine kF16dlf{
+    .name = "F16DLF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<int>("X", kXLen),
+                 in<int>("INCX")),
+    .value = qv::Kind::Int,
+};
+constexpr qv::Routine kF16dnf{
+    .name = "F16DNF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<int>("X", kXLen),
+                 in<int>("INCX"),
+                 out<int>("K"),
+                 out<int>("I")),
+};
+constexpr qv::Routine kF16dpf{
+    .name = "F16DPF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<int>("X", kXLen),
+                 in<int>("INCX"),
+                 out<int>("K"),
+                 out<int>("I")),
+};
+constexpr qv::Routine kF16dqf{
+    .name = "F16DQF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<int>("X", kXLen),
+                 in<int>("INCX"),
+                 out<int>("K"),
+                 out<int>("I")),
+};
+constexpr qv::Routine kF16drf{
+    .name = "F16DRF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<int>("X", kXLen),
+                 in<int>("INCX"),
+                 out<int>("K"),
+                 out<int>("I")),
+};
+constexpr qv::Routine kF16ehf{
+    .name = "F16EHF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<double>("ALPHA"),
+                 in<double>("X", kXLen),
+                 in<int>("INCX"),
+                 in<double>("BETA"),
+                 in<double>("Y", kYLen),
+                 in<int>("INCY"),
+                 out<double>("W", kWLen),
+                 in<int>("INCW")),
+};
+constexpr qv::Routine kF16elf{
+    .name = "F16ELF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<double>("X", kXLen),
+                 in<int>("INCX")),
+};
+constexpr qv::Routine kF16ghf{
+    .name = "F16GHF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<cplx>("ALPHA"),
+                 in<cplx>("X", kXLen),
+                 in<int>("INCX"),
+                 in<cplx>("BETA"),
+                 in<cplx>("Y", kYLen),
+                 in<int>("INCY"),
+                 out<cplx>("W", kWLen),
+                 in<int>("INCW")),
+};
+constexpr qv::Routine kF16glf{
+    .name = "F16GLF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<cplx>("X", kXLen),
+                 in<int>("INCX")),
+};
+constexpr qv::Routine kF16jnf{
+    .name = "F16JNF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<double>("X", kXLen),
+                 in<int>("INCX"),
+                 out<int>("K"),
+                 out<double>("R")),
+};
+constexpr qv::Routine kF16jpf{
+    .name = "F16JPF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<double>("X", kXLen),
+                 in<int>("INCX"),
+                 out<int>("K"),
+                 out<double>("R")),
+};
+constexpr qv::Routine kF16jqf{
+    .name = "F16JQF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<double>("X", kXLen),
+                 in<int>("INCX"),
+                 out<int>("K"),
+                 out<double>("R")),
+};
+constexpr qv::Routine kF16jrf{
+    .name = "F16JRF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<double>("X", kXLen),
+                 in<int>("INCX"),
+                 out<int>("K"),
+                 out<double>("R")),
+};
+constexpr qv::Routine kF16jsf{
+    .name = "F16JSF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<cplx>("X", kXLen),
+                 in<int>("INCX"),
+                 out<int>("K"),
+                 out<double>("R")),
+};
+constexpr qv::Routine kF16jtf{
+    .name = "F16JTF",
+    .args = args(call_vendor(),
+                 in<int>("N"),
+                 in<cplx>("X", kXLen),
+                 in<int>("INCX"),
+                 out<int>("K"),
+                 out<double>("R")),
+};
+}  // namespace
+
+extern "C" {
+int f16dlft_(const qv_logical* call_vendor, const int* n, const int* x, const int* incx) {
+    return qv::trace_vendor<kF16dlf>(f16dlfn_, f16dlfn_, call_vendor, n, x, incx);
+}
+int f16dlf_(const int* n, const int* x, const int* incx) { return f16dlft_(&qv::kFalse, n, x, incx); }
+void f16dnft_(const qv_logical* call_vendor, const int* n, const int* x, const int* incx, int* k, int* i) {
+    qv::trace_vendor<kF16dnf>(f16dnfn_, f16dnfn_, call_vendor, n, x, incx, k, i);
+}
+void f16dnf_(const int* n, const int* x, const int* incx, int* k, int* i) { f16dnft_(&qv::kFalse, n, x, incx, k, i); }
+void f16dpft_(const qv_logical* call_vendor, const int* n, const int* x, const int* incx, int* k, int* i) {
+    qv::trace_vendor<kF16dpf>(f16dpfn_, f16dpfn_, call_vendor, n, x, incx, k, i);
+}
+void f16dpf_(const int* n, const int* x, const int* incx, int* k, int* i) { f16dpft_(&qv::kFalse, n, x, incx, k, i); }
+void f16dqft_(const qv_logical* call_vendor, const int* n, const int* x, const int* incx, int* k, int* i) {
+    qv::trace_vendor<kF16dqf>(f16dqfn_, f16dqfn_, call_vendor, n, x, incx, k, i);
+}
+void f16dqf_(const int* n, const int* x, const int* incx, int* k, int* i) { f16dqft_(&qv::kFalse, n, x, incx, k, i); }
+void f16drft_(const qv_logical* call_vendor, const int* n, const int* x, const int* incx, int* k, int* i) {
+    qv::trace_vendor<kF16drf>(f16drfn_, f16drfn_, call_vendor, n, x, incx, k, i);
+}
+void f16drf_(const int* n, const int* x, const int* incx, int* k, int* i) { f16drft_(&qv::kFalse, n, x, incx, k, i); }
+void f16ehft_(const qv_logical* call_vendor, const int* n, const double* alpha, const double* x, const int* incx,
+              const double* beta, const double* y, const int* incy, double* w, const int* incw) {
+    qv::trace_vendor<kF16ehf>(f16ehfn_, blas_dwaxpby_, call_vendor, n, alpha, x, incx, beta, y, incy, w, incw);
+}
+void f16ehf_(const int* n, const double* alpha, const double* x, const int* incx, const double* beta,
+             const double* y, const int* incy, double* w, const int* incw) {
+    f16ehft_(&qv::kFalse, n, alpha, x, incx, beta, y, incy, w, incw);
+}
+void blas_dwaxpby_(const int* n, const double* alpha, const double* x, const int* incx, const double* beta,
+                   const double* y, const int* incy, double* w, const int* incw) {
+    f16ehfn_(n, alpha, x, incx, beta, y, incy, w, incw);
+}
+double f16elft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx) {
+    return qv::trace_vendor<kF16elf>(f16elfn_, blas_dsum_, call_vendor, n, x, incx);
+}
+double f16elf_(const int* n, const double* x, const int* incx) { return f16elft_(&qv::kFalse, n, x, incx); }
+double blas_dsum_(const int* n, const double* x, const int* incx) { return f16elfn_(n, x, incx); }
+void f16ghft_(const qv_logical* call_vendor, const int* n, const qv_complex* alpha, const qv_complex* x,
+              const int* incx, const qv_complex* beta, const qv_complex* y, const int* incy, qv_complex* w,
+              const int* incw) {
+    qv::trace_vendor<kF16ghf>(f16ghfn_, blas_zwaxpby_, call_vendor, n, alpha, x, incx, beta, y, incy, w, incw);
+}
+void f16ghf_(const int* n, const qv_complex* alpha, const qv_complex* x, const int* incx, const qv_complex* beta,
+             const qv_complex* y, const int* incy, qv_complex* w, const int* incw) {
+    f16ghft_(&qv::kFalse, n, alpha, x, incx, beta, y, incy, w, incw);
+}
+void blas_zwaxpby_(const int* n, const qv_complex* alpha, const qv_complex* x, const int* incx,
+                   const qv_complex* beta, const qv_complex* y, const int* incy, qv_complex* w, const int* incw) {
+    f16ghfn_(n, alpha, x, incx, beta, y, incy, w, incw);
+}
+qv_complex f16glft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx) {
+    return qv::trace_vendor<kF16glf>(f16glfn_, blas_zsum_, call_vendor, n, x, incx);
+}
+qv_complex f16glf_(const int* n, const qv_complex* x, const int* incx) { return f16glft_(&qv::kFalse, n, x, incx); }
+qv_complex blas_zsum_(const int* n, const qv_complex* x, const int* incx) { return f16glfn_(n, x, incx); }
+void f16jnft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r) {
+    qv::trace_vendor<kF16jnf>(f16jnfn_, blas_dmax_val_, call_vendor, n, x, incx, k, r);
+}
+void f16jnf_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jnft_(&qv::kFalse, n, x, incx, k, r);
+}
+void blas_dmax_val_(const int* n, const double* x, const int* incx, int* k, double* r) { f16jnfn_(n, x, incx, k, r); }
+void f16jpft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r) {
+    qv::trace_vendor<kF16jpf>(f16jpfn_, blas_dmin_val_, call_vendor, n, x, incx, k, r);
+}
+void f16jpf_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jpft_(&qv::kFalse, n, x, incx, k, r);
+}
+void blas_dmin_val_(const int* n, const double* x, const int* incx, int* k, double* r) { f16jpfn_(n, x, incx, k, r); }
+void f16jqft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r) {
+    qv::trace_vendor<kF16jqf>(f16jqfn_, blas_damax_val_, call_vendor, n, x, incx, k, r);
+}
+void f16jqf_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jqft_(&qv::kFalse, n, x, incx, k, r);
+}
+void blas_damax_val_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jqfn_(n, x, incx, k, r);
+}
+void f16jrft_(const qv_logical* call_vendor, const int* n, const double* x, const int* incx, int* k, double* r) {
+    qv::trace_vendor<kF16jrf>(f16jrfn_, blas_damin_val_, call_vendor, n, x, incx, k, r);
+}
+void f16jrf_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jrft_(&qv::kFalse, n, x, incx, k, r);
+}
+void blas_damin_val_(const int* n, const double* x, const int* incx, int* k, double* r) {
+    f16jrfn_(n, x, incx, k, r);
+}
+void f16jsft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
+    qv::trace_vendor<kF16jsf>(f16jsfn_, blas_zamax_val_, call_vendor, n, x, incx, k, r);
+}
+void f16jsf_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
+    f16jsft_(&qv::kFalse, n, x, incx, k, r);
+}
+void blas_zamax_val_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
+    f16jsfn_(n, x, incx, k, r);
+}
+void f16jtft_(const qv_logical* call_vendor, const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
+    qv::trace_vendor<kF16jtf>(f16jtfn_, blas_zamin_val_, call_vendor, n, x, incx, k, r);
+}
+void f16jtf_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
+    f16jtft_(&qv::kFalse, n, x, incx, k, r);
+}
+void blas_zamin_val_(const int* n, const qv_complex* x, const int* incx, int* k, double* r) {
+    f16jtfn_(n, x, incx, k, r);
+}
+}  // extern "C"
