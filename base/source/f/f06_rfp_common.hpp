@@ -1,0 +1,106 @@
+// Shared pieces of the kernels on rectangular full packed matrices: the
+// real/complex trait, the arithmetic they do inline, and the full-storage
+// operations they hand the blocks to.
+#pragma once
+#include <cmath>
+#include <complex>
+
+#include "f06_l3_common.hpp"
+#include "f06_l3_vendor.hpp"
+#include "f06_rfp_layout.hpp"
+#include "qorvex.h"
+#include "qorvex/f06_rfp.h"
+#include "qv/vendor.hpp"
+
+// The complex triangular solve's export, until its own header lands.
+extern "C" void ztrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
+                       const int* n, const std::complex<double>* alpha, const std::complex<double>* a, const int* lda,
+                       std::complex<double>* b, const int* ldb, int side_len, int uplo_len, int transa_len,
+                       int diag_len);
+
+namespace qv::vendor {
+inline Fn<void(const char*, const char*, const int*, const int*, const double*, const cplx*, const int*,
+               const double*, cplx*, const int*, len_t, len_t)>
+    zherk{"zherk_"};
+}  // namespace qv::vendor
+
+namespace qv::rfp {
+
+using cplx = std::complex<double>;
+
+// The transposition letter of the field: the real kernels transpose ('T'),
+// the complex ones conjugate-transpose ('C').
+template <class T> struct Field;
+template <> struct Field<double> {
+    static constexpr char tr = 'T';
+    static double mag(double x) { return std::fabs(x); }
+    static double diag_mag(double x) { return std::fabs(x); }
+};
+template <> struct Field<cplx> {
+    static constexpr char tr = 'C';
+    static double mag(const cplx& x) { return std::abs(x); }   // the C library's cabs: no overflow on the way
+    static double diag_mag(const cplx& x) { return std::fabs(x.real()); }
+};
+
+// Products and quotients done here, written out so that every operation is
+// a separate rounding: (ac - bd) + (ad + bc)i, and Smith's division.
+inline double mul(double x, double y) { return x * y; }
+inline cplx mul(const cplx& x, const cplx& y) {
+    return {x.real() * y.real() - x.imag() * y.imag(), x.real() * y.imag() + x.imag() * y.real()};
+}
+inline double div(double t, double d) { return t / d; }
+inline cplx div(const cplx& t, const cplx& d) {
+    if (std::fabs(d.real()) >= std::fabs(d.imag())) {
+        const double r = d.imag() / d.real(), s = d.real() + r * d.imag();
+        return {(t.real() + r * t.imag()) / s, (t.imag() - r * t.real()) / s};
+    }
+    const double r = d.real() / d.imag(), s = r * d.real() + d.imag();
+    return {(r * t.real() + t.imag()) / s, (r * t.imag() - t.real()) / s};
+}
+inline double conj(double x) { return x; }
+inline cplx conj(const cplx& x) { return {x.real(), -x.imag()}; }
+
+// The triangular solve by its published name: the library's own export, so
+// that the blocks reach the library's triangular-solve engine.
+inline void trsm(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n,
+                 const double& alpha, const double* a, int lda, double* b, int ldb) {
+    dtrsm_(side, uplo, transa, diag, &m, &n, &alpha, a, &lda, b, &ldb, 1, 1, 1, 1);
+}
+inline void trsm(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n,
+                 const cplx& alpha, const cplx* a, int lda, cplx* b, int ldb) {
+    ztrsm_(side, uplo, transa, diag, &m, &n, &alpha, a, &lda, b, &ldb, 1, 1, 1, 1);
+}
+
+// The outside general product.
+inline void gemm(const char* ta, const char* tb, int m, int n, int k, const double& alpha, const double* a, int lda,
+                 const double* b, int ldb, const double& beta, double* c, int ldc) {
+    qv::vendor::dgemm(ta, tb, &m, &n, &k, &alpha, a, &lda, b, &ldb, &beta, c, &ldc, 1, 1);
+}
+inline void gemm(const char* ta, const char* tb, int m, int n, int k, const cplx& alpha, const cplx* a, int lda,
+                 const cplx* b, int ldb, const cplx& beta, cplx* c, int ldc) {
+    qv::vendor::zgemm(ta, tb, &m, &n, &k, &alpha, a, &lda, b, &ldb, &beta, c, &ldc, 1, 1);
+}
+
+// The outside rank-k update of one named triangle (symmetric or Hermitian).
+inline void rank_k(const char* uplo, const char* trans, int n, int k, double alpha, const double* a, int lda,
+                   double beta, double* c, int ldc) {
+    qv::vendor::dsyrk(uplo, trans, &n, &k, &alpha, a, &lda, &beta, c, &ldc, 1, 1);
+}
+inline void rank_k(const char* uplo, const char* trans, int n, int k, double alpha, const cplx* a, int lda,
+                   double beta, cplx* c, int ldc) {
+    qv::vendor::zherk(uplo, trans, &n, &k, &alpha, a, &lda, &beta, c, &ldc, 1, 1);
+}
+
+// Upper-case letter constants handed to the outside routines.
+inline const char* letter_str(char c) {
+    switch (c) {
+    case 'L': return "L";
+    case 'R': return "R";
+    case 'U': return "U";
+    case 'N': return "N";
+    case 'T': return "T";
+    default: return "C";
+    }
+}
+
+}  // namespace qv::rfp
