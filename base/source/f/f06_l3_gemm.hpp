@@ -8,6 +8,12 @@
 // takes the products a(i,l)·b(l,j) in increasing l, and C(i,j) := s·alpha +
 // C(i,j). Nothing else decides an element's bits, so tiles, cache blocks and
 // SIMD lanes across independent (i, j) are free.
+//
+// Complex data keeps the published column order instead (see cgemm_plain):
+// with op(A) = A each C(i,j) is scaled by beta first and then takes
+// C(i,j) + t·A(i,l) for l = 1..K, t = alpha·e (e = B(l,j), B(j,l) or its
+// conjugate), a zero e skipping its step; with op(A) transposed a sum from
+// +0 takes a(l,i)·b(l,j) in increasing l and beta·C(i,j) enters last.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -30,6 +36,8 @@ struct GemmArgs {
     std::ptrdiff_t ldb;
     T* c;
     std::ptrdiff_t ldc;
+    T beta = T(0);                         // complex transposed-A form only: beta·C is added last
+    bool conj_a = false, conj_b = false;   // complex 'C' letters
 };
 
 template <class T> inline T gemm_a(const GemmArgs<T>& g, std::ptrdiff_t i, std::ptrdiff_t l) {
@@ -63,6 +71,9 @@ void gemm_engine(const char* transa, const char* transb, int m, int n, int k, T 
                  const T* b, int ldb, T beta, T* c, int ldc, const char* name, int name_len, Product product) {
     const char lta = letter(transa), ltb = letter(transb);
     const bool ta = is_trans(lta), tb = is_trans(ltb);
+    // Complex data with op(A) transposed forms dot products and adds beta·C
+    // after them, so it has no beta pass and runs even when K = 0.
+    const bool dot_form = is_complex_v<T> && ta;
     int info = 0;
     if (!is_trans_letter(lta)) info = 1;
     else if (!is_trans_letter(ltb)) info = 2;
@@ -79,15 +90,17 @@ void gemm_engine(const char* transa, const char* transb, int m, int n, int k, T 
 
     // Scaling by beta is the first operation on every element, in both
     // branches; beta = 0 never reads C.
-    const bool beta0 = is_zero(beta);
-    for (int j = 0; j < n; ++j) {
-        T* cj = c + static_cast<std::ptrdiff_t>(j) * ldc;
-        if (beta0) std::fill(cj, cj + m, T(0));
-        else
-            for (int i = 0; i < m; ++i) cj[i] = beta * cj[i];
-    }
-    if (is_zero(alpha) || k == 0) return;
-    product(GemmArgs<T>{ta, tb, m, n, k, gemm_kb(ta, tb), alpha, a, lda, b, ldb, c, ldc});
+    const bool beta0 = is_zero(beta), beta1 = is_one(beta);
+    if (!dot_form || is_zero(alpha))
+        for (int j = 0; j < n; ++j) {
+            T* cj = c + static_cast<std::ptrdiff_t>(j) * ldc;
+            if (beta0) std::fill(cj, cj + m, T(0));
+            else if (!is_complex_v<T> || !beta1)
+                for (int i = 0; i < m; ++i) cj[i] = mul(beta, cj[i]);
+        }
+    if (is_zero(alpha) || (k == 0 && !dot_form)) return;
+    product(GemmArgs<T>{ta, tb, m, n, k, gemm_kb(ta, tb), alpha, a, lda, b, ldb, c, ldc, beta, lta == 'C',
+                        ltb == 'C'});
 }
 
 // Run-time selected implementations of the double product.
@@ -103,5 +116,55 @@ bool gemm_packed_avx512(const GemmArgs<double>& g);
 Isa gemm_isa();
 bool force_gemm_isa(Isa isa);
 void gemm_product(const GemmArgs<double>& g);
+
+// ------------------------------------------------------------ complex
+
+// The complex product element by element in the published order (see the
+// head of this file): the path of the single-precision twin and of small
+// problems, and the model of the packed paths.
+template <class T>
+void cgemm_plain(const GemmArgs<T>& g) {
+    const bool beta0 = is_zero(g.beta);
+    for (int j = 0; j < g.n; ++j) {
+        T* cj = g.c + static_cast<std::ptrdiff_t>(j) * g.ldc;
+        if (!g.ta) {
+            for (int l = 0; l < g.k; ++l) {
+                const T e = gemm_b(g, l, j);
+                if (is_zero(e)) continue;
+                const T t = mul(g.alpha, conj_if(e, g.conj_b));
+                const T* al = g.a + static_cast<std::ptrdiff_t>(l) * g.lda;
+                for (int i = 0; i < g.m; ++i) cj[i] = cj[i] + mul(t, al[i]);
+            }
+        } else {
+            for (int i = 0; i < g.m; ++i) {
+                T s = T(0);
+                for (int l = 0; l < g.k; ++l)
+                    s = s + mul(conj_if(gemm_a(g, i, l), g.conj_a), conj_if(gemm_b(g, l, j), g.conj_b));
+                cj[i] = beta0 ? mul(g.alpha, s) : mul(g.alpha, s) + mul(g.beta, cj[i]);
+            }
+        }
+    }
+}
+
+using cplx = std::complex<double>;
+// One packed complex product into an interleaved accumulator matrix: for
+// op(A) = A the accumulators are C itself (alpha folded into the packed
+// op(B), zero elements of op(B) skipping their steps), otherwise sums from +0
+// that cgemm_product folds into C at the end. False: no memory for packing.
+struct CgemmPanel {
+    bool ta, tb, conj_a, conj_b;
+    long m, n, k;
+    cplx alpha;
+    const cplx* a;
+    long lda;
+    const cplx* b;
+    long ldb;
+    cplx* acc;
+    long ldacc;
+};
+bool cgemm_packed_baseline(const CgemmPanel& g);
+bool cgemm_packed_avx2(const CgemmPanel& g);
+bool cgemm_packed_avx512(const CgemmPanel& g);
+void cgemm_product(const GemmArgs<cplx>& g);
 
 }  // namespace qv::l3

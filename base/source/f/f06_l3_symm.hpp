@@ -2,12 +2,16 @@
 // alpha·B·A + beta·C (side 'R'), A symmetric with one triangle stored. The
 // loops keep the published reference order element for element; see each
 // case for where the old C is read.
+//
+// Herm = true makes A Hermitian: a stored element stands for the conjugate in
+// the mirrored place, and the diagonal counts as its real part alone (with a
+// zero imaginary part, still multiplied by the full complex rule).
 #pragma once
 #include "f06_l3_common.hpp"
 
 namespace qv::l3 {
 
-template <class T>
+template <class T, bool Herm = false>
 void symm(const char* side, const char* uplo, int m, int n, T alpha, const T* a, int lda, const T* b, int ldb,
           T beta, T* c, int ldc, const char* name, int name_len) {
     const char ls = letter(side), lu = letter(uplo);
@@ -27,11 +31,18 @@ void symm(const char* side, const char* uplo, int m, int n, T alpha, const T* a,
     auto B = [&](int i, int j) -> const T& { return at(b, ldb, i, j); };
     auto C = [&](int i, int j) -> T& { return at(c, ldc, i, j); };
     const bool beta0 = is_zero(beta);
+    // The value a stored element contributes in the mirrored place, and the
+    // diagonal element's value.
+    auto mirror = [](const T& x) { return conj_if(x, Herm); };
+    auto diag = [&](int p) -> T {
+        if constexpr (Herm) return T(std::real(A(p, p)));
+        else return A(p, p);
+    };
 
     if (is_zero(alpha)) {
         if (is_one(beta)) return;
         for (int j = 0; j < n; ++j)
-            for (int i = 0; i < m; ++i) C(i, j) = beta0 ? T(0) : beta * C(i, j);
+            for (int i = 0; i < m; ++i) C(i, j) = beta0 ? T(0) : mul(beta, C(i, j));
         return;
     }
 
@@ -39,13 +50,14 @@ void symm(const char* side, const char* uplo, int m, int n, T alpha, const T* a,
         // Element i of column j is formed (and the old C(i,j) read) in step
         // i; the updates C(k,j) += t1·A(k,i) only touch elements already formed.
         auto step = [&](int i, int j, int k0, int k1) {
-            const T t1 = alpha * B(i, j);
+            const T t1 = mul(alpha, B(i, j));
             T t2 = T(0);
             for (int k = k0; k < k1; ++k) {
-                C(k, j) = C(k, j) + t1 * A(k, i);
-                t2 = t2 + B(k, j) * A(k, i);
+                C(k, j) = C(k, j) + mul(t1, A(k, i));
+                t2 = t2 + mul(B(k, j), mirror(A(k, i)));
             }
-            C(i, j) = beta0 ? t1 * A(i, i) + alpha * t2 : (beta * C(i, j) + t1 * A(i, i)) + alpha * t2;
+            C(i, j) = beta0 ? mul(t1, diag(i)) + mul(alpha, t2)
+                            : (mul(beta, C(i, j)) + mul(t1, diag(i))) + mul(alpha, t2);
         };
         for (int j = 0; j < n; ++j) {
             if (upper)
@@ -57,17 +69,18 @@ void symm(const char* side, const char* uplo, int m, int n, T alpha, const T* a,
     }
 
     for (int j = 0; j < n; ++j) {
-        T t1 = alpha * A(j, j);
-        for (int i = 0; i < m; ++i) C(i, j) = beta0 ? t1 * B(i, j) : beta * C(i, j) + t1 * B(i, j);
-        // The stored one of A(k,j) and A(j,k).
-        auto stored = [&](int k) -> const T& { return (upper == (k < j)) ? A(k, j) : A(j, k); };
+        T t1 = mul(alpha, diag(j));
+        for (int i = 0; i < m; ++i)
+            C(i, j) = beta0 ? mul(t1, B(i, j)) : mul(beta, C(i, j)) + mul(t1, B(i, j));
+        // The stored one of A(k,j) and A(j,k), mirrored when it is A(j,k).
+        auto stored = [&](int k) -> T { return (upper == (k < j)) ? A(k, j) : mirror(A(j, k)); };
         for (int k = 0; k < j; ++k) {
-            t1 = alpha * stored(k);
-            for (int i = 0; i < m; ++i) C(i, j) = C(i, j) + t1 * B(i, k);
+            t1 = mul(alpha, stored(k));
+            for (int i = 0; i < m; ++i) C(i, j) = C(i, j) + mul(t1, B(i, k));
         }
         for (int k = j + 1; k < n; ++k) {
-            t1 = alpha * stored(k);
-            for (int i = 0; i < m; ++i) C(i, j) = C(i, j) + t1 * B(i, k);
+            t1 = mul(alpha, stored(k));
+            for (int i = 0; i < m; ++i) C(i, j) = C(i, j) + mul(t1, B(i, k));
         }
     }
 }

@@ -2,6 +2,8 @@
 // alpha·B·op(A) (side 'R'), in the published reference order, zero tests and
 // all: a zero B(k,j) (left, no transpose) or a zero A element (right) skips
 // its column update, and (right, transposed) a scale of exactly 1 is skipped.
+// TRANSA 'C' conjugates every element of A used, the diagonal included; the
+// zero tests look at the stored element.
 #pragma once
 #include "f06_l3_common.hpp"
 
@@ -11,7 +13,7 @@ template <class T>
 void trmm(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n, T alpha,
           const T* a, int lda, T* b, int ldb, const char* name, int name_len) {
     const char ls = letter(side), lu = letter(uplo), lt = letter(transa), ld = letter(diag);
-    const bool left = ls == 'L', upper = lu == 'U', trans = is_trans(lt), nounit = ld == 'N';
+    const bool left = ls == 'L', upper = lu == 'U', trans = is_trans(lt), nounit = ld == 'N', cj = lt == 'C';
     int info = 0;
     if (ls != 'L' && ls != 'R') info = 1;
     else if (lu != 'U' && lu != 'L') info = 2;
@@ -25,6 +27,7 @@ void trmm(const char* side, const char* uplo, const char* transa, const char* di
     if (n == 0) return;
 
     auto A = [&](int i, int j) -> const T& { return at(a, lda, i, j); };
+    auto opA = [&](int i, int j) -> T { return conj_if(at(a, lda, i, j), cj); };   // a(i,j) of op(A)ᵀ
     auto B = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
     if (is_zero(alpha)) {
         for (int j = 0; j < n; ++j)
@@ -33,22 +36,22 @@ void trmm(const char* side, const char* uplo, const char* transa, const char* di
     }
     // B(·,j) := B(·,j) + t·B(·,k) and B(·,j) := t·B(·,j).
     auto axpy_col = [&](T t, int k, int j) {
-        for (int i = 0; i < m; ++i) B(i, j) = B(i, j) + t * B(i, k);
+        for (int i = 0; i < m; ++i) B(i, j) = B(i, j) + mul(t, B(i, k));
     };
     auto scale_col = [&](T t, int j) {
-        for (int i = 0; i < m; ++i) B(i, j) = t * B(i, j);
+        for (int i = 0; i < m; ++i) B(i, j) = mul(t, B(i, j));
     };
 
     if (left && !trans) {
         for (int j = 0; j < n; ++j) {
             auto step = [&](int k, int i0, int i1, bool diag_first) {
                 if (is_zero(B(k, j))) return;
-                T t = alpha * B(k, j);
+                T t = mul(alpha, B(k, j));
                 if (!diag_first)
-                    for (int i = i0; i < i1; ++i) B(i, j) = B(i, j) + t * A(i, k);
-                B(k, j) = nounit ? t * A(k, k) : t;
+                    for (int i = i0; i < i1; ++i) B(i, j) = B(i, j) + mul(t, A(i, k));
+                B(k, j) = nounit ? mul(t, A(k, k)) : t;
                 if (diag_first)
-                    for (int i = i0; i < i1; ++i) B(i, j) = B(i, j) + t * A(i, k);
+                    for (int i = i0; i < i1; ++i) B(i, j) = B(i, j) + mul(t, A(i, k));
             };
             if (upper)
                 for (int k = 0; k < m; ++k) step(k, 0, k, false);
@@ -59,9 +62,9 @@ void trmm(const char* side, const char* uplo, const char* transa, const char* di
         for (int j = 0; j < n; ++j) {
             auto step = [&](int i, int k0, int k1) {
                 T s = B(i, j);
-                if (nounit) s = s * A(i, i);
-                for (int k = k0; k < k1; ++k) s = s + A(k, i) * B(k, j);
-                B(i, j) = alpha * s;
+                if (nounit) s = mul(s, opA(i, i));
+                for (int k = k0; k < k1; ++k) s = s + mul(opA(k, i), B(k, j));
+                B(i, j) = mul(alpha, s);
             };
             if (upper)
                 for (int i = m - 1; i >= 0; --i) step(i, 0, i);
@@ -71,10 +74,10 @@ void trmm(const char* side, const char* uplo, const char* transa, const char* di
     } else if (!trans) {
         auto column = [&](int j, int k0, int k1) {
             T t = alpha;
-            if (nounit) t = t * A(j, j);
+            if (nounit) t = mul(t, A(j, j));
             scale_col(t, j);
             for (int k = k0; k < k1; ++k)
-                if (!is_zero(A(k, j))) axpy_col(alpha * A(k, j), k, j);
+                if (!is_zero(A(k, j))) axpy_col(mul(alpha, A(k, j)), k, j);
         };
         if (upper)
             for (int j = n - 1; j >= 0; --j) column(j, 0, j);
@@ -83,9 +86,9 @@ void trmm(const char* side, const char* uplo, const char* transa, const char* di
     } else {
         auto column = [&](int k, int j0, int j1) {
             for (int j = j0; j < j1; ++j)
-                if (!is_zero(A(j, k))) axpy_col(alpha * A(j, k), k, j);
+                if (!is_zero(A(j, k))) axpy_col(mul(alpha, opA(j, k)), k, j);
             T t = alpha;
-            if (nounit) t = t * A(k, k);
+            if (nounit) t = mul(t, opA(k, k));
             if (!is_one(t)) scale_col(t, k);
         };
         if (upper)

@@ -12,6 +12,10 @@
 //   and its reciprocals, every element of X one sum from +0 in a fixed order.
 // The products go through a general multiply with the workspace protocol
 // (LWORK = -1 is a query answered in WORK(1)), given by the traits.
+//
+// Complex data: TRANSA 'C' conjugates every coefficient and diagonal divisor
+// ('T' none); quotients and reciprocals are Smith's; the products hand the
+// caller's own transposed letter on (real data passes 'T').
 #pragma once
 #include <climits>
 #include <cmath>
@@ -27,12 +31,17 @@ template <class T> struct TrsmTraits;   // gemm_ws, kernel name, per precision
 // (R, T), A(k,i) for (L, T) and (R, N).
 struct TrsmPath {
     bool left, upper, trans;
+    bool conj;   // complex 'C': coefficients and divisors conjugated
+    char op;     // the transposed letter handed to products and lower levels
     bool forward() const { return left ? (upper == trans) : (upper != trans); }
     bool coef_transposed() const { return left == trans; }
 };
 
+template <class T = double>
 inline TrsmPath trsm_path(const char* side, const char* uplo, const char* transa) {
-    return {letter(side) == 'L', letter(uplo) == 'U', letter(transa) != 'N'};
+    const bool trans = letter(transa) != 'N';
+    return {letter(side) == 'L', letter(uplo) == 'U', trans, is_complex_v<T> && letter(transa) == 'C',
+            is_complex_v<T> ? transa[0] : 'T'};
 }
 
 // The checks shared by the engine, the unblocked solver and the kernel;
@@ -65,15 +74,16 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
     if (const int info = trsm_check(side, uplo, transa, diag, m, n, lda, ldb)) return report(name, name_len, info);
     if (n == 0) return;
     if (is_zero(alpha)) return zero_block(m, n, b, ldb);
-    const TrsmPath p = trsm_path(side, uplo, transa);
+    const TrsmPath p = trsm_path<T>(side, uplo, transa);
     const bool nounit = letter(diag) == 'N', alpha1 = is_one(alpha);
     auto A = [&](int i, int j) -> const T& { return at(a, lda, i, j); };
+    auto opA = [&](int i, int j) -> T { return conj_if(at(a, lda, i, j), p.conj); };
     auto B = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
     auto scale = [&](T t, int j) {
-        for (int i = 0; i < m; ++i) B(i, j) = t * B(i, j);
+        for (int i = 0; i < m; ++i) B(i, j) = mul(t, B(i, j));
     };
     auto axpy = [&](T t, int k, int j) {   // B(·,j) -= t·B(·,k)
-        for (int i = 0; i < m; ++i) B(i, j) = B(i, j) - t * B(i, k);
+        for (int i = 0; i < m; ++i) B(i, j) = B(i, j) - mul(t, B(i, k));
     };
 
     if (p.left && !p.trans) {
@@ -81,8 +91,8 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
             if (!alpha1) scale(alpha, j);
             auto step = [&](int k, int i0, int i1) {
                 if (is_zero(B(k, j))) return;
-                if (nounit) B(k, j) = B(k, j) / A(k, k);
-                for (int i = i0; i < i1; ++i) B(i, j) = B(i, j) - B(k, j) * A(i, k);
+                if (nounit) B(k, j) = div(B(k, j), A(k, k));
+                for (int i = i0; i < i1; ++i) B(i, j) = B(i, j) - mul(B(k, j), A(i, k));
             };
             if (p.upper)
                 for (int k = m - 1; k >= 0; --k) step(k, 0, k);
@@ -92,9 +102,9 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
     } else if (p.left) {
         for (int j = 0; j < n; ++j) {
             auto step = [&](int i, int k0, int k1) {
-                T t = alpha * B(i, j);
-                for (int k = k0; k < k1; ++k) t = t - A(k, i) * B(k, j);
-                if (nounit) t = t / A(i, i);
+                T t = mul(alpha, B(i, j));
+                for (int k = k0; k < k1; ++k) t = t - mul(opA(k, i), B(k, j));
+                if (nounit) t = div(t, opA(i, i));
                 B(i, j) = t;
             };
             if (p.upper)
@@ -107,7 +117,7 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
             if (!alpha1) scale(alpha, j);
             for (int k = k0; k < k1; ++k)
                 if (!is_zero(A(k, j))) axpy(A(k, j), k, j);
-            if (nounit) scale(T(1) / A(j, j), j);
+            if (nounit) scale(recip(A(j, j)), j);
         };
         if (p.upper)
             for (int j = 0; j < n; ++j) column(j, 0, j);
@@ -115,9 +125,9 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
             for (int j = n - 1; j >= 0; --j) column(j, j + 1, n);
     } else {
         auto column = [&](int k, int j0, int j1) {
-            if (nounit) scale(T(1) / A(k, k), k);
+            if (nounit) scale(recip(opA(k, k)), k);
             for (int j = j0; j < j1; ++j)
-                if (!is_zero(A(j, k))) axpy(A(j, k), k, j);
+                if (!is_zero(A(j, k))) axpy(opA(j, k), k, j);
             if (!alpha1) scale(alpha, k);
         };
         if (p.upper)
@@ -140,7 +150,7 @@ void trsm_fold(const TrsmPath& p, int m, int n, int k, int i0, int i1, T alpha, 
     const int nb = i1 - i0;
     const int inner = below ? i0 : k - i1;
     const int s = below ? 0 : i1;               // first solved component of the product
-    const char no = 'N', tr = 'T';
+    const char no = 'N', tr = p.op;
     const char* l1;
     const char* l2;
     int pm, pn, ldp, ldq;
@@ -179,7 +189,7 @@ void trsm_level(const char* side, const char* uplo, const char* transa, const ch
                 const T* a, int lda, T* b, int ldb, T* work, int lwork, Next next) {
     work[0] = T(0);
     if (m == 0 || n == 0) return;
-    const TrsmPath p = trsm_path(side, uplo, transa);
+    const TrsmPath p = trsm_path<T>(side, uplo, transa);
     if (is_zero(alpha)) {
         // An empty product with beta = 0 clears B without reading it.
         const int zero = 0, ld = lda > ldb ? lda : ldb;
@@ -206,8 +216,8 @@ void trsm_level(const char* side, const char* uplo, const char* transa, const ch
             i1 = t == 0 ? r : i0 + nb;
         }
     };
-    const char sl[2] = {p.left ? 'L' : 'R', 0}, ul[2] = {p.upper ? 'U' : 'L', 0}, tl[2] = {p.trans ? 'T' : 'N', 0};
-    const T one = T(1), minus1 = T(-1);
+    const char sl[2] = {p.left ? 'L' : 'R', 0}, ul[2] = {p.upper ? 'U' : 'L', 0}, tl[2] = {p.trans ? p.op : 'N', 0};
+    const T one = T(1), minus1 = neg_one<T>();
     double largest = 0.0;
     for (int w = 0; w < nblk; ++w) {
         int i0, i1;
@@ -246,13 +256,14 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
     // runs with alpha = 1. Any other alpha keeps the order described above.
     if (reciprocal_overflows(alpha)) {
         for (int j = 0; j < n; ++j)
-            for (int i = 0; i < m; ++i) at(b, ldb, i, j) = alpha * at(b, ldb, i, j);
+            for (int i = 0; i < m; ++i) at(b, ldb, i, j) = mul(alpha, at(b, ldb, i, j));
         alpha = T(1);
     }
 
-    const TrsmPath p = trsm_path(side, uplo, transa);
+    const TrsmPath p = trsm_path<T>(side, uplo, transa);
     const bool nounit = letter(diag) == 'N', fwd = p.forward();
-    const T nra = -(T(1) / alpha);
+    const T nra = -recip(alpha);
+    const T sign = neg_one<T>();
     const int k = p.left ? m : n;
     // The one block shorter than 32 is solved first for (L,L,N), (L,U,N)
     // and (R,L,T), last on the other paths.
@@ -272,7 +283,9 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
             i1 = u == nblk - 1 ? k : i0 + kTrsmBlock;
         }
     };
-    auto coef = [&](int i, int kk) -> const T& { return p.coef_transposed() ? at(a, lda, kk, i) : at(a, lda, i, kk); };
+    auto coef = [&](int i, int kk) -> T {
+        return conj_if(p.coef_transposed() ? at(a, lda, kk, i) : at(a, lda, i, kk), p.conj);
+    };
 
     T pk[kTrsmBlock * kTrsmBlock];   // pk[q + 32·p] = -c(i0+p, i0+q)
     T d[kTrsmBlock];
@@ -286,9 +299,12 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
             for (int q = 0; q < nb; ++q)
                 for (int s = 0; s < nb; ++s)
                     if (fwd ? s < q : s > q) pk[s + kTrsmBlock * q] = -coef(i0 + q, i0 + s);
-        for (int q = 0; q < nb; ++q) d[q] = nounit ? T(1) / at(a, lda, i0 + q, i0 + q) : T(1);
+        for (int q = 0; q < nb; ++q) d[q] = nounit ? recip(coef(i0 + q, i0 + q)) : T(1);
         // p_k for component i of the block at element x: the product with X.
-        auto P = [&](int i, int kk, const T& x) -> T { return pk[(kk - i0) + kTrsmBlock * (i - i0)] * x; };
+        auto P = [&](int i, int kk, const T& x) -> T { return mul(pk[(kk - i0) + kTrsmBlock * (i - i0)], x); };
+        // The paths of four rows by two columns leave the reciprocal out on a
+        // unit diagonal; the single-row and lone-column paths multiply by it
+        // (which for complex data is not always the identity).
 
         if (p.left) {
             auto X = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
@@ -296,12 +312,12 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
                 T s = T(0);
                 if (fwd) {
                     for (int kk = i0; kk < i; ++kk) s = s + P(i, kk, X(kk, j));
-                    s = s + alpha * X(i, j);
+                    s = s + mul(alpha, X(i, j));
                 } else {
-                    s = s + alpha * X(i, j);
+                    s = s + mul(alpha, X(i, j));
                     for (int kk = i + 1; kk < i1; ++kk) s = s + P(i, kk, X(kk, j));
                 }
-                X(i, j) = s * d[i - i0];
+                X(i, j) = mul(s, d[i - i0]);
             };
             auto solve_column = [&](int j) {
                 for (int q = 0; q < nb; ++q) single(fwd ? i0 + q : i1 - 1 - q, j);
@@ -321,19 +337,19 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
                                 for (int kk = i0; kk < s[0]; ++kk) acc = acc + P(s[q], kk, X(kk, jj));
                             else
                                 for (int kk = s[0] + 1; kk < i1; ++kk) acc = acc + P(s[q], kk, X(kk, jj));
-                            tt[q] = acc + alpha * X(s[q], jj);
+                            tt[q] = acc + mul(alpha, X(s[q], jj));
                         }
                         auto x = [&](int q) -> T& { return X(s[q], jj); };
                         auto pp = [&](int q, int o) { return P(s[q], s[o], x(o)); };
-                        auto dd = [&](int q) { return d[s[q] - i0]; };
-                        x(0) = tt[0] * dd(0);
-                        x(1) = (tt[1] + pp(1, 0)) * dd(1);
+                        auto dd = [&](int q, const T& v) { return nounit ? mul(v, d[s[q] - i0]) : v; };
+                        x(0) = dd(0, tt[0]);
+                        x(1) = dd(1, tt[1] + pp(1, 0));
                         if (fwd) {
-                            x(2) = ((tt[2] + pp(2, 1)) + pp(2, 0)) * dd(2);
-                            x(3) = (((tt[3] + pp(3, 2)) + pp(3, 1)) + pp(3, 0)) * dd(3);
+                            x(2) = dd(2, (tt[2] + pp(2, 1)) + pp(2, 0));
+                            x(3) = dd(3, ((tt[3] + pp(3, 2)) + pp(3, 1)) + pp(3, 0));
                         } else {
-                            x(2) = ((tt[2] + pp(2, 0)) + pp(2, 1)) * dd(2);
-                            x(3) = (((tt[3] + pp(3, 1)) + pp(3, 0)) + pp(3, 2)) * dd(3);
+                            x(2) = dd(2, (tt[2] + pp(2, 0)) + pp(2, 1));
+                            x(3) = dd(3, ((tt[3] + pp(3, 1)) + pp(3, 0)) + pp(3, 2));
                         }
                     }
                 }
@@ -345,9 +361,13 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
             }
             for (int j = j0; j < n; j += 2) solve_pair(j);
         } else {
+            // Rows go in groups of four inside chunks of 32 from the top; the
+            // last m mod 4 rows are the ones left over, solved one at a time.
+            const int grouped = m - m % 4;
             for (int row = 0; row < m; ++row) {
                 auto X = [&](int i) -> T& { return at(b, ldb, row, i); };
-                auto bterm = [&](int i) { return alpha * X(i); };
+                auto bterm = [&](int i) { return mul(alpha, X(i)); };
+                auto dd = [&](int i, const T& v) { return (nounit || row >= grouped) ? mul(v, d[i - i0]) : v; };
                 // Sum over the components solved before the pair or lone column
                 // at [lo, hi): those below lo going forward, from hi up going
                 // backward, in ascending index.
@@ -355,30 +375,30 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
                     T s = T(0);
                     const int k0 = fwd ? i0 : hi, k1 = fwd ? lo : i1;
                     for (int kk = k0; kk < k1; ++kk)
-                        s = s + (direct ? X(kk) * at(a, lda, kk, i) : P(i, kk, X(kk)));
+                        s = s + (direct ? mul(X(kk), at(a, lda, kk, i)) : P(i, kk, X(kk)));
                     return s;
                 };
                 auto lone = [&]() {
                     const int i = i0;
                     T s = T(0);
                     if (direct) {
-                        for (int kk = i0 + 1; kk < i1 && !fwd; ++kk) s = s + X(kk) * at(a, lda, kk, i);
-                        X(i) = ((s - bterm(i)) * T(-1)) * d[0];
+                        for (int kk = i0 + 1; kk < i1 && !fwd; ++kk) s = s + mul(X(kk), at(a, lda, kk, i));
+                        X(i) = mul(mul(s - bterm(i), sign), d[0]);
                     } else {
                         s = s + bterm(i);
                         for (int kk = i0 + 1; kk < i1 && !fwd; ++kk) s = s + P(i, kk, X(kk));
-                        X(i) = s * d[0];
+                        X(i) = mul(s, d[0]);
                     }
                 };
                 auto pair = [&](int lo) {
                     const int u = fwd ? lo : lo + 1, v = fwd ? lo + 1 : lo;
                     const T ru = before(u, lo, lo + 2), rv = before(v, lo, lo + 2);
                     if (direct) {
-                        X(u) = ((ru - bterm(u)) * T(-1)) * d[u - i0];
-                        X(v) = (((rv + X(u) * at(a, lda, u, v)) - bterm(v)) * T(-1)) * d[v - i0];
+                        X(u) = dd(u, mul(ru - bterm(u), sign));
+                        X(v) = dd(v, mul((rv + mul(X(u), at(a, lda, u, v))) - bterm(v), sign));
                     } else {
-                        X(u) = (ru + bterm(u)) * d[u - i0];
-                        X(v) = ((rv + P(v, u, X(u))) + bterm(v)) * d[v - i0];
+                        X(u) = dd(u, ru + bterm(u));
+                        X(v) = dd(v, (rv + P(v, u, X(u))) + bterm(v));
                     }
                 };
                 const bool odd = nb % 2 == 1;
@@ -415,6 +435,26 @@ struct TrsmTraits<double> {
                            const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
                            const double* beta, double* c, const int* ldc, int, int) {
         qv::vendor::dgemm(ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, 1, 1);
+    }
+};
+
+}  // namespace qv::l3
+
+namespace qv::l3 {
+
+template <>
+struct TrsmTraits<std::complex<double>> {
+    using C = std::complex<double>;
+    static constexpr const char* kernel_name = "F06ZJZN";
+    static void gemm_ws(const char* ta, const char* tb, const int* m, const int* n, const int* k, const C* alpha,
+                        const C* a, const int* lda, const C* b, const int* ldb, const C* beta, C* c, const int* ldc,
+                        C* work, const int* lwork, int ta_len, int tb_len) {
+        f06zazn_(ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, work, lwork, ta_len, tb_len);
+    }
+    static void gemm_plain(const char* ta, const char* tb, const int* m, const int* n, const int* k, const C* alpha,
+                           const C* a, const int* lda, const C* b, const int* ldb, const C* beta, C* c,
+                           const int* ldc, int, int) {
+        qv::vendor::zgemm(ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, 1, 1);
     }
 };
 

@@ -11,18 +11,7 @@
 #include "qorvex.h"
 #include "qorvex/f06_rfp.h"
 #include "qv/vendor.hpp"
-
-// The complex triangular solve's export, until its own header lands.
-extern "C" void ztrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
-                       const int* n, const std::complex<double>* alpha, const std::complex<double>* a, const int* lda,
-                       std::complex<double>* b, const int* ldb, int side_len, int uplo_len, int transa_len,
-                       int diag_len);
-
-namespace qv::vendor {
-inline Fn<void(const char*, const char*, const int*, const int*, const double*, const cplx*, const int*,
-               const double*, cplx*, const int*, len_t, len_t)>
-    zherk{"zherk_"};
-}  // namespace qv::vendor
+#include "qv/vendor_level3.hpp"
 
 namespace qv::rfp {
 

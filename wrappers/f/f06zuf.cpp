@@ -1,0 +1,45 @@
+// Complex symmetric rank-k update: entry and trace layer.
+#include <cstddef>
+
+#include "../../base/source/f/f06_l3_trace.hpp"
+#include "qorvex.h"
+#include "qv/vendor_level3.hpp"
+
+namespace {
+using namespace qv::desc;
+using qv::ArgView;
+namespace ext = qv::ext;
+constexpr qv::Routine kF06zuf{
+    .name = "F06ZUF",
+    .args = args(call_vendor(),
+                 sorder(),
+                 in<char>("UPLO"),
+                 in<char>("TRANS"),
+                 in<int>("N"),
+                 in<int>("K"),
+                 in<qv_complex>("ALPHA"),
+                 in<qv_complex>("A", ext::max0("LDA"),
+                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANS", "Nn", "K", "TtCc", "N"); })),
+                 in<int>("LDA"),
+                 in<qv_complex>("BETA"),
+                 inout<qv_complex>("C", ext::max0("LDC"),
+                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
+                 in<int>("LDC"),
+                 routine_name()),
+};
+}  // namespace
+
+extern "C" void f06zuft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const int* n,
+                         const int* k, const qv_complex* alpha, const qv_complex* a, const int* lda,
+                         const qv_complex* beta, qv_complex* c, const int* ldc, const char* routine_name,
+                         int uplo_len, int trans_len, int routine_name_len) {
+    qv::trace_vendor<kF06zuf>(f06zufn_, qv::vendor::zsyrk, call_vendor, sorder, uplo, trans, n, k, alpha, a, lda,
+                              beta, c, ldc, routine_name, uplo_len, trans_len, routine_name_len);
+}
+
+extern "C" void f06zuf_(const char* uplo, const char* trans, const int* n, const int* k, const qv_complex* alpha,
+                        const qv_complex* a, const int* lda, const qv_complex* beta, qv_complex* c, const int* ldc,
+                        int uplo_len, int trans_len) {
+    f06zuft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, beta, c, ldc, "F06ZUF/ZSYRK", 1,
+             1, 12);
+}
