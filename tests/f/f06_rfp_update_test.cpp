@@ -87,7 +87,9 @@ void check_all_cases(char tr) {
                                 EXPECT_LE(std::abs(got[i + j * n] - want),
                                           16 * k * kEps * (alpha * mag + std::abs(beta * full[i + j * n])))
                                     << i << "," << j;
-                                if (i == j) EXPECT_EQ(std::imag(got[i + j * n]), 0.0);
+                                if (i == j) {
+                                    EXPECT_EQ(std::imag(got[i + j * n]), 0.0);
+                                }
                             }
                     }
 }
