@@ -153,6 +153,158 @@ void check_all_norms(char trans_letter) {
 TEST(F06waf, EveryNormFormTriangleAndParity) { check_all_norms<double>('T'); }
 TEST(F06wnf, EveryNormFormTriangleAndParity) { check_all_norms<cplx>('C'); }
 
+// The Frobenius norm, modelled literally from the rectangle's point of view:
+// the off-diagonal runs (column c, rows a to b of the rectangle in the form
+// held) in their order, the doubling, then the diagonal positions; the
+// library's result must agree bit for bit.
+struct Run {
+    int c, r0, r1;
+};
+struct Frame {
+    int ld;
+    std::vector<Run> runs;
+    std::vector<std::pair<int, int>> diag11, diag22;   // (row, column) of the diagonals of T11 and T22
+};
+Frame frame(int n, bool tr, bool lower) {
+    Frame f;
+    auto runs = [&](int c0, int c1, auto rows) {
+        for (int c = c0; c <= c1; ++c) {
+            const auto [a, b] = rows(c);
+            if (a <= b) f.runs.push_back({c, a, b});
+        }
+    };
+    auto diag = [](std::vector<std::pair<int, int>>& d, int c0, int c1, auto rc) {
+        for (int c = c0; c <= c1; ++c) d.push_back(rc(c));
+    };
+    using P = std::pair<int, int>;
+    if (n % 2 == 1) {
+        const int p = lower ? (n + 1) / 2 : (n - 1) / 2, q = n - p;
+        f.ld = tr ? (n + 1) / 2 : n;
+        if (!tr && lower) {
+            runs(1, p, [&](int c) { return P{c + 1, n}; });
+            runs(3, p, [&](int c) { return P{1, c - 2}; });
+            diag(f.diag11, 1, p, [](int c) { return P{c, c}; });
+            diag(f.diag22, 2, p, [](int c) { return P{c - 1, c}; });
+        } else if (!tr) {
+            runs(1, p - 1, [&](int c) { return P{q + c + 1, n}; });
+            runs(1, q, [&](int c) { return P{1, p + c - 1}; });
+            diag(f.diag11, 1, p, [&](int c) { return P{q + c, c}; });
+            diag(f.diag22, 1, q, [&](int c) { return P{p + c, c}; });
+        } else if (lower) {
+            runs(2, n, [&](int c) { return P{1, std::min(c - 1, p)}; });
+            runs(1, q - 1, [&](int c) { return P{c + 2, p}; });
+            diag(f.diag11, 1, p, [](int c) { return P{c, c}; });
+            diag(f.diag22, 1, q, [](int c) { return P{c + 1, c}; });
+        } else {
+            runs(q + 2, n, [&](int c) { return P{1, c - q - 1}; });
+            runs(1, p, [&](int) { return P{1, q}; });
+            runs(p + 1, n - 1, [&](int c) { return P{c - p + 1, q}; });
+            diag(f.diag11, q + 1, n, [&](int c) { return P{c - q, c}; });
+            diag(f.diag22, p + 1, n, [&](int c) { return P{c - p, c}; });
+        }
+    } else {
+        const int k = n / 2;
+        f.ld = tr ? k : n + 1;
+        if (!tr && lower) {
+            runs(1, k, [&](int c) { return P{c + 2, n + 1}; });
+            runs(2, k, [&](int c) { return P{1, c - 1}; });
+            diag(f.diag11, 1, k, [](int c) { return P{c + 1, c}; });
+            diag(f.diag22, 1, k, [](int c) { return P{c, c}; });
+        } else if (!tr) {
+            runs(1, k - 1, [&](int c) { return P{k + c + 2, n + 1}; });
+            runs(1, k, [&](int c) { return P{1, k + c - 1}; });
+            diag(f.diag11, 1, k, [&](int c) { return P{k + 1 + c, c}; });
+            diag(f.diag22, 1, k, [&](int c) { return P{k + c, c}; });
+        } else if (lower) {
+            runs(3, n + 1, [&](int c) { return P{1, std::min(c - 2, k)}; });
+            runs(1, k - 1, [&](int c) { return P{c + 1, k}; });
+            diag(f.diag11, 1, k, [](int c) { return P{c, c + 1}; });
+            diag(f.diag22, 1, k, [](int c) { return P{c, c}; });
+        } else {
+            runs(k + 3, n + 1, [&](int c) { return P{1, c - k - 2}; });
+            runs(1, k, [&](int) { return P{1, k}; });
+            runs(k + 1, n - 1, [&](int c) { return P{c - k + 1, k}; });
+            diag(f.diag11, k + 2, n + 1, [&](int c) { return P{c - k - 1, c}; });
+            diag(f.diag22, k + 1, n, [&](int c) { return P{c - k, c}; });
+        }
+    }
+    return f;
+}
+
+double frobenius_model(int n, bool tr, bool lower, const std::vector<double>& a) {
+    const Frame f = frame(n, tr, lower);
+    auto at = [&](std::pair<int, int> rc) { return (rc.first - 1) + (rc.second - 1) * f.ld; };
+    double scale = 0, sumsq = 1;
+    const int one = 1;
+    for (const Run& r : f.runs) {
+        const int len = r.r1 - r.r0 + 1;
+        f06fjfn_(&len, &a[at({r.r0, r.c})], &one, &scale, &sumsq);
+    }
+    sumsq = 2 * sumsq;
+    for (const auto* d : {&f.diag11, &f.diag22})
+        for (const auto& rc : *d) f06fjfn_(&one, &a[at(rc)], &one, &scale, &sumsq);
+    return scale * std::sqrt(sumsq);
+}
+double frobenius_model(int n, bool tr, bool lower, const std::vector<cplx>& a) {
+    const Frame f = frame(n, tr, lower);
+    auto at = [&](std::pair<int, int> rc) { return (rc.first - 1) + (rc.second - 1) * f.ld; };
+    double scale = 0, sumsq = 1;
+    const int one = 1;
+    for (const Run& r : f.runs) {
+        const int len = r.r1 - r.r0 + 1;
+        f06kjfn_(&len, &a[at({r.r0, r.c})], &one, &scale, &sumsq);
+    }
+    sumsq = 2 * sumsq;
+    std::vector<int> diag;   // storage order
+    for (const auto* d : {&f.diag11, &f.diag22})
+        for (const auto& rc : *d) diag.push_back(at(rc));
+    std::sort(diag.begin(), diag.end());
+    for (int x : diag) {
+        const double v = std::fabs(a[x].real());
+        if (v == 0) continue;
+        if (scale < v) {
+            sumsq = 1 + sumsq * ((scale / v) * (scale / v));
+            scale = v;
+        } else {
+            sumsq = sumsq + (v / scale) * (v / scale);
+        }
+    }
+    return scale * std::sqrt(sumsq);
+}
+
+template <class T>
+void check_frobenius_bits(char trans_letter) {
+    std::mt19937_64 rng(77);
+    for (int n = 2; n <= 14; ++n)
+        for (const auto& f : kForms) {
+            SCOPED_TRACE((std::string{f[0], f[1], ' '} + std::to_string(n)));
+            const char transr = f[0] == 'T' ? trans_letter : 'N';
+            std::vector<T> full;
+            if constexpr (std::is_same_v<T, double>) full = symmetric(rng, n);
+            else full = hermitian(rng, n);
+            // Off the diagonal, magnitudes spread over many binades; the
+            // diagonal of comparable size and on top, so that the order of
+            // both parts shows in the last bits.
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < n; ++i) {
+                    T& x = full[i + j * n];
+                    if (i == j) x = T(1.0 + std::abs(std::real(x))) * std::ldexp(1.0, (i * 7) % 5);
+                    else x *= std::ldexp(1.0, static_cast<int>(std::abs(std::real(x)) * 20) - 16);
+                }
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < j; ++i) full[i + j * n] = rfp::conj_if(full[j + i * n], true);
+            const std::vector<T> a = rfp::to_rfp(full, n, n, transr, f[1]);
+            double work[1];
+            const double got = call_norm('F', transr, f[1], n, a, work);
+            const double want = frobenius_model(n, f[0] == 'T', f[1] == 'L', a);
+            EXPECT_EQ(got, want);
+            EXPECT_NEAR(got, reference(full, n).frob, 8 * n * kEps * got);
+        }
+}
+
+TEST(F06waf, FrobeniusOrderBitForBit) { check_frobenius_bits<double>('T'); }
+TEST(F06wnf, FrobeniusOrderBitForBit) { check_frobenius_bits<cplx>('C'); }
+
 TEST(F06waf, OrdersZeroAndOneAndLetters) {
     double work[4] = {5, 5, 5, 5};
     const std::vector<double> one = {-3.5};
