@@ -1,4 +1,5 @@
-// The packed complex product for AVX-512: 8x8 tiles, sixteen zmm accumulators.
+// The packed complex product for AVX-512: 8x6 tiles on 256-bit vectors, whose
+// 32 registers hold the 24 accumulators (faster here than 512-bit vectors).
 #include <complex>
 #include <cstddef>
 
@@ -8,6 +9,6 @@
 
 namespace qv::l3 {
 
-bool cgemm_packed_avx512(const CgemmPanel& g) { return cgemm_packed<8, 8, 8>(g); }
+bool cgemm_packed_avx512(const CgemmPanel& g) { return cgemm_packed<4, 8, 6>(g); }
 
 }  // namespace qv::l3

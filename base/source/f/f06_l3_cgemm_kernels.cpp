@@ -1,5 +1,6 @@
 // The complex product's paths, chosen by the same instruction-set switch as
 // the double product's (gemm_isa). Every path gives the bits of cgemm_plain.
+#include <algorithm>
 #include <cstdlib>
 
 #include "f06_l3_gemm.hpp"
@@ -11,6 +12,62 @@ namespace {
 constexpr long kCPackedFrom = 12 * 12 * 12;
 
 }  // namespace
+
+void cgemm_pack_a(const CgemmPanel& g, int MR, long i0, long mc, long l0, long kc, double* buf) {
+    for (long s = 0; s < mc; s += MR) {
+        const long mr = std::min<long>(MR, mc - s);
+        double* out = buf + 2 * s * kc;
+        for (long l = 0; l < kc; ++l) {
+            double* o = out + 2 * l * MR;
+            if (!g.ta) {
+                const cplx* col = g.a + (i0 + s) + (l0 + l) * g.lda;
+                for (long r = 0; r < mr; ++r) {
+                    o[r] = col[r].real();
+                    o[MR + r] = col[r].imag();
+                }
+            } else {
+                for (long r = 0; r < mr; ++r) {
+                    const cplx x = g.a[(l0 + l) + (i0 + s + r) * g.lda];
+                    o[r] = x.real();
+                    o[MR + r] = g.conj_a ? -x.imag() : x.imag();
+                }
+            }
+            for (long r = mr; r < MR; ++r) o[r] = o[MR + r] = 0.0;
+        }
+    }
+}
+
+void cgemm_pack_b(const CgemmPanel& g, int NR, long l0, long kc, long j0, long nc, double* buf, unsigned char* z,
+                  unsigned char* masked) {
+    for (long s = 0; s < nc; s += NR) {
+        const long nr = std::min<long>(NR, nc - s);
+        double* out = buf + 2 * s * kc;
+        unsigned char* zo = z + s * kc;
+        bool any = false;
+        for (long l = 0; l < kc; ++l) {
+            for (long c = 0; c < NR; ++c) {
+                cplx e(0.0, 0.0);
+                bool skip = true;
+                if (c < nr) {
+                    const long li = l0 + l, jj = j0 + s + c;
+                    e = g.tb ? g.b[jj + li * g.ldb] : g.b[li + jj * g.ldb];
+                    skip = false;
+                    if (!g.ta) {
+                        skip = is_zero(e);
+                        e = mul(g.alpha, conj_if(e, g.conj_b));
+                    } else {
+                        e = conj_if(e, g.conj_b);
+                    }
+                    any = any || skip;
+                }
+                out[2 * (l * NR + c)] = e.real();
+                out[2 * (l * NR + c) + 1] = e.imag();
+                zo[l * NR + c] = skip ? 1 : 0;
+            }
+        }
+        masked[s / NR] = any ? 1 : 0;
+    }
+}
 
 void cgemm_product(const GemmArgs<cplx>& g) {
     if (static_cast<long>(g.m) * g.n * g.k < kCPackedFrom) return cgemm_plain(g);

@@ -13,6 +13,10 @@
 // which every element takes its terms is the published one, so the bits are
 // those of cgemm_plain on every path. Where op(B) holds a zero (only when
 // op(A) = A) its step is skipped, column by column, on a masked variant.
+//
+// The packing, which forms alpha·e, is compiled for the baseline only: the
+// compiler's complex-multiply pattern would otherwise fuse that product into
+// a multiply-add on targets that have one, whatever -ffp-contract says.
 #ifndef QV_F06_L3_CGEMM_TILE_BODY
 #define QV_F06_L3_CGEMM_TILE_BODY
 
@@ -75,68 +79,6 @@ inline void cmicro(index_t kc, const double* __restrict pa, const double* __rest
         }
 }
 
-// op(A)(i0 : i0+mc, l0 : l0+kc) into split MR-row slivers, rows past mc zero.
-template <int MR>
-void cpack_a(const qv::l3::CgemmPanel& g, index_t i0, index_t mc, index_t l0, index_t kc, double* buf) {
-    for (index_t s = 0; s < mc; s += MR) {
-        const index_t mr = cmin(MR, mc - s);
-        double* out = buf + 2 * s * kc;
-        for (index_t l = 0; l < kc; ++l) {
-            double* o = out + 2 * l * MR;
-            if (!g.ta) {
-                const cplx* col = g.a + (i0 + s) + (l0 + l) * g.lda;
-                for (index_t r = 0; r < mr; ++r) {
-                    o[r] = col[r].real();
-                    o[MR + r] = col[r].imag();
-                }
-            } else {
-                for (index_t r = 0; r < mr; ++r) {
-                    const cplx x = g.a[(l0 + l) + (i0 + s + r) * g.lda];
-                    o[r] = x.real();
-                    o[MR + r] = g.conj_a ? -x.imag() : x.imag();
-                }
-            }
-            for (index_t r = mr; r < MR; ++r) o[r] = o[MR + r] = 0.0;
-        }
-    }
-}
-
-// op(B)(l0 : l0+kc, j0 : j0+nc) into NR-column slivers of pairs. For op(A) =
-// A each element is alpha·e and a zero e is flagged in z; `masked` says per
-// sliver whether any flag is set.
-template <int NR>
-void cpack_b(const qv::l3::CgemmPanel& g, index_t l0, index_t kc, index_t j0, index_t nc, double* buf,
-             unsigned char* z, unsigned char* masked) {
-    for (index_t s = 0; s < nc; s += NR) {
-        const index_t nr = cmin(NR, nc - s);
-        double* out = buf + 2 * s * kc;
-        unsigned char* zo = z + s * kc;
-        bool any = false;
-        for (index_t l = 0; l < kc; ++l) {
-            for (index_t c = 0; c < NR; ++c) {
-                cplx e(0.0, 0.0);
-                bool skip = true;
-                if (c < nr) {
-                    const index_t li = l0 + l, jj = j0 + s + c;
-                    e = g.tb ? g.b[jj + li * g.ldb] : g.b[li + jj * g.ldb];
-                    skip = false;
-                    if (!g.ta) {
-                        skip = qv::l3::is_zero(e);
-                        e = qv::l3::mul(g.alpha, qv::l3::conj_if(e, g.conj_b));
-                    } else {
-                        e = qv::l3::conj_if(e, g.conj_b);
-                    }
-                    any = any || skip;
-                }
-                out[2 * (l * NR + c)] = e.real();
-                out[2 * (l * NR + c) + 1] = e.imag();
-                zo[l * NR + c] = skip ? 1 : 0;
-            }
-        }
-        masked[s / NR] = any ? 1 : 0;
-    }
-}
-
 constexpr index_t kCKC = 192;
 constexpr index_t kCMC = 240;    // a multiple of every MR; a split A panel of 720 KiB stays in L2
 constexpr index_t kCNC = 1920;   // a multiple of every NR
@@ -161,10 +103,10 @@ bool cgemm_packed(const qv::l3::CgemmPanel& g) {
         const index_t nc = cmin(kCNC, n - j0);
         for (index_t l0 = 0; l0 < k; l0 += kCKC) {
             const index_t kc = cmin(kCKC, k - l0);
-            cpack_b<NR>(g, l0, kc, j0, nc, bbuf, zbuf, mbuf);
+            qv::l3::cgemm_pack_b(g, NR, l0, kc, j0, nc, bbuf, zbuf, mbuf);
             for (index_t i0 = 0; i0 < m; i0 += kCMC) {
                 const index_t mc = cmin(kCMC, m - i0);
-                cpack_a<MR>(g, i0, mc, l0, kc, abuf);
+                qv::l3::cgemm_pack_a(g, MR, i0, mc, l0, kc, abuf);
                 for (index_t jr = 0; jr < nc; jr += NR) {
                     const index_t nr = cmin(NR, nc - jr);
                     const double* pb = bbuf + 2 * jr * kc;

@@ -162,6 +162,13 @@ struct CgemmPanel {
     cplx* acc;
     long ldacc;
 };
+// Packing of op(A) into split mr-row slivers (per step mr real parts, then mr
+// imaginary parts, rows past mc zero) and of op(B) into nr-column slivers of
+// pairs (alpha·e when op(A) = A, a zero e flagged in z; masked[s] says
+// whether sliver s has a flag).
+void cgemm_pack_a(const CgemmPanel& g, int mr, long i0, long mc, long l0, long kc, double* buf);
+void cgemm_pack_b(const CgemmPanel& g, int nr, long l0, long kc, long j0, long nc, double* buf, unsigned char* z,
+                  unsigned char* masked);
 bool cgemm_packed_baseline(const CgemmPanel& g);
 bool cgemm_packed_avx2(const CgemmPanel& g);
 bool cgemm_packed_avx512(const CgemmPanel& g);
