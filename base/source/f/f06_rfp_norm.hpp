@@ -134,7 +134,7 @@ double norm(const char* norm_p, const char* transr_p, const char* uplo_p, int n,
     if (n <= 0) return 0.0;
     if (n == 1) return Field<T>::mag(a[0]);   // its imaginary part included, whatever NORM says
     const char which = letter(norm_p);
-    const Layout lay(n, letter(transr_p) == Field<T>::tr, letter(uplo_p) == 'U' ? false : true);
+    const Layout lay(n, letter(transr_p) == Field<T>::tr, letter(uplo_p) != 'U');
 
     if (which == 'M') {
         double v = 0.0;
