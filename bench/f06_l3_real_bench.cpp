@@ -35,12 +35,10 @@ void* qv::vendor::lookup(const char* name) {
 
 namespace {
 
-// The thread count of the library's parallel regions; the OpenMP run time
-// comes in with the libraries, so its setter is found at run time.
+// The thread count of the library's parallel regions and of the vendor's.
 void set_threads(int t) {
     openblas_set_num_threads(t);
-    using Setter = void (*)(int);
-    if (auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(t);
+    w01aatn_(&t);
 }
 
 std::vector<double> random_matrix(int n, unsigned seed) {
@@ -61,7 +59,7 @@ std::vector<double> triangle(int n) {
     return a;
 }
 
-int iterations(int n) { return n <= 256 ? 50 : n <= 1000 ? 3 : 1; }
+int iterations(int n) { return n <= 256 ? 200 : n <= 1000 ? 10 : n <= 2000 ? 2 : 1; }
 
 void gemm(benchmark::State& state, bool vendor) {
     const int n = static_cast<int>(state.range(0));
@@ -106,8 +104,8 @@ void register_all() {
         benchmark::RegisterBenchmark("dgemm_1thread", gemm, true)->Arg(n)->Iterations(iterations(n))->UseRealTime();
     }
     for (int n : {1000, 2000, 4000}) {
-        benchmark::RegisterBenchmark("f06yjf_allthreads", trsm, false)->Arg(n)->Iterations(iterations(n) + 2)->UseRealTime();
-        benchmark::RegisterBenchmark("dtrsm_allthreads", trsm, true)->Arg(n)->Iterations(iterations(n) + 2)->UseRealTime();
+        benchmark::RegisterBenchmark("f06yjf_allthreads", trsm, false)->Arg(n)->Iterations(iterations(n) + 3)->UseRealTime();
+        benchmark::RegisterBenchmark("dtrsm_allthreads", trsm, true)->Arg(n)->Iterations(iterations(n) + 3)->UseRealTime();
     }
 }
 

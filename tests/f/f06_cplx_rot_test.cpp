@@ -119,7 +119,9 @@ TEST(F06hqfn, SequencesReduceToOneComponent) {
             apply(z, p, q, c[kk - 1], s[kk - 1]);
         }
         for (int i = 0; i <= n; ++i)
-            if (i != a) EXPECT_NEAR(std::abs(z[i]), 0, 1e-14) << "component " << i;
+            if (i != a) {
+                EXPECT_NEAR(std::abs(z[i]), 0, 1e-14) << "component " << i;
+            }
         EXPECT_NEAR(std::abs(z[a] - alpha), 0, 1e-14);
     }
 }

@@ -170,7 +170,7 @@ TEST(F06jdfn, RealFactor) {
     V z{{kNaN, 1}};
     f06jdfn_(&n, &zero, z.data(), &one);
     EXPECT_TRUE(same(z, V{{0, 0}}));
-    std::complex<float> f{1, kInf};
+    std::complex<float> f{1, std::numeric_limits<float>::infinity()};
     const float twof = 2;
     f06jden_(&n, &twof, &f, &one);
     EXPECT_TRUE(std::isnan(f.real()));
@@ -190,6 +190,27 @@ TEST(F06gffn, CopyAndSwap) {
     f06ggfn_(&two, a.data(), &one, b.data(), &m1);
     EXPECT_TRUE(same(a, V{{6, 6}, {5, 5}}));
     EXPECT_TRUE(same(b, V{{2, 2}, {1, 1}}));
+}
+
+// The single-precision twins follow the same rules in single precision.
+TEST(F06gden, SinglePrecisionTwins) {
+    using F = std::complex<float>;
+    int n = 2, one = 1, m1 = -1, zero = 0;
+    F x[2] = {{1, 2}, {3, -1}}, y[2] = {{0, 0}, {0, 0}};
+    const F a{0, 1}, z{0, 0};
+    f06gfen_(&n, x, &one, y, &m1);
+    EXPECT_EQ(y[0], F(3, -1));
+    EXPECT_EQ(y[1], F(1, 2));
+    f06ggen_(&n, x, &one, y, &one);
+    EXPECT_EQ(x[0], F(3, -1));
+    EXPECT_EQ(y[0], F(1, 2));
+    f06gden_(&n, &a, x, &one);
+    EXPECT_EQ(x[0], F(1, 3));
+    F w[1] = {{5, 5}};
+    f06gcen_(&n, &a, y, &one, w, &zero);  // both products into w(1)
+    EXPECT_EQ(w[0], F(5 - 2 + 1, 5 + 1 + 3));
+    f06gden_(&n, &z, x, &one);
+    EXPECT_EQ(x[1], F(0, 0));
 }
 
 TEST(F06kjfn, ScaledSumOfSquares) {

@@ -22,10 +22,10 @@ struct Shape {
 };
 
 // Sizes that cross the 36-element blocks of C, the 36/18 inner blocks and
-// the packed panels (216 deep, 192 rows, 2016 columns) of the fast paths.
+// the packed panels (180 deep, 384 rows, 2016 columns) of the fast paths.
 constexpr Shape kShapes[] = {
     {'N', 'N', 1, 1, 1},      {'N', 'N', 37, 37, 37},   {'T', 'N', 37, 37, 37},  {'N', 'T', 37, 37, 37},
-    {'C', 'c', 37, 37, 37},   {'n', 't', 35, 71, 19},   {'N', 'N', 193, 13, 217}, {'T', 'T', 200, 41, 433},
+    {'C', 'c', 37, 37, 37},   {'n', 't', 35, 71, 19},   {'N', 'N', 385, 13, 181}, {'T', 'T', 200, 41, 433},
     {'N', 'T', 97, 130, 451}, {'C', 'N', 5, 2030, 40},  {'N', 'N', 250, 2020, 7}, {'t', 'n', 17, 3, 1000},
     {'N', 'C', 300, 29, 218}, {'N', 'N', 9, 2, 0},
 };

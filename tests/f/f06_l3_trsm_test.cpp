@@ -3,7 +3,6 @@
 // the element order of the kernel's groups; thread shares; the workspace
 // protocol; the zero, unit-diagonal and bad-argument rules.
 #include <gtest/gtest.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -19,15 +18,9 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// The test program does not link the OpenMP run time itself; the library
-// brings it in, so its thread-count setter is found at run time. It sets the
-// calling thread's default, which the solve's parallel region then uses.
-void omp_set_num_threads(int t) {
-    using Setter = void (*)(int);
-    static const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
-    ASSERT_NE(set, nullptr);
-    set(t);
-}
+// The thread count of the next parallel regions, through the library's own
+// thread service (the test program does not link the OpenMP run time).
+void omp_set_num_threads(int t) { w01aatn_(&t); }
 
 // A well-conditioned triangle (dominant diagonal) in full storage; the other
 // triangle holds NaNs, which must never be read.
@@ -138,6 +131,62 @@ TEST(F06yjen, SinglePrecisionTwinSolves) {
         f06yjen_(&c.side, &c.uplo, &c.trans, &c.diag, &m, &n, &alpha, a.data(), &lda, x.data(), &ldb, "S", 1, 1, 1, 1,
                  1);
         EXPECT_LT(residual<float>(c.side, c.uplo, c.trans, c.diag, m, n, alpha, a, lda, b, x, ldb), 30.0);
+    }
+}
+
+// The outside multiply the solve uses, reached through the library's own
+// forward to it (f06yazn with an ordinary LWORK).
+l3model::Gemm vendor_gemm() {
+    return [](const char* ta, const char* tb, const int* m, const int* n, const int* k, const double* alpha,
+              const double* a, const int* lda, const double* b, const int* ldb, const double* beta, double* c,
+              const int* ldc, std::size_t, std::size_t) {
+        double work = 0;
+        const int lwork = 0;
+        f06yazn_(ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, &work, &lwork, 1, 1);
+    };
+}
+
+// The kernel against its model, bit for bit, on orders around its blocks of
+// 32 (short block first or last, one or several blocks) and right-hand-side
+// counts that are odd and even, with the transposed letters and a unit
+// diagonal among them.
+TEST(F06yjzn, MatchesKernelModelBitForBit) {
+    std::mt19937_64 rng(41);
+    for (const Combo& c : all_combos())
+        for (auto [k, rhs] : {std::pair{1, 1}, {2, 3}, {3, 2}, {5, 4}, {31, 7}, {32, 2}, {33, 5}, {45, 6}, {70, 3},
+                              {101, 8}, {256, 5}}) {
+            const int m = c.side == 'L' ? k : rhs, n = c.side == 'L' ? rhs : k, lda = k + 1, ldb = m + 1;
+            SCOPED_TRACE(name_of(c, m, n));
+            const auto a = triangle<double>(rng, k, lda, c.uplo == 'U', c.diag == 'U');
+            const auto b = l3model::random_matrix<double>(rng, ldb, n, ldb);
+            auto want = b, got = b;
+            const double alpha = -0.625;
+            double work = 0;
+            const int lwork = 0;
+            l3model::trsm_kernel(c.side, c.uplo, c.trans, c.diag, m, n, alpha, a.data(), lda, want.data(), ldb,
+                                 vendor_gemm());
+            f06yjzn_(&c.side, &c.uplo, &c.trans, &c.diag, &m, &n, &alpha, a.data(), &lda, got.data(), &ldb, &work,
+                     &lwork, 1, 1, 1, 1);
+            EXPECT_EQ(l3model::first_diff(want, got), -1);
+        }
+}
+
+// One thread through the engine: the levels' cuts (1025 → 513 + 512, each
+// cut again at 512 and 256) over the kernel, against the models.
+TEST(F06yjf, MatchesLevelModelOnOneThread) {
+    omp_set_num_threads(1);
+    std::mt19937_64 rng(42);
+    for (const Combo& c : all_combos()) {
+        if (c.trans == 'C') continue;
+        const int k = 1025, rhs = 3, m = c.side == 'L' ? k : rhs, n = c.side == 'L' ? rhs : k, lda = k, ldb = m;
+        SCOPED_TRACE(name_of(c, m, n));
+        const auto a = triangle<double>(rng, k, lda, c.uplo == 'U', c.diag == 'U');
+        const auto b = l3model::random_matrix<double>(rng, ldb, n, ldb);
+        auto want = b, got = b;
+        l3model::trsm_levels(1024, c.side, c.uplo, c.trans, c.diag, m, n, 1.5, a.data(), lda, want.data(), ldb,
+                             vendor_gemm());
+        solve_entry(c, m, n, 1.5, a.data(), lda, got.data(), ldb);
+        EXPECT_EQ(l3model::first_diff(want, got), -1);
     }
 }
 

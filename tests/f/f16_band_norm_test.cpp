@@ -98,7 +98,9 @@ void check_against_dense() {
                 EXPECT_EQ(got, want) << "norm " << code;  // same sums in the same order
             EXPECT_EQ(norm(code, b, 2), got) << "row-major layout, norm " << code;
         }
-        if (b.m == 1 || b.n == 1) EXPECT_EQ(norm(kTwo, b), norm(kFrob, b));
+        if (b.m == 1 || b.n == 1) {
+            EXPECT_EQ(norm(kTwo, b), norm(kFrob, b));
+        }
     }
 }
 
@@ -156,7 +158,9 @@ TEST(F16rbfn, BadArgumentsInSilentMode) {
         const int cv = 0, so = 1;
         const double v = f16rbft_(&cv, &so, &c.inorm, &c.m, &c.n, &c.kl, &c.ku, ab, &c.ldab, &iflag);
         EXPECT_EQ(iflag, c.iflag);
-        if (c.iflag != 0 || c.m == 0 || c.kl < 0) EXPECT_EQ(v, 0);
+        if (c.iflag != 0 || c.m == 0 || c.kl < 0) {
+            EXPECT_EQ(v, 0);
+        }
     }
     // The row-major layout is checked the same way before it is copied: a
     // short LDAB would read past the caller's array.

@@ -3,6 +3,7 @@
 ! a complex vector, the character arguments of F06HQF and an extension
 ! routine that returns an array position.
 program f06_cplx_client
+  use checks, only: check, report
   implicit none
   interface
     complex(kind=8) function f06gaf(n, x, incx, y, incy)
@@ -43,9 +44,8 @@ program f06_cplx_client
   complex(kind=8) :: x(3), y(3), z, alpha, xs(1), s(1)
   real(kind=8) :: c(1), r
   logical :: fail
-  integer :: nbad, k
+  integer :: k
 
-  nbad = 0
   x = [(1d0, 2d0), (0d0, -1d0), (3d0, 0d0)]
   y = [(3d0, 4d0), (2d0, 2d0), (-1d0, 1d0)]
 
@@ -72,21 +72,6 @@ program f06_cplx_client
   call blas_zamax_val(2, [(1d0, 0d0), (9d0, 9d0), (3d0, 4d0)], 2, k, r)
   call check(k == 3 .and. r == 7d0, 'BLAS_ZAMAX_VAL position')
 
-  if (nbad == 0) then
-    print '(a)', 'ALL CHECKS PASSED'
-  else
-    print '(a, i0, a)', 'FAILED: ', nbad, ' checks'
-  end if
-
-contains
-
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      nbad = nbad + 1
-      print '(2a)', 'check failed: ', what
-    end if
-  end subroutine
+  call report()
 
 end program

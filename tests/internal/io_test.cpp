@@ -102,3 +102,18 @@ TEST(Fmt, MatchesTheFortranRunTime) {
         EXPECT_EQ(std::string(got, 5), std::string(want, 5)) << v;
     }
 }
+
+// Formats the run time would crash or hang on are refused before it sees
+// them; ordinary ones pass through to it.
+TEST(Format, CallerFormatsAreGuarded) {
+    const char* refused[] = {"('abc)",          "(9Habc)",           "(1 5Habc)",
+                             "((((((((((((F5.1))))))))))))", "(999P,F0.1)",     "(F6.2000000000)",
+                             "(A8)",            "(L2)",              "(1000(1000(1000(/))))",
+                             "(F10.3"};
+    const double v = 1.0e300;
+    char buf[64];
+    for (const char* f : refused) EXPECT_NE(qv::io::format(f, &v, 1, buf, 64), 0) << f;
+    const char* accepted[] = {"(F10.3)", "(1P,E24.15)", "(' x=',F8.2)", "(2X,ES12.4)", "(3(:,F6.1))", "(TL2,F8.1)"};
+    const double one = 1.0;
+    for (const char* f : accepted) EXPECT_EQ(qv::io::format(f, &one, 1, buf, 64), 0) << f;
+}

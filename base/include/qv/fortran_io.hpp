@@ -81,20 +81,36 @@ inline int close(int unit) {
     return ios;
 }
 
+// True when the run time can be handed the format `fmt` (with its
+// parentheses) without risk to the process. The run time reads past the end
+// of a format whose quotes, Hollerith counts or parentheses do not close,
+// gives up on deep nesting, spins for a very long time on huge digit counts
+// or nested repeats of groups that write nothing, and crashes on F editing of
+// a large value under a large scale factor; and it applies character (A) and
+// logical (L) editing to numbers without complaint. Whatever passes still
+// goes through the run time's own check.
+bool format_is_safe(std::string_view fmt);
+
+// A format refused by format_is_safe.
+inline constexpr int kUnsafeFormat = 9999;
+
 // Formats n values under the run-time format `fmt` (with its parentheses)
-// into buf[0..len), blank-filled. A nonzero result means the run time
-// refused the format or the values did not fit.
+// into buf[0..len), blank-filled. A nonzero result means the format was
+// refused (kUnsafeFormat, or the run time's IOSTAT) or the values did not fit.
 inline int format(std::string_view fmt, const double* v, int n, char* buf, int len) {
+    if (!format_is_safe(fmt)) return kUnsafeFormat;
     int ios = 0;
     qvio_format_reals_(fmt.data(), v, &n, buf, &ios, fmt.size(), static_cast<std::size_t>(len));
     return ios;
 }
 inline int format(std::string_view fmt, const std::complex<double>* v, int n, char* buf, int len) {
+    if (!format_is_safe(fmt)) return kUnsafeFormat;
     int ios = 0;
     qvio_format_complex_(fmt.data(), v, &n, buf, &ios, fmt.size(), static_cast<std::size_t>(len));
     return ios;
 }
 inline int format(std::string_view fmt, const int* v, int n, char* buf, int len) {
+    if (!format_is_safe(fmt)) return kUnsafeFormat;
     int ios = 0;
     qvio_format_ints_(fmt.data(), v, &n, buf, &ios, fmt.size(), static_cast<std::size_t>(len));
     return ios;

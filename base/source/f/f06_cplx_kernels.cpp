@@ -37,10 +37,12 @@ void axpy_ref(std::int64_t n, cplx a, const cplx* x, cplx* y) {
     const double ai = a.imag();
     const __m512d ar = _mm512_set1_pd(a.real()), ais = _mm512_set_pd(ai, -ai, ai, -ai, ai, -ai, ai, -ai);
     std::int64_t i = 0;
+    // Peel elements until the stores to y are aligned to the register width.
+    for (; i < n && (reinterpret_cast<std::uintptr_t>(y + i) & 63) != 0; ++i) axpy_element(a, x[i], y[i]);
     for (; i + 8 <= n; i += 8) {
         const __m512d x0 = _mm512_loadu_pd(xp + 2 * i), x1 = _mm512_loadu_pd(xp + 2 * i + 8);
-        const __m512d p0 = _mm512_add_pd(_mm512_mul_pd(ar, x0), _mm512_mul_pd(ais, _mm512_permute_pd(x0, 0x55)));
-        const __m512d p1 = _mm512_add_pd(_mm512_mul_pd(ar, x1), _mm512_mul_pd(ais, _mm512_permute_pd(x1, 0x55)));
+        const __m512d p0 = _mm512_add_pd(_mm512_mul_pd(ar, x0), _mm512_mul_pd(ais, _mm512_shuffle_pd(x0, x0, 0x55)));
+        const __m512d p1 = _mm512_add_pd(_mm512_mul_pd(ar, x1), _mm512_mul_pd(ais, _mm512_shuffle_pd(x1, x1, 0x55)));
         _mm512_storeu_pd(yp + 2 * i, _mm512_add_pd(_mm512_loadu_pd(yp + 2 * i), p0));
         _mm512_storeu_pd(yp + 2 * i + 8, _mm512_add_pd(_mm512_loadu_pd(yp + 2 * i + 8), p1));
     }

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "f06_l3_gemm.hpp"
-#pragma GCC target("avx512f,avx512vl,avx512dq")
+#pragma GCC target("avx512f,avx512vl")
 #include "f06_l3_cgemm_tile.hpp"
 
 namespace qv::l3 {

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
-#include <type_traits>
 
 #include "qorvex.h"
 
@@ -34,28 +33,29 @@ template <class T> inline bool is_one(const T& x) { return x == T(1); }
 template <class R> inline bool is_zero(const std::complex<R>& x) { return x.real() == R(0) && x.imag() == R(0); }
 template <class R> inline bool is_one(const std::complex<R>& x) { return x.real() == R(1) && x.imag() == R(0); }
 
-// Complex arithmetic as the kernels define it, so that every path gives the
-// same bits: a product is (ac - bd) + (ad + bc)i with each operation rounded
-// on its own (not the library's recovering multiply), a quotient is Smith's.
-// For real T each is the plain operation.
-template <class T> struct IsComplex : std::false_type {};
-template <class R> struct IsComplex<std::complex<R>> : std::true_type {};
-template <class T> inline constexpr bool is_complex_v = IsComplex<T>::value;
+// Field operations the templates use where real and complex differ: the
+// conjugate (the identity on reals), and division and reciprocal (plain IEEE
+// division on reals; a complex instantiation supplies its own method with
+// its overloads here).
+template <class T> inline T conj_of(const T& x) { return x; }
+template <class R> inline std::complex<R> conj_of(const std::complex<R>& x) { return std::conj(x); }
+template <class T> inline T conj_if(bool c, const T& x) { return c ? conj_of(x) : x; }
+template <class T> inline T divide(const T& x, const T& y) { return x / y; }
+template <class T> inline T recip(const T& x) { return T(1) / x; }
+template <class T> inline constexpr bool is_complex_v = false;
+template <class R> inline constexpr bool is_complex_v<std::complex<R>> = true;
 
+// Complex arithmetic as the kernels define it, the same bits on every path:
+// a product is (ac − bd) + (ad + bc)i with each operation rounded on its own
+// (not the run time's recovering multiply behind std::complex's operator*),
+// a quotient Smith's, its zero terms kept (they decide the signs of zero
+// parts and how non-finite values spread; ties and NaN comparisons take the
+// second branch). For real T each is the plain operation.
 template <class T> inline T mul(const T& x, const T& y) { return x * y; }
 template <class R> inline std::complex<R> mul(const std::complex<R>& x, const std::complex<R>& y) {
     return {x.real() * y.real() - x.imag() * y.imag(), x.real() * y.imag() + x.imag() * y.real()};
 }
-// The conjugate when `c` is set ('C' letters); real values are their own.
-template <class T> inline T conj_if(const T& x, bool c) { return x; }
-template <class R> inline std::complex<R> conj_if(const std::complex<R>& x, bool c) {
-    return c ? std::complex<R>(x.real(), -x.imag()) : x;
-}
-// x/d by Smith's method; the zero terms of the formula are kept, they decide
-// the signs of zero parts and how non-finite values spread. Ties and NaN
-// comparisons take the second branch.
-template <class T> inline T div(const T& x, const T& d) { return x / d; }
-template <class R> inline std::complex<R> div(const std::complex<R>& x, const std::complex<R>& d) {
+template <class R> inline std::complex<R> divide(const std::complex<R>& x, const std::complex<R>& d) {
     const R dr = d.real(), di = d.imag();
     if (std::fabs(di) > std::fabs(dr)) {
         const R r = dr / di, s = dr * r + di;
@@ -64,12 +64,12 @@ template <class R> inline std::complex<R> div(const std::complex<R>& x, const st
     const R r = di / dr, s = di * r + dr;
     return {(x.imag() * r + x.real()) / s, (x.imag() - x.real() * r) / s};
 }
-template <class T> inline T recip(const T& d) { return div(T(1), d); }
-// The constant -1 of the kernels: (-1, -0) for complex values.
-template <class T> inline T neg_one() { return T(-1); }
-template <class R> inline std::complex<R> neg_one_c() { return {R(-1), -R(0)}; }
-template <> inline std::complex<double> neg_one<std::complex<double>>() { return neg_one_c<double>(); }
-template <> inline std::complex<float> neg_one<std::complex<float>>() { return neg_one_c<float>(); }
+template <class R> inline std::complex<R> recip(const std::complex<R>& d) { return divide(std::complex<R>(1), d); }
+// The constant -1 of the kernels: (-1, -0) for complex data.
+template <class T> inline T neg_one() {
+    if constexpr (is_complex_v<T>) return T(-1, -0.0);
+    else return T(-1);
+}
 
 // A finite nonzero value whose reciprocal overflows (a subnormal).
 template <class T> inline bool reciprocal_overflows(const T& x) { return std::isfinite(x) && std::isinf(T(1) / x); }

@@ -103,18 +103,12 @@ void gemm_engine(const char* transa, const char* transb, int m, int n, int k, T 
                         ltb == 'C'});
 }
 
-// Run-time selected implementations of the double product.
-enum class Isa { Baseline, Avx2, Avx512 };
-using GemmProduct = bool (*)(const GemmArgs<double>&);   // false: no memory for packing
-
+// The packed double product per instruction set; false when there is no
+// memory for the panels. gemm_product takes the path of the area's ISA
+// registry (qv::f06::real_kernels(), which the tests can force).
 bool gemm_packed_baseline(const GemmArgs<double>& g);
 bool gemm_packed_avx2(const GemmArgs<double>& g);
 bool gemm_packed_avx512(const GemmArgs<double>& g);
-
-// The best path this processor runs. Tests switch paths with force_gemm_isa,
-// which answers false when the processor lacks the path.
-Isa gemm_isa();
-bool force_gemm_isa(Isa isa);
 void gemm_product(const GemmArgs<double>& g);
 
 // ------------------------------------------------------------ complex
@@ -131,7 +125,7 @@ void cgemm_plain(const GemmArgs<T>& g) {
             for (int l = 0; l < g.k; ++l) {
                 const T e = gemm_b(g, l, j);
                 if (is_zero(e)) continue;
-                const T t = mul(g.alpha, conj_if(e, g.conj_b));
+                const T t = mul(g.alpha, conj_if(g.conj_b, e));
                 const T* al = g.a + static_cast<std::ptrdiff_t>(l) * g.lda;
                 for (int i = 0; i < g.m; ++i) cj[i] = cj[i] + mul(t, al[i]);
             }
@@ -139,7 +133,7 @@ void cgemm_plain(const GemmArgs<T>& g) {
             for (int i = 0; i < g.m; ++i) {
                 T s = T(0);
                 for (int l = 0; l < g.k; ++l)
-                    s = s + mul(conj_if(gemm_a(g, i, l), g.conj_a), conj_if(gemm_b(g, l, j), g.conj_b));
+                    s = s + mul(conj_if(g.conj_a, gemm_a(g, i, l)), conj_if(g.conj_b, gemm_b(g, l, j)));
                 cj[i] = beta0 ? mul(g.alpha, s) : mul(g.alpha, s) + mul(g.beta, cj[i]);
             }
         }

@@ -1,6 +1,6 @@
 // The packed double product for AVX-512: 8x12 tiles, one zmm per column, the broadcasts folded into the products.
 #include "f06_l3_gemm.hpp"
-#pragma GCC target("avx512f,avx512vl,avx512dq")
+#pragma GCC target("avx512f,avx512vl")
 #include "f06_l3_gemm_tile.hpp"
 
 namespace qv::l3 {

@@ -114,8 +114,8 @@ void pack_b(bool tb, const double* b, index_t ldb, index_t l0, index_t kc, index
     }
 }
 
-constexpr index_t kKC = 216;    // 6·36: blocks of 36 and of 18 fit whole; a B sliver stays in L1
-constexpr index_t kMC = 192;    // an A panel of 324 KiB stays in L2
+constexpr index_t kKC = 180;    // 5·36: blocks of 36 and of 18 fit whole; a B and an A sliver share L1
+constexpr index_t kMC = 384;    // an A panel of 540 KiB stays in L2
 constexpr index_t kNC = 2016;   // a multiple of every NR (4, 6, 12)
 
 template <int W, int MR, int NR>
@@ -125,9 +125,13 @@ bool gemm_packed(bool ta, bool tb, index_t m, index_t n, index_t k, index_t kb, 
     const index_t mcap = imin(kMC, (m + MR - 1) / MR * MR);
     const index_t ncap = imin(kNC, (n + NR - 1) / NR * NR);
     const index_t kcap = imin(kKC, k);
-    double* abuf = static_cast<double*>(__builtin_malloc(sizeof(double) * (mcap * kcap + ncap * kcap)));
-    if (!abuf) return false;
-    double* bbuf = abuf + mcap * kcap;
+    // Both panels start on a cache line, so no sliver load splits one.
+    const index_t alen = (mcap * kcap + 7) / 8 * 8;
+    void* mem = __builtin_malloc(sizeof(double) * (alen + ncap * kcap) + 64);
+    if (!mem) return false;
+    using uptr = __UINTPTR_TYPE__;
+    double* abuf = reinterpret_cast<double*>((reinterpret_cast<uptr>(mem) + 63) & ~uptr{63});
+    double* bbuf = abuf + alen;
     alignas(64) double edge[MR * NR];
 
     for (index_t j0 = 0; j0 < n; j0 += kNC) {
@@ -160,7 +164,7 @@ bool gemm_packed(bool ta, bool tb, index_t m, index_t n, index_t k, index_t kb, 
             }
         }
     }
-    __builtin_free(abuf);
+    __builtin_free(mem);
     return true;
 }
 

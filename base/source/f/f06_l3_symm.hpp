@@ -33,7 +33,7 @@ void symm(const char* side, const char* uplo, int m, int n, T alpha, const T* a,
     const bool beta0 = is_zero(beta);
     // The value a stored element contributes in the mirrored place, and the
     // diagonal element's value.
-    auto mirror = [](const T& x) { return conj_if(x, Herm); };
+    auto mirror = [](const T& x) { return conj_if(Herm, x); };
     auto diag = [&](int p) -> T {
         if constexpr (Herm) return T(std::real(A(p, p)));
         else return A(p, p);

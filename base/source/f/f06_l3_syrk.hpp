@@ -105,7 +105,7 @@ void syrk(const char* uplo, const char* trans, int n, int k, S alpha, const T* a
             rank_beta_column<Herm>(beta, c, ldc, j, i0, i1);
             for (int l = 0; l < k; ++l) {
                 if (is_zero(A(j, l))) continue;
-                const T t = mul(ca, conj_if(A(j, l), Herm));
+                const T t = mul(ca, conj_if(Herm, A(j, l)));
                 if constexpr (Herm) {
                     // The diagonal takes the real part of its product, first
                     // for 'L' and last for 'U'.
@@ -132,7 +132,7 @@ void syrk(const char* uplo, const char* trans, int n, int k, S alpha, const T* a
                     continue;
                 }
                 T s = T(0);
-                for (int l = 0; l < k; ++l) s = s + mul(conj_if(A(l, i), Herm), A(l, j));
+                for (int l = 0; l < k; ++l) s = s + mul(conj_if(Herm, A(l, i)), A(l, j));
                 C(i, j) = beta0 ? mul(ca, s) : mul(ca, s) + mul(cb, C(i, j));
             }
         }
@@ -154,14 +154,14 @@ void syr2k(const char* uplo, const char* trans, int n, int k, SA alpha, const T*
     auto C = [&](int i, int j) -> T& { return at(c, ldc, i, j); };
     const bool beta0 = is_zero(beta);
     const T cb = T(beta);
-    const T alpha2 = conj_if(T(alpha), Herm);   // the multiplier of the mirrored product
+    const T alpha2 = conj_if(Herm, T(alpha));   // the multiplier of the mirrored product
     for (int j = 0; j < n; ++j) {
         const int i0 = upper ? 0 : j, i1 = upper ? j + 1 : n;
         if (lt == 'N') {
             rank_beta_column<Herm>(beta, c, ldc, j, i0, i1);
             for (int l = 0; l < k; ++l) {
                 if (is_zero(A(j, l)) && is_zero(B(j, l))) continue;
-                const T t1 = mul(T(alpha), conj_if(B(j, l), Herm)), t2 = conj_if(mul(T(alpha), A(j, l)), Herm);
+                const T t1 = mul(T(alpha), conj_if(Herm, B(j, l))), t2 = conj_if(Herm, mul(T(alpha), A(j, l)));
                 for (int i = i0; i < i1; ++i) {
                     if (Herm && i == j) continue;
                     C(i, j) = (C(i, j) + mul(A(i, l), t1)) + mul(B(i, l), t2);
@@ -174,8 +174,8 @@ void syr2k(const char* uplo, const char* trans, int n, int k, SA alpha, const T*
             for (int i = i0; i < i1; ++i) {
                 T s1 = T(0), s2 = T(0);
                 for (int l = 0; l < k; ++l) {
-                    s1 = s1 + mul(conj_if(A(l, i), Herm), B(l, j));
-                    s2 = s2 + mul(conj_if(B(l, i), Herm), A(l, j));
+                    s1 = s1 + mul(conj_if(Herm, A(l, i)), B(l, j));
+                    s2 = s2 + mul(conj_if(Herm, B(l, i)), A(l, j));
                 }
                 const T p1 = mul(T(alpha), s1), p2 = mul(alpha2, s2);
                 if (Herm && i == j) {

@@ -2,8 +2,6 @@
 // alpha·B·op(A) (side 'R'), in the published reference order, zero tests and
 // all: a zero B(k,j) (left, no transpose) or a zero A element (right) skips
 // its column update, and (right, transposed) a scale of exactly 1 is skipped.
-// TRANSA 'C' conjugates every element of A used, the diagonal included; the
-// zero tests look at the stored element.
 #pragma once
 #include "f06_l3_common.hpp"
 
@@ -13,7 +11,7 @@ template <class T>
 void trmm(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n, T alpha,
           const T* a, int lda, T* b, int ldb, const char* name, int name_len) {
     const char ls = letter(side), lu = letter(uplo), lt = letter(transa), ld = letter(diag);
-    const bool left = ls == 'L', upper = lu == 'U', trans = is_trans(lt), nounit = ld == 'N', cj = lt == 'C';
+    const bool left = ls == 'L', upper = lu == 'U', trans = is_trans(lt), nounit = ld == 'N';
     int info = 0;
     if (ls != 'L' && ls != 'R') info = 1;
     else if (lu != 'U' && lu != 'L') info = 2;
@@ -26,8 +24,8 @@ void trmm(const char* side, const char* uplo, const char* transa, const char* di
     if (info != 0) return report(name, name_len, info);
     if (n == 0) return;
 
-    auto A = [&](int i, int j) -> const T& { return at(a, lda, i, j); };
-    auto opA = [&](int i, int j) -> T { return conj_if(at(a, lda, i, j), cj); };   // a(i,j) of op(A)ᵀ
+    const bool cj = is_complex_v<T> && lt == 'C';   // conjugate transpose
+    auto A = [&](int i, int j) { return conj_if(cj, at(a, lda, i, j)); };
     auto B = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
     if (is_zero(alpha)) {
         for (int j = 0; j < n; ++j)
@@ -62,8 +60,8 @@ void trmm(const char* side, const char* uplo, const char* transa, const char* di
         for (int j = 0; j < n; ++j) {
             auto step = [&](int i, int k0, int k1) {
                 T s = B(i, j);
-                if (nounit) s = mul(s, opA(i, i));
-                for (int k = k0; k < k1; ++k) s = s + mul(opA(k, i), B(k, j));
+                if (nounit) s = mul(s, A(i, i));
+                for (int k = k0; k < k1; ++k) s = s + mul(A(k, i), B(k, j));
                 B(i, j) = mul(alpha, s);
             };
             if (upper)
@@ -86,9 +84,9 @@ void trmm(const char* side, const char* uplo, const char* transa, const char* di
     } else {
         auto column = [&](int k, int j0, int j1) {
             for (int j = j0; j < j1; ++j)
-                if (!is_zero(A(j, k))) axpy_col(mul(alpha, opA(j, k)), k, j);
+                if (!is_zero(A(j, k))) axpy_col(mul(alpha, A(j, k)), k, j);
             T t = alpha;
-            if (nounit) t = mul(t, opA(k, k));
+            if (nounit) t = mul(t, A(k, k));
             if (!is_one(t)) scale_col(t, k);
         };
         if (upper)

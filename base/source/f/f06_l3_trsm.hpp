@@ -12,10 +12,6 @@
 //   and its reciprocals, every element of X one sum from +0 in a fixed order.
 // The products go through a general multiply with the workspace protocol
 // (LWORK = -1 is a query answered in WORK(1)), given by the traits.
-//
-// Complex data: TRANSA 'C' conjugates every coefficient and diagonal divisor
-// ('T' none); quotients and reciprocals are Smith's; the products hand the
-// caller's own transposed letter on (real data passes 'T').
 #pragma once
 #include <climits>
 #include <cmath>
@@ -31,18 +27,18 @@ template <class T> struct TrsmTraits;   // gemm_ws, kernel name, per precision
 // (R, T), A(k,i) for (L, T) and (R, N).
 struct TrsmPath {
     bool left, upper, trans;
-    bool conj;   // complex 'C': coefficients and divisors conjugated
-    char op;     // the transposed letter handed to products and lower levels
+    bool conj;   // 'C' on complex data: coefficients and divisors conjugated
     bool forward() const { return left ? (upper == trans) : (upper != trans); }
     bool coef_transposed() const { return left == trans; }
 };
 
-template <class T = double>
-inline TrsmPath trsm_path(const char* side, const char* uplo, const char* transa) {
-    const bool trans = letter(transa) != 'N';
-    return {letter(side) == 'L', letter(uplo) == 'U', trans, is_complex_v<T> && letter(transa) == 'C',
-            is_complex_v<T> ? transa[0] : 'T'};
+template <class T>
+TrsmPath trsm_path(const char* side, const char* uplo, const char* transa) {
+    return {letter(side) == 'L', letter(uplo) == 'U', letter(transa) != 'N', is_complex_v<T> && letter(transa) == 'C'};
 }
+
+// The letter handed to a product for op(A) transposed: 'C' conjugates too.
+inline const char* trans_letter(const TrsmPath& p) { return p.conj ? "C" : "T"; }
 
 // The checks shared by the engine, the unblocked solver and the kernel;
 // returns the bad argument's number or 0.
@@ -76,8 +72,7 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
     if (is_zero(alpha)) return zero_block(m, n, b, ldb);
     const TrsmPath p = trsm_path<T>(side, uplo, transa);
     const bool nounit = letter(diag) == 'N', alpha1 = is_one(alpha);
-    auto A = [&](int i, int j) -> const T& { return at(a, lda, i, j); };
-    auto opA = [&](int i, int j) -> T { return conj_if(at(a, lda, i, j), p.conj); };
+    auto A = [&](int i, int j) { return conj_if(p.conj, at(a, lda, i, j)); };
     auto B = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
     auto scale = [&](T t, int j) {
         for (int i = 0; i < m; ++i) B(i, j) = mul(t, B(i, j));
@@ -91,7 +86,7 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
             if (!alpha1) scale(alpha, j);
             auto step = [&](int k, int i0, int i1) {
                 if (is_zero(B(k, j))) return;
-                if (nounit) B(k, j) = div(B(k, j), A(k, k));
+                if (nounit) B(k, j) = divide(B(k, j), A(k, k));
                 for (int i = i0; i < i1; ++i) B(i, j) = B(i, j) - mul(B(k, j), A(i, k));
             };
             if (p.upper)
@@ -103,8 +98,8 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
         for (int j = 0; j < n; ++j) {
             auto step = [&](int i, int k0, int k1) {
                 T t = mul(alpha, B(i, j));
-                for (int k = k0; k < k1; ++k) t = t - mul(opA(k, i), B(k, j));
-                if (nounit) t = div(t, opA(i, i));
+                for (int k = k0; k < k1; ++k) t = t - mul(A(k, i), B(k, j));
+                if (nounit) t = divide(t, A(i, i));
                 B(i, j) = t;
             };
             if (p.upper)
@@ -125,9 +120,9 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
             for (int j = n - 1; j >= 0; --j) column(j, j + 1, n);
     } else {
         auto column = [&](int k, int j0, int j1) {
-            if (nounit) scale(recip(opA(k, k)), k);
+            if (nounit) scale(recip(A(k, k)), k);
             for (int j = j0; j < j1; ++j)
-                if (!is_zero(A(j, k))) axpy(opA(j, k), k, j);
+                if (!is_zero(A(j, k))) axpy(A(j, k), k, j);
             if (!alpha1) scale(alpha, k);
         };
         if (p.upper)
@@ -150,7 +145,7 @@ void trsm_fold(const TrsmPath& p, int m, int n, int k, int i0, int i1, T alpha, 
     const int nb = i1 - i0;
     const int inner = below ? i0 : k - i1;
     const int s = below ? 0 : i1;               // first solved component of the product
-    const char no = 'N', tr = p.op;
+    const char* no = "N";
     const char* l1;
     const char* l2;
     int pm, pn, ldp, ldq;
@@ -158,8 +153,8 @@ void trsm_fold(const TrsmPath& p, int m, int n, int k, int i0, int i1, T alpha, 
     T* c;
     if (p.left) {
         // op(P) is nb × inner, from A; op(Q) inner × n, rows s.. of B.
-        l1 = p.trans ? &tr : &no;
-        l2 = &no;
+        l1 = p.trans ? trans_letter(p) : no;
+        l2 = no;
         pm = nb;
         pn = n;
         pp = p.trans ? &at(a, lda, s, i0) : &at(a, lda, i0, s);
@@ -169,8 +164,8 @@ void trsm_fold(const TrsmPath& p, int m, int n, int k, int i0, int i1, T alpha, 
         c = &at(b, ldb, i0, 0);
     } else {
         // op(P) is m × inner, columns s.. of B; op(Q) inner × nb, from A.
-        l1 = &no;
-        l2 = p.trans ? &tr : &no;
+        l1 = no;
+        l2 = p.trans ? trans_letter(p) : no;
         pm = m;
         pn = nb;
         pp = &at(static_cast<const T*>(b), ldb, 0, s);
@@ -216,7 +211,7 @@ void trsm_level(const char* side, const char* uplo, const char* transa, const ch
             i1 = t == 0 ? r : i0 + nb;
         }
     };
-    const char sl[2] = {p.left ? 'L' : 'R', 0}, ul[2] = {p.upper ? 'U' : 'L', 0}, tl[2] = {p.trans ? p.op : 'N', 0};
+    const char sl[2] = {p.left ? 'L' : 'R', 0}, ul[2] = {p.upper ? 'U' : 'L', 0}, tl[2] = {p.trans ? trans_letter(p)[0] : 'N', 0};
     const T one = T(1), minus1 = neg_one<T>();
     double largest = 0.0;
     for (int w = 0; w < nblk; ++w) {
@@ -237,6 +232,161 @@ void trsm_level(const char* side, const char* uplo, const char* transa, const ch
 
 constexpr double kTrsmKernelWork = 100000.0;   // the kernel's answer to a query
 constexpr int kTrsmBlock = 32;
+
+// Left side, block [i0, i1) of rows, every column of B. pk[q + 32·p] holds
+// -c(i0+p, i0+q) for q solved before p; d the reciprocals. Notation of one
+// column: b_i = alpha·B(i,j), p_k = (-c(i,k))·X(k,j), sums from +0.
+template <class T>
+void trsm_kernel_left(bool fwd, bool unit, int i0, int i1, int n, T alpha, const T* pk, const T* d, T* b, int ldb) {
+    const int nb = i1 - i0;
+    const std::ptrdiff_t ld = ldb;
+    auto coef = [&](int i, int k) { return pk[(k - i0) + kTrsmBlock * (i - i0)]; };
+    // Row i alone, in columns j0 .. j0+nc-1 (nc = 1 or 2): going forward the
+    // products in ascending k, then b_i; going backward b_i, then the products.
+    auto single = [&](int i, int j0, int nc) {
+        T* x0 = b + j0 * ld;
+        T* x1 = x0 + ld;
+        T s0 = T(0), s1 = T(0);
+        if (!fwd) {
+            s0 = s0 + mul(alpha, x0[i]);
+            if (nc == 2) s1 = s1 + mul(alpha, x1[i]);
+        }
+        const int k0 = fwd ? i0 : i + 1, k1 = fwd ? i : i1;
+        for (int k = k0; k < k1; ++k) {
+            const T c = coef(i, k);
+            s0 = s0 + mul(c, x0[k]);
+            if (nc == 2) s1 = s1 + mul(c, x1[k]);
+        }
+        if (fwd) {
+            s0 = s0 + mul(alpha, x0[i]);
+            if (nc == 2) s1 = s1 + mul(alpha, x1[i]);
+        }
+        x0[i] = mul(s0, d[i - i0]);
+        if (nc == 2) x1[i] = mul(s1, d[i - i0]);
+    };
+    auto row = [&](int q) { return fwd ? i0 + q : i1 - 1 - q; };   // q-th row in solve order
+
+    int j0 = 0;
+    if (n % 2 == 1) {   // the lone first column: every row on its own
+        for (int q = 0; q < nb; ++q) single(row(q), 0, 1);
+        j0 = 1;
+    }
+    const int ms = nb % 4;
+    for (int j = j0; j < n; j += 2) {
+        T* x[2] = {b + j * ld, b + (j + 1) * ld};
+        for (int q = 0; q < ms; ++q) single(row(q), j, 2);
+        for (int g = ms; g < nb; g += 4) {
+            const int s[4] = {row(g), row(g + 1), row(g + 2), row(g + 3)};
+            // S = +0 plus the products with every row solved before the group,
+            // the four rows and the two columns side by side.
+            const T* cq[4];
+            for (int q = 0; q < 4; ++q) cq[q] = pk + kTrsmBlock * (s[q] - i0) - i0;   // cq[q][k] = coef(s[q], k)
+            T t00 = T(0), t01 = T(0), t10 = T(0), t11 = T(0), t20 = T(0), t21 = T(0), t30 = T(0), t31 = T(0);
+            const int k0 = fwd ? i0 : s[0] + 1, k1 = fwd ? s[0] : i1;
+            const T* x0 = x[0];
+            const T* x1 = x[1];
+            for (int k = k0; k < k1; ++k) {
+                const T xk0 = x0[k], xk1 = x1[k];
+                const T c0 = cq[0][k], c1 = cq[1][k], c2 = cq[2][k], c3 = cq[3][k];
+                t00 = t00 + c0 * xk0;
+                t01 = t01 + c0 * xk1;
+                t10 = t10 + c1 * xk0;
+                t11 = t11 + c1 * xk1;
+                t20 = t20 + c2 * xk0;
+                t21 = t21 + c2 * xk1;
+                t30 = t30 + c3 * xk0;
+                t31 = t31 + c3 * xk1;
+            }
+            const T t[4][2] = {{t00, t01}, {t10, t11}, {t20, t21}, {t30, t31}};
+            for (int c = 0; c < 2; ++c) {
+                T* xc = x[c];
+                T tt[4];
+                for (int q = 0; q < 4; ++q) tt[q] = t[q][c] + mul(alpha, xc[s[q]]);
+                auto pp = [&](int q, int o) { return mul(coef(s[q], s[o]), xc[s[o]]); };
+                // A unit diagonal leaves the reciprocal out here (the single
+                // rows multiply by it, which for complex data is not always
+                // the identity).
+                auto dd = [&](int q, const T& v) { return unit ? v : mul(v, d[s[q] - i0]); };
+                xc[s[0]] = dd(0, tt[0]);
+                xc[s[1]] = dd(1, tt[1] + pp(1, 0));
+                if (fwd) {
+                    xc[s[2]] = dd(2, (tt[2] + pp(2, 1)) + pp(2, 0));
+                    xc[s[3]] = dd(3, ((tt[3] + pp(3, 2)) + pp(3, 1)) + pp(3, 0));
+                } else {
+                    xc[s[2]] = dd(2, (tt[2] + pp(2, 0)) + pp(2, 1));
+                    xc[s[3]] = dd(3, ((tt[3] + pp(3, 1)) + pp(3, 0)) + pp(3, 2));
+                }
+            }
+        }
+    }
+}
+
+// Right side, block [i0, i1) of columns, every row of B. Packed form
+// (TRANSA 'T'): p_k = (-c(i,k))·X(r,k) from pk; direct form (TRANSA 'N'):
+// q_k = X(r,k)·A(k,i) from column i of A. b_i = alpha·B(r,i).
+template <class T>
+void trsm_kernel_right(bool fwd, bool direct, bool unit, int i0, int i1, int m, T alpha, const T* pk, const T* d,
+                       const T* a, int lda, T* b, int ldb) {
+    const int nb = i1 - i0;
+    const std::ptrdiff_t ld = ldb, lda64 = lda;
+    auto X = [&](int r, int k) -> T& { return b[r + k * ld]; };
+    // The term of column k in the equation of column i.
+    auto term = [&](int i, int k, const T& x) {
+        return direct ? mul(x, a[k + i * lda64]) : mul(pk[(k - i0) + kTrsmBlock * (i - i0)], x);
+    };
+    const T sign = neg_one<T>();   // (-1, -0) for complex data
+    constexpr int R = 4;   // rows side by side
+    for (int r0 = 0; r0 < m; r0 += R) {
+        const int nr = m - r0 < R ? m - r0 : R;
+        // The pairs' rows in a full group of four leave a unit reciprocal
+        // out; the rows left over multiply by it, as does the lone column.
+        auto dd = [&](int i, const T& v) { return (unit && nr == R) ? v : mul(v, d[i - i0]); };
+        // Sum over the columns solved before [lo, hi), ascending, from +0.
+        auto before = [&](int i, int lo, int hi, T* out) {
+            for (int r = 0; r < nr; ++r) out[r] = T(0);
+            const int k0 = fwd ? i0 : hi, k1 = fwd ? lo : i1;
+            for (int k = k0; k < k1; ++k)
+                for (int r = 0; r < nr; ++r) out[r] = out[r] + term(i, k, X(r0 + r, k));
+        };
+        auto lone = [&]() {
+            const int i = i0;
+            T s[R];
+            for (int r = 0; r < nr; ++r) s[r] = T(0);
+            if (!direct)
+                for (int r = 0; r < nr; ++r) s[r] = s[r] + mul(alpha, X(r0 + r, i));
+            if (!fwd)
+                for (int k = i0 + 1; k < i1; ++k)
+                    for (int r = 0; r < nr; ++r) s[r] = s[r] + term(i, k, X(r0 + r, k));
+            for (int r = 0; r < nr; ++r)
+                X(r0 + r, i) = direct ? mul(mul(s[r] - mul(alpha, X(r0 + r, i)), sign), d[0]) : mul(s[r], d[0]);
+        };
+        auto pair = [&](int lo) {
+            const int u = fwd ? lo : lo + 1, v = fwd ? lo + 1 : lo;
+            T ru[R], rv[R];
+            before(u, lo, lo + 2, ru);
+            before(v, lo, lo + 2, rv);
+            for (int r = 0; r < nr; ++r) {
+                T& xu = X(r0 + r, u);
+                T& xv = X(r0 + r, v);
+                if (direct) {
+                    xu = dd(u, mul(ru[r] - mul(alpha, xu), sign));
+                    xv = dd(v, mul((rv[r] + term(v, u, xu)) - mul(alpha, xv), sign));
+                } else {
+                    xu = dd(u, ru[r] + mul(alpha, xu));
+                    xv = dd(v, (rv[r] + term(v, u, xu)) + mul(alpha, xv));
+                }
+            }
+        };
+        const bool odd = nb % 2 == 1;
+        if (fwd) {
+            if (odd) lone();
+            for (int lo = i0 + (odd ? 1 : 0); lo < i1; lo += 2) pair(lo);
+        } else {
+            for (int lo = i1 - 2; lo >= i0 + (odd ? 1 : 0); lo -= 2) pair(lo);
+            if (odd) lone();
+        }
+    }
+}
 
 template <class T>
 void trsm_kernel(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n, T alpha,
@@ -263,7 +413,6 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
     const TrsmPath p = trsm_path<T>(side, uplo, transa);
     const bool nounit = letter(diag) == 'N', fwd = p.forward();
     const T nra = -recip(alpha);
-    const T sign = neg_one<T>();
     const int k = p.left ? m : n;
     // The one block shorter than 32 is solved first for (L,L,N), (L,U,N)
     // and (R,L,T), last on the other paths.
@@ -283,8 +432,8 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
             i1 = u == nblk - 1 ? k : i0 + kTrsmBlock;
         }
     };
-    auto coef = [&](int i, int kk) -> T {
-        return conj_if(p.coef_transposed() ? at(a, lda, kk, i) : at(a, lda, i, kk), p.conj);
+    auto coef = [&](int i, int kk) {
+        return conj_if(p.conj, p.coef_transposed() ? at(a, lda, kk, i) : at(a, lda, i, kk));
     };
 
     T pk[kTrsmBlock * kTrsmBlock];   // pk[q + 32·p] = -c(i0+p, i0+q)
@@ -299,118 +448,14 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
             for (int q = 0; q < nb; ++q)
                 for (int s = 0; s < nb; ++s)
                     if (fwd ? s < q : s > q) pk[s + kTrsmBlock * q] = -coef(i0 + q, i0 + s);
-        for (int q = 0; q < nb; ++q) d[q] = nounit ? recip(coef(i0 + q, i0 + q)) : T(1);
-        // p_k for component i of the block at element x: the product with X.
-        auto P = [&](int i, int kk, const T& x) -> T { return mul(pk[(kk - i0) + kTrsmBlock * (i - i0)], x); };
-        // The paths of four rows by two columns leave the reciprocal out on a
-        // unit diagonal; the single-row and lone-column paths multiply by it
-        // (which for complex data is not always the identity).
-
-        if (p.left) {
-            auto X = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
-            auto single = [&](int i, int j) {
-                T s = T(0);
-                if (fwd) {
-                    for (int kk = i0; kk < i; ++kk) s = s + P(i, kk, X(kk, j));
-                    s = s + mul(alpha, X(i, j));
-                } else {
-                    s = s + mul(alpha, X(i, j));
-                    for (int kk = i + 1; kk < i1; ++kk) s = s + P(i, kk, X(kk, j));
-                }
-                X(i, j) = mul(s, d[i - i0]);
-            };
-            auto solve_column = [&](int j) {
-                for (int q = 0; q < nb; ++q) single(fwd ? i0 + q : i1 - 1 - q, j);
-            };
-            auto solve_pair = [&](int j) {
-                const int ms = nb % 4;
-                for (int jj = j; jj < j + 2; ++jj)
-                    for (int q = 0; q < ms; ++q) single(fwd ? i0 + q : i1 - 1 - q, jj);
-                for (int g = ms; g < nb; g += 4) {
-                    int s[4];
-                    for (int q = 0; q < 4; ++q) s[q] = fwd ? i0 + g + q : i1 - 1 - g - q;
-                    for (int jj = j; jj < j + 2; ++jj) {
-                        T tt[4];
-                        for (int q = 0; q < 4; ++q) {
-                            T acc = T(0);
-                            if (fwd)
-                                for (int kk = i0; kk < s[0]; ++kk) acc = acc + P(s[q], kk, X(kk, jj));
-                            else
-                                for (int kk = s[0] + 1; kk < i1; ++kk) acc = acc + P(s[q], kk, X(kk, jj));
-                            tt[q] = acc + mul(alpha, X(s[q], jj));
-                        }
-                        auto x = [&](int q) -> T& { return X(s[q], jj); };
-                        auto pp = [&](int q, int o) { return P(s[q], s[o], x(o)); };
-                        auto dd = [&](int q, const T& v) { return nounit ? mul(v, d[s[q] - i0]) : v; };
-                        x(0) = dd(0, tt[0]);
-                        x(1) = dd(1, tt[1] + pp(1, 0));
-                        if (fwd) {
-                            x(2) = dd(2, (tt[2] + pp(2, 1)) + pp(2, 0));
-                            x(3) = dd(3, ((tt[3] + pp(3, 2)) + pp(3, 1)) + pp(3, 0));
-                        } else {
-                            x(2) = dd(2, (tt[2] + pp(2, 0)) + pp(2, 1));
-                            x(3) = dd(3, ((tt[3] + pp(3, 1)) + pp(3, 0)) + pp(3, 2));
-                        }
-                    }
-                }
-            };
-            int j0 = 0;
-            if (n % 2 == 1) {
-                solve_column(0);
-                j0 = 1;
-            }
-            for (int j = j0; j < n; j += 2) solve_pair(j);
-        } else {
-            // Rows go in groups of four inside chunks of 32 from the top; the
-            // last m mod 4 rows are the ones left over, solved one at a time.
-            const int grouped = m - m % 4;
-            for (int row = 0; row < m; ++row) {
-                auto X = [&](int i) -> T& { return at(b, ldb, row, i); };
-                auto bterm = [&](int i) { return mul(alpha, X(i)); };
-                auto dd = [&](int i, const T& v) { return (nounit || row >= grouped) ? mul(v, d[i - i0]) : v; };
-                // Sum over the components solved before the pair or lone column
-                // at [lo, hi): those below lo going forward, from hi up going
-                // backward, in ascending index.
-                auto before = [&](int i, int lo, int hi) {
-                    T s = T(0);
-                    const int k0 = fwd ? i0 : hi, k1 = fwd ? lo : i1;
-                    for (int kk = k0; kk < k1; ++kk)
-                        s = s + (direct ? mul(X(kk), at(a, lda, kk, i)) : P(i, kk, X(kk)));
-                    return s;
-                };
-                auto lone = [&]() {
-                    const int i = i0;
-                    T s = T(0);
-                    if (direct) {
-                        for (int kk = i0 + 1; kk < i1 && !fwd; ++kk) s = s + mul(X(kk), at(a, lda, kk, i));
-                        X(i) = mul(mul(s - bterm(i), sign), d[0]);
-                    } else {
-                        s = s + bterm(i);
-                        for (int kk = i0 + 1; kk < i1 && !fwd; ++kk) s = s + P(i, kk, X(kk));
-                        X(i) = mul(s, d[0]);
-                    }
-                };
-                auto pair = [&](int lo) {
-                    const int u = fwd ? lo : lo + 1, v = fwd ? lo + 1 : lo;
-                    const T ru = before(u, lo, lo + 2), rv = before(v, lo, lo + 2);
-                    if (direct) {
-                        X(u) = dd(u, mul(ru - bterm(u), sign));
-                        X(v) = dd(v, mul((rv + mul(X(u), at(a, lda, u, v))) - bterm(v), sign));
-                    } else {
-                        X(u) = dd(u, ru + bterm(u));
-                        X(v) = dd(v, (rv + P(v, u, X(u))) + bterm(v));
-                    }
-                };
-                const bool odd = nb % 2 == 1;
-                if (fwd) {
-                    if (odd) lone();
-                    for (int lo = i0 + (odd ? 1 : 0); lo < i1; lo += 2) pair(lo);
-                } else {
-                    for (int lo = i1 - 2; lo >= i0 + (odd ? 1 : 0); lo -= 2) pair(lo);
-                    if (odd) lone();
-                }
-            }
-        }
+        for (int q = 0; q < nb; ++q) d[q] = nounit ? recip(conj_if(p.conj, at(a, lda, i0 + q, i0 + q))) : T(1);
+        // Independent sums (rows of a group, columns of a pair, rows of B on
+        // the right) are formed side by side so that their additions overlap;
+        // each sum still takes its terms in the order described above.
+        if (p.left)
+            trsm_kernel_left(fwd, !nounit, i0, i1, n, alpha, pk, d, b, ldb);
+        else
+            trsm_kernel_right(fwd, direct, !nounit, i0, i1, m, alpha, pk, d, a, lda, b, ldb);
     }
     work[0] = T(kTrsmKernelWork);
 }

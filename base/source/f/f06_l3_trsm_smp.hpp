@@ -1,12 +1,11 @@
 // The triangular solve's thread split and per-thread driver, for every
 // element type: the engine checks, handles the empty and alpha = 0 cases and
 // opens one parallel region in which each thread solves its static share of
-// the right-hand sides (columns of B for side 'L', rows for side 'R'); the
-// driver queries the blocking levels for their workspace, allocates it and
-// solves, or solves unblocked when the allocation fails.
+// the right-hand sides (columns of B for side 'L', rows for side 'R', shared
+// by the frame's thread services); the driver queries the blocking levels
+// for their workspace, allocates it and solves, or solves unblocked when the
+// allocation fails.
 #pragma once
-#include <omp.h>
-
 #include <climits>
 #include <cstdlib>
 
@@ -14,25 +13,13 @@
 
 namespace qv::l3 {
 
-// Items first..last (from 1) of 1..n for thread me of t: the first n mod t
-// threads take one item more; a thread past n gets an empty range.
-inline void static_share(int t, int me, int n, int& first, int& last) {
-    if (t == 1) {
-        first = 1;
-        last = n;
-        return;
-    }
-    first = me * (n / t) + (me < n % t ? me : n % t) + 1;
-    last = first + (n + t - me - 1) / t - 1;
-}
-
 inline int truncate_to_int(double v) {
     if (!(v > static_cast<double>(INT_MIN) - 1.0 && v < static_cast<double>(INT_MAX) + 1.0)) return INT_MIN;
     return static_cast<int>(v);
 }
 
-// The per-thread driver. `level` is the first blocking level (the level
-// argument list), `unblocked` the solver without workspace (the engine's).
+// The per-thread driver. `level` is the first blocking level, `unblocked`
+// the solver without workspace.
 template <class T, class Level, class Unblocked>
 void trsm_thread(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                  const int* n, const T* alpha, const T* a, const int* lda, T* b, const int* ldb, T* work,
@@ -53,7 +40,7 @@ void trsm_thread(const char* side, const char* uplo, const char* transa, const c
     std::free(buf);
 }
 
-// The engine: `driver` is the per-thread driver's exported entry.
+// The engine; `driver` is the exported per-thread driver.
 template <class T, class Driver>
 void trsm_threads(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                   const int* n, const T* alpha, const T* a, const int* lda, T* b, const int* ldb, const char* name,
@@ -66,8 +53,12 @@ void trsm_threads(const char* side, const char* uplo, const char* transa, const 
     const std::ptrdiff_t ldb64 = *ldb > 0 ? *ldb : 0;
 #pragma omp parallel
     {
-        int first, last;
-        static_share(omp_get_num_threads(), omp_get_thread_num(), left ? *n : *m, first, last);
+        // This thread's share of the right-hand sides: the static partition.
+        int t, me, first, last;
+        w01aayn_(&t);
+        w01aaxn_(&t, &me);
+        const int items = left ? *n : *m;
+        w01aawn_(&t, &me, &items, &first, &last);
         const int count = last - first + 1;
         T work[1] = {T(0)};
         const int lwork = 0;

@@ -9,6 +9,12 @@ contains
     failures = failures + 1
   end subroutine
 
+  subroutine check(ok, what)
+    logical, intent(in) :: ok
+    character(len=*), intent(in) :: what
+    if (.not. ok) call fail(what)
+  end subroutine
+
   subroutine report()
     if (failures == 0) then
       print '(A)', 'ALL CHECKS PASSED'

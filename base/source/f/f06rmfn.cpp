@@ -1,0 +1,8 @@
+// The selected norm of a upper Hessenberg matrix.
+#include "f06_matrix_norm.hpp"
+
+extern "C" double f06rmfn_(const char* norm, const int* n, const double* a, const int* lda, double* work,
+                           int norm_len) {
+    using namespace qv::f06m;
+    return hessenberg_norm<double>(norm, *n, a, *lda, work);
+}

@@ -1,0 +1,7 @@
+// The selected norm of a real symmetric tridiagonal matrix.
+#include "f06_matrix_norm.hpp"
+
+extern "C" double f06rpfn_(const char* norm, const int* n, const double* d, const double* e, int norm_len) {
+    using namespace qv::f06m;
+    return sym_tridiag_norm<double>(norm_of(norm), *n, d, e);
+}

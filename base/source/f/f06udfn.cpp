@@ -1,0 +1,8 @@
+// The selected norm of a Hermitian matrix, packed storage.
+#include "f06_matrix_norm.hpp"
+
+extern "C" double f06udfn_(const char* norm, const char* uplo, const int* n, const qv_complex* ap, double* work,
+                           int norm_len, int uplo_len) {
+    using namespace qv::f06m;
+    return sym_packed_norm<Sym::Hermitian, cplx>(norm, uplo, *n, ap, work);
+}

@@ -1,0 +1,8 @@
+// The selected norm of a complex symmetric matrix, packed storage.
+#include "f06_matrix_norm.hpp"
+
+extern "C" double f06ugfn_(const char* norm, const char* uplo, const int* n, const qv_complex* ap, double* work,
+                           int norm_len, int uplo_len) {
+    using namespace qv::f06m;
+    return sym_packed_norm<Sym::Complex, cplx>(norm, uplo, *n, ap, work);
+}

@@ -1,0 +1,9 @@
+// The selected norm of a complex trapezoidal matrix.
+#include "f06_matrix_norm.hpp"
+
+extern "C" double f06ujfn_(const char* norm, const char* uplo, const char* diag, const int* m, const int* n,
+                           const qv_complex* a, const int* lda, double* work, int norm_len, int uplo_len,
+                           int diag_len) {
+    using namespace qv::f06m;
+    return trapezoid_norm<cplx>(norm, uplo, diag, *m, *n, a, *lda, work);
+}

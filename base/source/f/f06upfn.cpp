@@ -1,0 +1,7 @@
+// The selected norm of a Hermitian tridiagonal matrix.
+#include "f06_matrix_norm.hpp"
+
+extern "C" double f06upfn_(const char* norm, const int* n, const double* d, const qv_complex* e, int norm_len) {
+    using namespace qv::f06m;
+    return sym_tridiag_norm<cplx>(norm_of(norm), *n, d, e);
+}

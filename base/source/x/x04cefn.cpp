@@ -1,0 +1,13 @@
+// Real band matrix with the library's layout.
+#include "print_engines.hpp"
+
+extern "C" void x04cefn_(qv_line_writer writer, qv_line_writer_hook hook, const int* m, const int* n, const int* kl,
+                         const int* ku, const double* a, const int* lda, const char* title, char* errbuf, int* ierr,
+                         int title_len, int errbuf_len) {
+    qv::Record rec(errbuf, errbuf_len, ierr);
+    if (!qv::print::easy_band_ok(*kl, *ku, *lda, rec)) return;
+    const int ncols = 80, indent = 0;
+    int inner = 0;
+    x04cffn_(writer, hook, m, n, kl, ku, a, lda, " ", title, "I", " ", "I", " ", &ncols, &indent, errbuf, &inner, 1,
+             title_len, 1, 1, 1, 1, errbuf_len);
+}

@@ -1,0 +1,46 @@
+// Entry and trace layer of x04cbf: a real matrix in full storage, every layout
+// argument.
+#include "print_wrappers.hpp"
+
+namespace {
+using namespace qv::desc;
+using namespace qv::print_desc;
+constexpr qv::Routine kX04cbf{
+    .name = "X04CBF",
+    .args = args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<char>("MATRIX"), in<char>("DIAG"), in<int>("M"),
+                 in<int>("N"), in<double>("A", ext::max0("LDA"), ext::fn(cols_at_least_1)), in<int>("LDA"),
+                 in<char>("FORM"), in<char>("TITLE"), in<char>("LABROW"), in<char>("RLABS", ext::fn(row_labels)),
+                 in<char>("LABCOL"), in<char>("CLABS", ext::fn(col_labels)), in<int>("NCOLS"), in<int>("INDENT"),
+                 in<int>("NOUT"), errbuf(), ifail()),
+    .messages = messages({{1, 99999, kMatrix},
+                          {2, 99997, kMatrixDiag},
+                          {3, 99998, kMLda},
+                          {4, 99995, kFormat},
+                          {5, 99994, kFormat},
+                          {6, 99996, kLabels},
+                          {7, 99993, kNarrow}}),
+};
+}  // namespace
+
+extern "C" void x04cbft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const char* matrix,
+                         const char* diag, const int* m, const int* n, const double* a, const int* lda,
+                         const char* form, const char* title, const char* labrow, const char* rlabs,
+                         const char* labcol, const char* clabs, const int* ncols, const int* indent,
+                         const int* nout, char* errbuf, int* ierr, int matrix_len, int diag_len, int form_len,
+                         int title_len, int labrow_len, int rlabs_len, int labcol_len, int clabs_len,
+                         int errbuf_len) {
+    qv::trace<kX04cbf>(x04cbfn_, sorder, writer, hook, matrix, diag, m, n, a, lda, form, title, labrow, rlabs,
+                       labcol, clabs, ncols, indent, nout, errbuf, ierr, matrix_len, diag_len, form_len, title_len,
+                       labrow_len, rlabs_len, labcol_len, clabs_len, errbuf_len);
+}
+
+extern "C" void x04cbf_(const char* matrix, const char* diag, const int* m, const int* n, const double* a,
+                        const int* lda, const char* form, const char* title, const char* labrow, const char* rlabs,
+                        const char* labcol, const char* clabs, const int* ncols, const int* indent, int* ifail,
+                        int matrix_len, int diag_len, int form_len, int title_len, int labrow_len, int rlabs_len,
+                        int labcol_len, int clabs_len) {
+    const int nout = advisory_unit();
+    qv::entry<kX04cbf>(x04cbft_, ifail, x04bafn_, x04bafnh_, matrix, diag, m, n, a, lda, form, title, labrow, rlabs,
+                       labcol, clabs, ncols, indent, &nout, matrix_len, diag_len, form_len, title_len, labrow_len,
+                       rlabs_len, labcol_len, clabs_len);
+}

@@ -1,0 +1,27 @@
+// Entry and trace layer of x04dcf: a complex triangular matrix in packed storage, easy
+// form.
+#include "print_wrappers.hpp"
+
+namespace {
+using namespace qv::desc;
+using namespace qv::print_desc;
+constexpr qv::Routine kX04dcf{
+    .name = "X04DCF",
+    .args = args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<char>("UPLO"), in<char>("DIAG"), in<int>("N"),
+                 in<std::complex<double>>("A", ext::fn(packed_len)), in<char>("TITLE"), errbuf(), ifail()),
+    .messages = messages({{1, 99999, kUplo}, {2, 99998, kDiag}}),
+};
+}  // namespace
+
+extern "C" void x04dcft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const char* uplo,
+                         const char* diag, const int* n, const qv_complex* a, const char* title, char* errbuf,
+                         int* ierr, int uplo_len, int diag_len, int title_len, int errbuf_len) {
+    qv::trace<kX04dcf>(x04dcfn_, sorder, writer, hook, uplo, diag, n, a, title, errbuf, ierr, uplo_len, diag_len,
+                       title_len, errbuf_len);
+}
+
+extern "C" void x04dcf_(const char* uplo, const char* diag, const int* n, const qv_complex* a, const char* title,
+                        int* ifail, int uplo_len, int diag_len, int title_len) {
+    qv::entry<kX04dcf>(x04dcft_, ifail, x04bafn_, x04bafnh_, uplo, diag, n, a, title, uplo_len, diag_len,
+                       title_len);
+}

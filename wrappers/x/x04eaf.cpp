@@ -1,0 +1,29 @@
+// Entry and trace layer of x04eaf: an integer matrix in full storage, easy
+// form.
+#include "print_wrappers.hpp"
+
+namespace {
+using namespace qv::desc;
+using namespace qv::print_desc;
+constexpr qv::Routine kX04eaf{
+    .name = "X04EAF",
+    .args = args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<char>("MATRIX"), in<char>("DIAG"), in<int>("M"),
+                 in<int>("N"), in<int>("A", ext::max0("LDA"), ext::fn(cols_at_least_1)), in<int>("LDA"),
+                 in<char>("TITLE"), errbuf(), ifail()),
+    .messages = messages({{1, 99999, kMatrix}, {2, 99997, kMatrixDiag}, {3, 99998, kMLda}}),
+};
+}  // namespace
+
+extern "C" void x04eaft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const char* matrix,
+                         const char* diag, const int* m, const int* n, const int* a, const int* lda,
+                         const char* title, char* errbuf, int* ierr, int matrix_len, int diag_len, int title_len,
+                         int errbuf_len) {
+    qv::trace<kX04eaf>(x04eafn_, sorder, writer, hook, matrix, diag, m, n, a, lda, title, errbuf, ierr, matrix_len,
+                       diag_len, title_len, errbuf_len);
+}
+
+extern "C" void x04eaf_(const char* matrix, const char* diag, const int* m, const int* n, const int* a,
+                        const int* lda, const char* title, int* ifail, int matrix_len, int diag_len, int title_len) {
+    qv::entry<kX04eaf>(x04eaft_, ifail, x04bafn_, x04bafnh_, matrix, diag, m, n, a, lda, title, matrix_len,
+                       diag_len, title_len);
+}
