@@ -3,7 +3,6 @@
 // residual of the full triangular system; the zero-alpha and order-1 rules;
 // bad arguments; the trace layers and published names.
 #include <gtest/gtest.h>
-#include <omp.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -44,11 +43,15 @@ void solve(char transr, char side, char uplo, char trans, char diag, int m, int 
 // op(A)·X = alpha·B or X·op(A) = alpha·B, checked through the residual of the
 // full triangle: |op(A)·X - alpha·B| <= c·eps·(|op(A)|·|X| + |alpha·B|).
 // The triangular solves open one parallel region per call; two threads keep
-// the many small calls cheap and still share the right-hand sides out.
+// the many small calls cheap and still share the right-hand sides out. Set
+// through the library's thread service.
 struct TwoThreads {
-    int saved = omp_get_max_threads();
-    TwoThreads() { omp_set_num_threads(2); }
-    ~TwoThreads() { omp_set_num_threads(saved); }
+    const int saved = w01aazn_();
+    TwoThreads() {
+        const int two = 2;
+        w01aatn_(&two);
+    }
+    ~TwoThreads() { w01aatn_(&saved); }
 };
 
 template <class T>
