@@ -1,6 +1,6 @@
 // Shared pieces of the kernels on rectangular full packed matrices: the
-// real/complex trait, the arithmetic they do inline, and the full-storage
-// operations they hand the blocks to.
+// real/complex trait and the full-storage operations they hand the blocks
+// to. Their own arithmetic is the level-3 kernels' (f06_l3_common.hpp).
 #pragma once
 #include <cmath>
 #include <complex>
@@ -30,24 +30,6 @@ template <> struct Field<cplx> {
     static double mag(const cplx& x) { return std::abs(x); }   // the C library's cabs: no overflow on the way
     static double diag_mag(const cplx& x) { return std::fabs(x.real()); }
 };
-
-// Products and quotients done here, written out so that every operation is
-// a separate rounding: (ac - bd) + (ad + bc)i, and Smith's division.
-inline double mul(double x, double y) { return x * y; }
-inline cplx mul(const cplx& x, const cplx& y) {
-    return {x.real() * y.real() - x.imag() * y.imag(), x.real() * y.imag() + x.imag() * y.real()};
-}
-inline double div(double t, double d) { return t / d; }
-inline cplx div(const cplx& t, const cplx& d) {
-    if (std::fabs(d.real()) >= std::fabs(d.imag())) {
-        const double r = d.imag() / d.real(), s = d.real() + r * d.imag();
-        return {(t.real() + r * t.imag()) / s, (t.imag() - r * t.real()) / s};
-    }
-    const double r = d.real() / d.imag(), s = r * d.real() + d.imag();
-    return {(r * t.real() + t.imag()) / s, (r * t.imag() - t.real()) / s};
-}
-inline double conj(double x) { return x; }
-inline cplx conj(const cplx& x) { return {x.real(), -x.imag()}; }
 
 // The triangular solve by its published name: the library's own export, so
 // that the blocks reach the library's triangular-solve engine.

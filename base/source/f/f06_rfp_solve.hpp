@@ -41,13 +41,13 @@ void solve(const char* transr_p, const char* side_p, const char* uplo_p, const c
     if (order == 1) {
         // A single diagonal element; in the complex layouts a transposed form
         // or a conjugated operation (not both) sees its conjugate.
-        const T d = (transr == 'N') == (trans == 'N') ? a[0] : conj(a[0]);
+        const T d = (transr == 'N') == (trans == 'N') ? a[0] : qv::l3::conj_of(a[0]);
         const int len = left ? n : m;
         const std::ptrdiff_t step = left ? ldb : 1;
         for (std::ptrdiff_t i = 0; i < len; ++i) {
             T& x = b[i * step];
-            const T t = mul(x, alpha);
-            x = diag == 'U' ? t : div(t, d);
+            const T t = qv::l3::mul(alpha, x);
+            x = diag == 'U' ? t : qv::l3::divide(t, d);
         }
         return;
     }

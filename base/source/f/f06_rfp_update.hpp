@@ -24,7 +24,7 @@ inline void order_one(int k, const cplx& alpha, const cplx* a, int inc, const cp
     const double r = c->real();
     f12apln_(&k, a, &inc, a, &inc, c);
     const cplx d = *c;
-    const cplx ad = mul(alpha, d), br = mul(beta, cplx(r, 0.0));
+    const cplx ad = qv::l3::mul(alpha, d), br = qv::l3::mul(beta, cplx(r, 0.0));
     *c = cplx(ad.real() + br.real(), ad.imag() + br.imag());
 }
 
