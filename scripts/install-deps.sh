@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ gfortran make pkg-config
+  cmake ninja-build g++ gfortran make pkg-config binutils
   libopenblas-openmp-dev    # the vendor BLAS/LAPACK, OpenMP build
   libgtest-dev libgmock-dev # unit tests
   libbenchmark-dev          # bench/
