@@ -149,31 +149,31 @@ long long to_integer(double v) {
     return static_cast<long long>(std::clamp(std::trunc(v), -9.2e18, 9.2e18));
 }
 
-// One field {spec} of a message, formatted from the next value.
-std::string field(std::string_view spec, Values& v) {
+// One field {edit} of a message, formatted from the next value.
+std::string field(std::string_view edit, Values& v) {
     int w = 0, d = 0;
     auto number = [&](std::string_view s) {
         w = std::atoi(std::string(s).c_str());
         const std::size_t dot = s.find('.');
         d = dot == std::string_view::npos ? 0 : std::atoi(std::string(s.substr(dot + 1)).c_str());
     };
-    if (spec.starts_with("1PE")) {
-        number(spec.substr(3));
+    if (edit.starts_with("1PE")) {
+        number(edit.substr(3));
         return fmt::exp_str(v.real(), w, d, 1);
     }
-    switch (spec.empty() ? ' ' : spec[0]) {
-    case 'I': number(spec.substr(1)); return fmt::int_str(to_integer(v.real()), w);
-    case 'E': number(spec.substr(1)); return fmt::exp_str(v.real(), w, d, 0);
-    case 'F': number(spec.substr(1)); return fmt::fixed_str(v.real(), w, d);
+    switch (edit.empty() ? ' ' : edit[0]) {
+    case 'I': number(edit.substr(1)); return fmt::int_str(to_integer(v.real()), w);
+    case 'E': number(edit.substr(1)); return fmt::exp_str(v.real(), w, d, 0);
+    case 'F': number(edit.substr(1)); return fmt::fixed_str(v.real(), w, d);
     case 'A': {
         std::string t(v.text());
-        if (spec.size() > 1) {
-            number(spec.substr(1));
+        if (edit.size() > 1) {
+            number(edit.substr(1));
             t.resize(static_cast<std::size_t>(std::max(w, 0)), ' ');
         }
         return t;
     }
-    default: return std::string(spec);
+    default: return std::string(edit);
     }
 }
 
