@@ -1,58 +1,17 @@
 // Entries and trace layers of f06paf, f06saf, f06pbf, f06sbf.
-#include <algorithm>
 #include <complex>
 
+#include "f06_level2_routines.hpp"
 #include "qorvex.h"
-#include "qv/routine.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
+using namespace qv::l2;
 
-// Elements of x and y that TRANS names: N and M for 'N', M and N otherwise;
-// one element for a letter the engine will reject.
-int vec_extent(const qv::ArgView& v, bool is_x) {
-    const char t = v.c("TRANS");
-    const bool n_form = t == 'N' || t == 'n';
-    if (!n_form && t != 'T' && t != 't' && t != 'C' && t != 'c') return 1;
-    const int len = (n_form == is_x) ? v.i("N") : v.i("M");
-    const int inc = v.i(is_x ? "INCX" : "INCY");
-    return len <= 0 ? 1 : 1 + (len - 1) * (inc < 0 ? -inc : inc);
-}
-constexpr qv::Extent kLenX = ext::fn(+[](const qv::ArgView& v) { return vec_extent(v, true); });
-constexpr qv::Extent kLenY = ext::fn(+[](const qv::ArgView& v) { return vec_extent(v, false); });
-
-constexpr qv::Routine kF06paf{
-    .name = "F06PAF",
-    .args = args(call_vendor(), sorder(), in<char>("TRANS"), in<int>("M"), in<int>("N"), in<double>("ALPHA"),
-                 in<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"), in<double>("X", kLenX),
-                 in<int>("INCX"), in<double>("BETA"), inout<double>("Y", kLenY), in<int>("INCY"), routine_name()),
-};
-constexpr qv::Routine kF06saf{
-    .name = "F06SAF",
-    .args = args(call_vendor(), sorder(), in<char>("TRANS"), in<int>("M"), in<int>("N"),
-                 in<std::complex<double>>("ALPHA"), in<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")),
-                 in<int>("LDA"), in<std::complex<double>>("X", kLenX), in<int>("INCX"),
-                 in<std::complex<double>>("BETA"), inout<std::complex<double>>("Y", kLenY), in<int>("INCY"),
-                 routine_name()),
-};
-constexpr qv::Routine kF06pbf{
-    .name = "F06PBF",
-    .args = args(call_vendor(), sorder(), in<char>("TRANS"), in<int>("M"), in<int>("N"), in<int>("KL"),
-                 in<int>("KU"), in<double>("ALPHA"), in<double>("A", ext::max0("LDA"), ext::arg("N")),
-                 in<int>("LDA"), in<double>("X", kLenX), in<int>("INCX"), in<double>("BETA"),
-                 inout<double>("Y", kLenY), in<int>("INCY"), routine_name()),
-};
-constexpr qv::Routine kF06sbf{
-    .name = "F06SBF",
-    .args = args(call_vendor(), sorder(), in<char>("TRANS"), in<int>("M"), in<int>("N"), in<int>("KL"),
-                 in<int>("KU"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 in<std::complex<double>>("X", kLenX), in<int>("INCX"), in<std::complex<double>>("BETA"),
-                 inout<std::complex<double>>("Y", kLenY), in<int>("INCY"), routine_name()),
-};
-
+constexpr auto kF06paf = gemv_routine<double, Form::Full>("F06PAF");
+constexpr auto kF06saf = gemv_routine<std::complex<double>, Form::Full>("F06SAF");
+constexpr auto kF06pbf = gemv_routine<double, Form::Band>("F06PBF");
+constexpr auto kF06sbf = gemv_routine<std::complex<double>, Form::Band>("F06SBF");
 }  // namespace
 
 extern "C" {

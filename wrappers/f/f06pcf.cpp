@@ -1,67 +1,19 @@
 // Entries and trace layers of f06pcf, f06scf, f06pdf, f06sdf, f06pef, f06sef.
-#include <algorithm>
 #include <complex>
 
+#include "f06_level2_routines.hpp"
 #include "qorvex.h"
-#include "qv/routine.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
+using namespace qv::l2;
 
-constexpr qv::Extent kMax1N = ext::fn(+[](const qv::ArgView& v) { return std::max(1, v.i("N")); });
-
-// N(N+1)/2 elements (N(N+1) must fit 32 bits); nothing is shown for a negative N.
-constexpr qv::Extent kPacked = ext::fn(+[](const qv::ArgView& v) {
-    const long long n = v.i("N");
-    return n < 0 ? 0 : static_cast<int>(n * (n + 1) / 2);
-});
-
-constexpr qv::Routine kF06pcf{
-    .name = "F06PCF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<double>("ALPHA"),
-                 in<double>("A", ext::max0("LDA"), kMax1N), in<int>("LDA"),
-                 in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"), in<double>("BETA"),
-                 inout<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY"), routine_name()),
-};
-constexpr qv::Routine kF06scf{
-    .name = "F06SCF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("A", ext::max0("LDA"), kMax1N), in<int>("LDA"),
-                 in<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 in<std::complex<double>>("BETA"), inout<std::complex<double>>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY"), routine_name()),
-};
-constexpr qv::Routine kF06pdf{
-    .name = "F06PDF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<int>("K"), in<double>("ALPHA"),
-                 in<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"), in<double>("BETA"),
-                 inout<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY"), routine_name()),
-};
-constexpr qv::Routine kF06sdf{
-    .name = "F06SDF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<int>("K"),
-                 in<std::complex<double>>("ALPHA"), in<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")),
-                 in<int>("LDA"), in<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 in<std::complex<double>>("BETA"), inout<std::complex<double>>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY"), routine_name()),
-};
-constexpr qv::Routine kF06pef{
-    .name = "F06PEF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<double>("ALPHA"),
-                 in<double>("AP", kPacked), in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 in<double>("BETA"), inout<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY"), routine_name()),
-};
-constexpr qv::Routine kF06sef{
-    .name = "F06SEF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("AP", kPacked), in<std::complex<double>>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"), in<std::complex<double>>("BETA"),
-                 inout<std::complex<double>>("Y", ext::veclen("N", "INCY")), in<int>("INCY"), routine_name()),
-};
-
+constexpr auto kF06pcf = symv_routine<double, Form::Full>("F06PCF");
+constexpr auto kF06scf = symv_routine<std::complex<double>, Form::Full>("F06SCF");
+constexpr auto kF06pdf = symv_routine<double, Form::Band>("F06PDF");
+constexpr auto kF06sdf = symv_routine<std::complex<double>, Form::Band>("F06SDF");
+constexpr auto kF06pef = symv_routine<double, Form::Packed>("F06PEF");
+constexpr auto kF06sef = symv_routine<std::complex<double>, Form::Packed>("F06SEF");
 }  // namespace
 
 extern "C" {

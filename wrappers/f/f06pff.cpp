@@ -1,58 +1,19 @@
 // Entries and trace layers of f06pff, f06pgf, f06phf, f06sff, f06sgf, f06shf.
-#include <algorithm>
 #include <complex>
 
+#include "f06_level2_routines.hpp"
 #include "qorvex.h"
-#include "qv/routine.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
+using namespace qv::l2;
 
-// N(N+1)/2 elements (N(N+1) must fit 32 bits); nothing is shown for a negative N.
-constexpr qv::Extent kPacked = ext::fn(+[](const qv::ArgView& v) {
-    const long long n = v.i("N");
-    return n < 0 ? 0 : static_cast<int>(n * (n + 1) / 2);
-});
-
-constexpr qv::Routine kF06pff{
-    .name = "F06PFF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"), routine_name()),
-};
-constexpr qv::Routine kF06pgf{
-    .name = "F06PGF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<int>("K"), in<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"), routine_name()),
-};
-constexpr qv::Routine kF06phf{
-    .name = "F06PHF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<double>("AP", kPacked), inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 routine_name()),
-};
-constexpr qv::Routine kF06sff{
-    .name = "F06SFF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 inout<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"), routine_name()),
-};
-constexpr qv::Routine kF06sgf{
-    .name = "F06SGF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<int>("K"), in<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 inout<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"), routine_name()),
-};
-constexpr qv::Routine kF06shf{
-    .name = "F06SHF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<std::complex<double>>("AP", kPacked),
-                 inout<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"), routine_name()),
-};
-
+constexpr auto kF06pff = tri_routine<double, Form::Full>("F06PFF");
+constexpr auto kF06pgf = tri_routine<double, Form::Band>("F06PGF");
+constexpr auto kF06phf = tri_routine<double, Form::Packed>("F06PHF");
+constexpr auto kF06sff = tri_routine<std::complex<double>, Form::Full>("F06SFF");
+constexpr auto kF06sgf = tri_routine<std::complex<double>, Form::Band>("F06SGF");
+constexpr auto kF06shf = tri_routine<std::complex<double>, Form::Packed>("F06SHF");
 }  // namespace
 
 extern "C" {

@@ -1,58 +1,19 @@
 // Entries and trace layers of f06pjf, f06pkf, f06plf, f06sjf, f06skf, f06slf.
-#include <algorithm>
 #include <complex>
 
+#include "f06_level2_routines.hpp"
 #include "qorvex.h"
-#include "qv/routine.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
+using namespace qv::l2;
 
-// N(N+1)/2 elements (N(N+1) must fit 32 bits); nothing is shown for a negative N.
-constexpr qv::Extent kPacked = ext::fn(+[](const qv::ArgView& v) {
-    const long long n = v.i("N");
-    return n < 0 ? 0 : static_cast<int>(n * (n + 1) / 2);
-});
-
-constexpr qv::Routine kF06pjf{
-    .name = "F06PJF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"), routine_name()),
-};
-constexpr qv::Routine kF06pkf{
-    .name = "F06PKF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<int>("K"), in<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"), routine_name()),
-};
-constexpr qv::Routine kF06plf{
-    .name = "F06PLF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<double>("AP", kPacked), inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 routine_name()),
-};
-constexpr qv::Routine kF06sjf{
-    .name = "F06SJF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 inout<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"), routine_name()),
-};
-constexpr qv::Routine kF06skf{
-    .name = "F06SKF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<int>("K"), in<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 inout<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"), routine_name()),
-};
-constexpr qv::Routine kF06slf{
-    .name = "F06SLF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N"),
-                 in<std::complex<double>>("AP", kPacked),
-                 inout<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"), routine_name()),
-};
-
+constexpr auto kF06pjf = tri_routine<double, Form::Full>("F06PJF");
+constexpr auto kF06pkf = tri_routine<double, Form::Band>("F06PKF");
+constexpr auto kF06plf = tri_routine<double, Form::Packed>("F06PLF");
+constexpr auto kF06sjf = tri_routine<std::complex<double>, Form::Full>("F06SJF");
+constexpr auto kF06skf = tri_routine<std::complex<double>, Form::Band>("F06SKF");
+constexpr auto kF06slf = tri_routine<std::complex<double>, Form::Packed>("F06SLF");
 }  // namespace
 
 extern "C" {

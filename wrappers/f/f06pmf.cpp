@@ -1,37 +1,16 @@
 // Entries and trace layers of f06pmf, f06smf, f06snf.
-#include <algorithm>
 #include <complex>
 
+#include "f06_level2_routines.hpp"
 #include "qorvex.h"
-#include "qv/routine.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
+using namespace qv::l2;
 
-constexpr qv::Routine kF06pmf{
-    .name = "F06PMF",
-    .args =
-        args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), in<double>("ALPHA"),
-             in<double>("X", ext::veclen("M", "INCX")), in<int>("INCX"), in<double>("Y", ext::veclen("N", "INCY")),
-             in<int>("INCY"), inout<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"), routine_name()),
-};
-constexpr qv::Routine kF06smf{
-    .name = "F06SMF",
-    .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("X", ext::veclen("M", "INCX")), in<int>("INCX"),
-                 in<std::complex<double>>("Y", ext::veclen("N", "INCY")), in<int>("INCY"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"), routine_name()),
-};
-constexpr qv::Routine kF06snf{
-    .name = "F06SNF",
-    .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("X", ext::veclen("M", "INCX")), in<int>("INCX"),
-                 in<std::complex<double>>("Y", ext::veclen("N", "INCY")), in<int>("INCY"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"), routine_name()),
-};
-
+constexpr auto kF06pmf = ger_routine<double>("F06PMF");
+constexpr auto kF06smf = ger_routine<std::complex<double>>("F06SMF");
+constexpr auto kF06snf = ger_routine<std::complex<double>>("F06SNF");
 }  // namespace
 
 extern "C" {

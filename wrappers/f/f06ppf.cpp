@@ -1,76 +1,21 @@
 // Entries and trace layers of f06ppf, f06pqf, f06prf, f06psf, f06spf, f06sqf, f06srf, f06ssf.
-#include <algorithm>
 #include <complex>
 
+#include "f06_level2_routines.hpp"
 #include "qorvex.h"
-#include "qv/routine.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
+using namespace qv::l2;
 
-constexpr qv::Extent kMax1N = ext::fn(+[](const qv::ArgView& v) { return std::max(1, v.i("N")); });
-
-// N(N+1)/2 elements (N(N+1) must fit 32 bits); nothing is shown for a negative N.
-constexpr qv::Extent kPacked = ext::fn(+[](const qv::ArgView& v) {
-    const long long n = v.i("N");
-    return n < 0 ? 0 : static_cast<int>(n * (n + 1) / 2);
-});
-
-constexpr qv::Routine kF06ppf{
-    .name = "F06PPF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<double>("ALPHA"),
-                 in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 inout<double>("A", ext::max0("LDA"), kMax1N), in<int>("LDA"), routine_name()),
-};
-constexpr qv::Routine kF06pqf{
-    .name = "F06PQF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<double>("ALPHA"),
-                 in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"), inout<double>("AP", kPacked),
-                 routine_name()),
-};
-constexpr qv::Routine kF06prf{
-    .name = "F06PRF",
-    .args =
-        args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<double>("ALPHA"),
-             in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"), in<double>("Y", ext::veclen("N", "INCY")),
-             in<int>("INCY"), inout<double>("A", ext::max0("LDA"), kMax1N), in<int>("LDA"), routine_name()),
-};
-constexpr qv::Routine kF06psf{
-    .name = "F06PSF",
-    .args =
-        args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<double>("ALPHA"),
-             in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"), in<double>("Y", ext::veclen("N", "INCY")),
-             in<int>("INCY"), inout<double>("AP", kPacked), routine_name()),
-};
-constexpr qv::Routine kF06spf{
-    .name = "F06SPF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<double>("ALPHA"),
-                 in<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), kMax1N), in<int>("LDA"), routine_name()),
-};
-constexpr qv::Routine kF06sqf{
-    .name = "F06SQF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<double>("ALPHA"),
-                 in<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 inout<std::complex<double>>("AP", kPacked), routine_name()),
-};
-constexpr qv::Routine kF06srf{
-    .name = "F06SRF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 in<std::complex<double>>("Y", ext::veclen("N", "INCY")), in<int>("INCY"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), kMax1N), in<int>("LDA"), routine_name()),
-};
-constexpr qv::Routine kF06ssf{
-    .name = "F06SSF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 in<std::complex<double>>("Y", ext::veclen("N", "INCY")), in<int>("INCY"),
-                 inout<std::complex<double>>("AP", kPacked), routine_name()),
-};
-
+constexpr auto kF06ppf = syr_routine<double, Form::Full, 1>("F06PPF");
+constexpr auto kF06pqf = syr_routine<double, Form::Packed, 1>("F06PQF");
+constexpr auto kF06prf = syr_routine<double, Form::Full, 2>("F06PRF");
+constexpr auto kF06psf = syr_routine<double, Form::Packed, 2>("F06PSF");
+constexpr auto kF06spf = syr_routine<std::complex<double>, Form::Full, 1, true, double>("F06SPF");
+constexpr auto kF06sqf = syr_routine<std::complex<double>, Form::Packed, 1, true, double>("F06SQF");
+constexpr auto kF06srf = syr_routine<std::complex<double>, Form::Full, 2>("F06SRF");
+constexpr auto kF06ssf = syr_routine<std::complex<double>, Form::Packed, 2>("F06SSF");
 }  // namespace
 
 extern "C" {

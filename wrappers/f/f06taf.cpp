@@ -1,50 +1,16 @@
 // Entries and trace layers of f06taf, f06tbf, f06tcf, f06tdf.
-#include <algorithm>
 #include <complex>
 
+#include "f06_level2_routines.hpp"
 #include "qorvex.h"
-#include "qv/routine.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
+using namespace qv::l2;
 
-constexpr qv::Extent kMax1N = ext::fn(+[](const qv::ArgView& v) { return std::max(1, v.i("N")); });
-
-// N(N+1)/2 elements (N(N+1) must fit 32 bits); nothing is shown for a negative N.
-constexpr qv::Extent kPacked = ext::fn(+[](const qv::ArgView& v) {
-    const long long n = v.i("N");
-    return n < 0 ? 0 : static_cast<int>(n * (n + 1) / 2);
-});
-
-constexpr qv::Routine kF06taf{
-    .name = "F06TAF",
-    .args = args(sorder(), in<char>("UPLO"), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("A", ext::max0("LDA"), kMax1N), in<int>("LDA"),
-                 in<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 in<std::complex<double>>("BETA"), inout<std::complex<double>>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY"), routine_name()),
-};
-constexpr qv::Routine kF06tbf{
-    .name = "F06TBF",
-    .args = args(sorder(), in<char>("UPLO"), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), kMax1N), in<int>("LDA"), routine_name()),
-};
-constexpr qv::Routine kF06tcf{
-    .name = "F06TCF",
-    .args = args(sorder(), in<char>("UPLO"), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("AP", kPacked), in<std::complex<double>>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"), in<std::complex<double>>("BETA"),
-                 inout<std::complex<double>>("Y", ext::veclen("N", "INCY")), in<int>("INCY"), routine_name()),
-};
-constexpr qv::Routine kF06tdf{
-    .name = "F06TDF",
-    .args = args(sorder(), in<char>("UPLO"), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 in<std::complex<double>>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 inout<std::complex<double>>("AP", kPacked), routine_name()),
-};
-
+constexpr auto kF06taf = symv_routine<std::complex<double>, Form::Full, false>("F06TAF");
+constexpr auto kF06tbf = syr_routine<std::complex<double>, Form::Full, 1, false>("F06TBF");
+constexpr auto kF06tcf = symv_routine<std::complex<double>, Form::Packed, false>("F06TCF");
+constexpr auto kF06tdf = syr_routine<std::complex<double>, Form::Packed, 1, false>("F06TDF");
 }  // namespace
 
 extern "C" {
