@@ -36,20 +36,21 @@ struct Field<std::complex<R>> {
     static constexpr bool complex = true;
 };
 
-// Ordered zero and one tests: -0 is zero, a NaN is neither.
+// Ordered tests against a real value: -0 is zero, a NaN is neither.
+template <class T>
+inline bool equals_real(const T& a, typename Field<T>::Real r) {
+    if constexpr (Field<T>::complex)
+        return a.real() == r && a.imag() == 0;
+    else
+        return a == r;
+}
 template <class T>
 inline bool is_zero(const T& a) {
-    if constexpr (Field<T>::complex)
-        return a.real() == 0 && a.imag() == 0;
-    else
-        return a == 0;
+    return equals_real(a, 0);
 }
 template <class T>
 inline bool is_one(const T& a) {
-    if constexpr (Field<T>::complex)
-        return a.real() == 1 && a.imag() == 0;
-    else
-        return a == 1;
+    return equals_real(a, 1);
 }
 
 // (a + ib)(c + id) = (ac - bd) + i(ad + bc), each operation rounded.
