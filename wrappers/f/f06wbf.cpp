@@ -1,35 +1,21 @@
 // Real triangular solve, triangle in rectangular full packed storage: entry,
 // trace layer and the published name.
-#include "../../base/source/f/f06_rfp_trace.hpp"
+#include "f06_rfp_routines.hpp"
 #include "qorvex.h"
 #include "qorvex/f06_rfp.h"
 
 namespace {
-using namespace qv::desc;
-using qv::ArgView;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06wbf{
-    .name = "F06WBF",
-    .args = args(call_vendor(), sorder(), in<char>("TRANSR"), in<char>("SIDE"), in<char>("UPLO"), in<char>("TRANS"),
-                 in<char>("DIAG"), in<int>("M"), in<int>("N"), in<double>("ALPHA"),
-                 in<double>("A", ext::fn(qv::rfp::solve_packed)),
-                 inout<double>("B", ext::max0("LDB"), ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDB")),
-};
-// With CALL_VENDOR the trace layer calls the published name, this library's
-// own export below.
-constexpr auto kOwnDtfsm = [](const char* transr, const char* side, const char* uplo, const char* trans,
-                              const char* diag, const int* m, const int* n, const double* alpha, const double* a,
-                              double* b, const int* ldb, std::size_t, std::size_t, std::size_t, std::size_t,
-                              std::size_t) { dtfsm_(transr, side, uplo, trans, diag, m, n, alpha, a, b, ldb, 1, 1, 1, 1, 1); };
+constexpr auto kF06wbf = qv::rfp::solve_routine<double>("F06WBF");
 }  // namespace
 
+// With CALL_VENDOR the trace layer calls the published name, this library's
+// own export below.
 extern "C" void f06wbft_(const int* call_vendor, const int* sorder, const char* transr, const char* side,
                          const char* uplo, const char* trans, const char* diag, const int* m, const int* n,
                          const double* alpha, const double* a, double* b, const int* ldb, int transr_len,
                          int side_len, int uplo_len, int trans_len, int diag_len) {
-    qv::trace_vendor<kF06wbf>(f06wbfn_, kOwnDtfsm, call_vendor, sorder, transr, side, uplo, trans, diag, m, n, alpha,
-                              a, b, ldb, transr_len, side_len, uplo_len, trans_len, diag_len);
+    qv::trace_vendor<kF06wbf>(f06wbfn_, qv::l3::own_export<dtfsm_>, call_vendor, sorder, transr, side, uplo, trans,
+                              diag, m, n, alpha, a, b, ldb, transr_len, side_len, uplo_len, trans_len, diag_len);
 }
 
 extern "C" void f06wbf_(const char* transr, const char* side, const char* uplo, const char* trans, const char* diag,

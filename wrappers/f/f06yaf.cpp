@@ -1,25 +1,10 @@
 // General matrix multiply: entry and trace layer.
-#include "../../base/source/f/f06_l3_trace.hpp"
+#include "f06_l3_routines.hpp"
 #include "qorvex.h"
 #include "qv/vendor.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::ArgView;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06yaf{
-    .name = "F06YAF",
-    .args = args(call_vendor(), sorder(), in<char>("TRANSA"), in<char>("TRANSB"), in<int>("M"), in<int>("N"),
-                 in<int>("K"), in<double>("ALPHA"),
-                 in<double>("A", ext::max0("LDA"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANSA", "Nn", "K", "TtCc", "M"); })),
-                 in<int>("LDA"),
-                 in<double>("B", ext::max0("LDB"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANSB", "Nn", "N", "TtCc", "K"); })),
-                 in<int>("LDB"), in<double>("BETA"),
-                 inout<double>("C", ext::max0("LDC"), ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDC"), routine_name()),
-};
+constexpr auto kF06yaf = qv::l3::gemm_routine<double>("F06YAF");
 }  // namespace
 
 extern "C" void f06yaft_(const int* call_vendor, const int* sorder, const char* transa, const char* transb,

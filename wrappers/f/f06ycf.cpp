@@ -1,24 +1,10 @@
 // Symmetric matrix multiply: entry and trace layer.
-#include "../../base/source/f/f06_l3_trace.hpp"
 #include "../../base/source/f/f06_l3_vendor.hpp"
+#include "f06_l3_routines.hpp"
 #include "qorvex.h"
 
 namespace {
-using namespace qv::desc;
-using qv::ArgView;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06ycf{
-    .name = "F06YCF",
-    .args = args(call_vendor(), sorder(), in<char>("SIDE"), in<char>("UPLO"), in<int>("M"), in<int>("N"),
-                 in<double>("ALPHA"),
-                 in<double>("A", ext::max0("LDA"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "SIDE", "Ll", "M", "Rr", "N"); })),
-                 in<int>("LDA"),
-                 in<double>("B", ext::max0("LDB"), ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDB"), in<double>("BETA"),
-                 inout<double>("C", ext::max0("LDC"), ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDC"), routine_name()),
-};
+constexpr auto kF06ycf = qv::l3::symm_routine<double>("F06YCF");
 }  // namespace
 
 extern "C" void f06ycft_(const int* call_vendor, const int* sorder, const char* side, const char* uplo, const int* m,

@@ -1,22 +1,10 @@
 // Triangular matrix multiply: entry and trace layer.
-#include "../../base/source/f/f06_l3_trace.hpp"
 #include "../../base/source/f/f06_l3_vendor.hpp"
+#include "f06_l3_routines.hpp"
 #include "qorvex.h"
 
 namespace {
-using namespace qv::desc;
-using qv::ArgView;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06yff{
-    .name = "F06YFF",
-    .args = args(call_vendor(), sorder(), in<char>("SIDE"), in<char>("UPLO"), in<char>("TRANSA"), in<char>("DIAG"),
-                 in<int>("M"), in<int>("N"), in<double>("ALPHA"),
-                 in<double>("A", ext::max0("LDA"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "SIDE", "Ll", "M", "Rr", "N"); })),
-                 in<int>("LDA"),
-                 inout<double>("B", ext::max0("LDB"), ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDB"), routine_name()),
-};
+constexpr auto kF06yff = qv::l3::triangular_routine<double>("F06YFF");
 }  // namespace
 
 extern "C" void f06yfft_(const int* call_vendor, const int* sorder, const char* side, const char* uplo,

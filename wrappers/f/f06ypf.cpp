@@ -1,22 +1,10 @@
 // Symmetric rank-k update: entry and trace layer.
-#include "../../base/source/f/f06_l3_trace.hpp"
 #include "../../base/source/f/f06_l3_vendor.hpp"
+#include "f06_l3_routines.hpp"
 #include "qorvex.h"
 
 namespace {
-using namespace qv::desc;
-using qv::ArgView;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06ypf{
-    .name = "F06YPF",
-    .args = args(call_vendor(), sorder(), in<char>("UPLO"), in<char>("TRANS"), in<int>("N"), in<int>("K"),
-                 in<double>("ALPHA"),
-                 in<double>("A", ext::max0("LDA"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANS", "Nn", "K", "TtCc", "N"); })),
-                 in<int>("LDA"), in<double>("BETA"),
-                 inout<double>("C", ext::max0("LDC"), ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDC"), routine_name()),
-};
+constexpr auto kF06ypf = qv::l3::rank_k_routine<double>("F06YPF");
 }  // namespace
 
 extern "C" void f06ypft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const int* n,

@@ -1,36 +1,10 @@
 // General matrix multiply: entry and trace layer.
-#include <cstddef>
-
-#include "../../base/source/f/f06_l3_trace.hpp"
+#include "f06_l3_routines.hpp"
 #include "qorvex.h"
 #include "qv/vendor.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::ArgView;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06zaf{
-    .name = "F06ZAF",
-    .args = args(call_vendor(),
-                 sorder(),
-                 in<char>("TRANSA"),
-                 in<char>("TRANSB"),
-                 in<int>("M"),
-                 in<int>("N"),
-                 in<int>("K"),
-                 in<qv_complex>("ALPHA"),
-                 in<qv_complex>("A", ext::max0("LDA"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANSA", "Nn", "K", "TtCc", "M"); })),
-                 in<int>("LDA"),
-                 in<qv_complex>("B", ext::max0("LDB"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANSB", "Nn", "N", "TtCc", "K"); })),
-                 in<int>("LDB"),
-                 in<qv_complex>("BETA"),
-                 inout<qv_complex>("C", ext::max0("LDC"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDC"),
-                 routine_name()),
-};
+constexpr auto kF06zaf = qv::l3::gemm_routine<qv_complex>("F06ZAF");
 }  // namespace
 
 extern "C" void f06zaft_(const int* call_vendor, const int* sorder, const char* transa, const char* transb,

@@ -1,33 +1,10 @@
 // Complex triangular matrix multiply: entry and trace layer.
-#include <cstddef>
-
-#include "../../base/source/f/f06_l3_trace.hpp"
+#include "f06_l3_routines.hpp"
 #include "qorvex.h"
 #include "qv/vendor_level3.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::ArgView;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06zff{
-    .name = "F06ZFF",
-    .args = args(call_vendor(),
-                 sorder(),
-                 in<char>("SIDE"),
-                 in<char>("UPLO"),
-                 in<char>("TRANSA"),
-                 in<char>("DIAG"),
-                 in<int>("M"),
-                 in<int>("N"),
-                 in<qv_complex>("ALPHA"),
-                 in<qv_complex>("A", ext::max0("LDA"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "SIDE", "Ll", "M", "Rr", "N"); })),
-                 in<int>("LDA"),
-                 inout<qv_complex>("B", ext::max0("LDB"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDB"),
-                 routine_name()),
-};
+constexpr auto kF06zff = qv::l3::triangular_routine<qv_complex>("F06ZFF");
 }  // namespace
 
 extern "C" void f06zfft_(const int* call_vendor, const int* sorder, const char* side, const char* uplo,

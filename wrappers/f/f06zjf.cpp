@@ -1,47 +1,20 @@
 // Complex triangular solve with several right-hand sides: entry and trace layer.
-#include <cstddef>
-
-#include "../../base/source/f/f06_l3_trace.hpp"
+#include "f06_l3_routines.hpp"
 #include "qorvex.h"
 
 namespace {
-using namespace qv::desc;
-using qv::ArgView;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06zjf{
-    .name = "F06ZJF",
-    .args = args(call_vendor(),
-                 sorder(),
-                 in<char>("SIDE"),
-                 in<char>("UPLO"),
-                 in<char>("TRANSA"),
-                 in<char>("DIAG"),
-                 in<int>("M"),
-                 in<int>("N"),
-                 in<qv_complex>("ALPHA"),
-                 in<qv_complex>("A", ext::max0("LDA"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "SIDE", "Ll", "M", "Rr", "N"); })),
-                 in<int>("LDA"),
-                 inout<qv_complex>("B", ext::max0("LDB"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDB"),
-                 routine_name()),
-};
-// With CALL_VENDOR the trace layer calls the published name, which is this
-// library's own export below.
-constexpr auto kOwnZtrsm = [](const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
-                              const int* n, const qv_complex* alpha, const qv_complex* a, const int* lda,
-                              qv_complex* b, const int* ldb, std::size_t, std::size_t, std::size_t, std::size_t) {
-    ztrsm_(side, uplo, transa, diag, m, n, alpha, a, lda, b, ldb, 1, 1, 1, 1);
-};
+constexpr auto kF06zjf = qv::l3::triangular_routine<qv_complex>("F06ZJF");
 }  // namespace
 
+// With CALL_VENDOR the trace layer calls the published name, this library's
+// own export below.
 extern "C" void f06zjft_(const int* call_vendor, const int* sorder, const char* side, const char* uplo,
                          const char* transa, const char* diag, const int* m, const int* n, const qv_complex* alpha,
                          const qv_complex* a, const int* lda, qv_complex* b, const int* ldb, const char* routine_name,
                          int side_len, int uplo_len, int transa_len, int diag_len, int routine_name_len) {
-    qv::trace_vendor<kF06zjf>(f06zjfn_, kOwnZtrsm, call_vendor, sorder, side, uplo, transa, diag, m, n, alpha, a, lda,
-                              b, ldb, routine_name, side_len, uplo_len, transa_len, diag_len, routine_name_len);
+    qv::trace_vendor<kF06zjf>(f06zjfn_, qv::l3::own_export<ztrsm_>, call_vendor, sorder, side, uplo, transa, diag, m, n,
+                              alpha, a, lda, b, ldb, routine_name, side_len, uplo_len, transa_len, diag_len,
+                              routine_name_len);
 }
 
 extern "C" void f06zjf_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,

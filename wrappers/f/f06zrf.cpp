@@ -1,35 +1,10 @@
 // Hermitian rank-2k update, real beta: entry and trace layer.
-#include <cstddef>
-
-#include "../../base/source/f/f06_l3_trace.hpp"
+#include "f06_l3_routines.hpp"
 #include "qorvex.h"
 #include "qv/vendor_level3.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::ArgView;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06zrf{
-    .name = "F06ZRF",
-    .args = args(call_vendor(),
-                 sorder(),
-                 in<char>("UPLO"),
-                 in<char>("TRANS"),
-                 in<int>("N"),
-                 in<int>("K"),
-                 in<qv_complex>("ALPHA"),
-                 in<qv_complex>("A", ext::max0("LDA"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANS", "Nn", "K", "TtCc", "N"); })),
-                 in<int>("LDA"),
-                 in<qv_complex>("B", ext::max0("LDB"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "TRANS", "Nn", "K", "TtCc", "N"); })),
-                 in<int>("LDB"),
-                 in<double>("BETA"),
-                 inout<qv_complex>("C", ext::max0("LDC"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDC"),
-                 routine_name()),
-};
+constexpr auto kF06zrf = qv::l3::rank_2k_routine<qv_complex, double>("F06ZRF");
 }  // namespace
 
 extern "C" void f06zrft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const int* n,

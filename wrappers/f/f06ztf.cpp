@@ -1,35 +1,10 @@
 // Complex symmetric matrix multiply: entry and trace layer.
-#include <cstddef>
-
-#include "../../base/source/f/f06_l3_trace.hpp"
+#include "f06_l3_routines.hpp"
 #include "qorvex.h"
 #include "qv/vendor_level3.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::ArgView;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06ztf{
-    .name = "F06ZTF",
-    .args = args(call_vendor(),
-                 sorder(),
-                 in<char>("SIDE"),
-                 in<char>("UPLO"),
-                 in<int>("M"),
-                 in<int>("N"),
-                 in<qv_complex>("ALPHA"),
-                 in<qv_complex>("A", ext::max0("LDA"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_by(v, "SIDE", "Ll", "M", "Rr", "N"); })),
-                 in<int>("LDA"),
-                 in<qv_complex>("B", ext::max0("LDB"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDB"),
-                 in<qv_complex>("BETA"),
-                 inout<qv_complex>("C", ext::max0("LDC"),
-                            ext::fn(+[](const ArgView& v) { return qv::l3::cols_max1(v, "N"); })),
-                 in<int>("LDC"),
-                 routine_name()),
-};
+constexpr auto kF06ztf = qv::l3::symm_routine<qv_complex>("F06ZTF");
 }  // namespace
 
 extern "C" void f06ztft_(const int* call_vendor, const int* sorder, const char* side, const char* uplo, const int* m,

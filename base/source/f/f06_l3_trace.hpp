@@ -20,4 +20,13 @@ inline int cols_by(const qv::ArgView& v, const char* sel, const char* set1, cons
 
 inline int cols_max1(const qv::ArgView& v, const char* arg) { return std::max(1, v.i(arg)); }
 
+// The column counts the level-3 kernels show: N columns of B and C; A of
+// order M or N by SIDE; op(A) and op(B) of a product by TRANSA and TRANSB;
+// A and B of the rank updates by TRANS.
+inline int cols_n(const qv::ArgView& v) { return cols_max1(v, "N"); }
+inline int cols_side(const qv::ArgView& v) { return cols_by(v, "SIDE", "Ll", "M", "Rr", "N"); }
+inline int cols_transa(const qv::ArgView& v) { return cols_by(v, "TRANSA", "Nn", "K", "TtCc", "M"); }
+inline int cols_transb(const qv::ArgView& v) { return cols_by(v, "TRANSB", "Nn", "N", "TtCc", "K"); }
+inline int cols_trans(const qv::ArgView& v) { return cols_by(v, "TRANS", "Nn", "K", "TtCc", "N"); }
+
 }  // namespace qv::l3
