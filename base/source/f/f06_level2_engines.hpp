@@ -2,11 +2,13 @@
 // check the arguments in their order, pass the position of the first invalid
 // one to the reporter, else run the operation.
 //
-// The matrix argument of each storage form is one of the structs below. Its
-// `lead` arguments (the band widths) stand before ALPHA where the routine has
-// one, starting at position `pos` for bad_lead; its `width` arguments (the
-// array and its leading dimension) start at position `pos` for bad. Each
-// checks its own arguments and gives the storage layout.
+// The matrix argument of each storage form is one of the structs below: its
+// `lead` arguments (the band widths) follow the orders, before ALPHA where the
+// routine has one, and bad_lead checks them from position `pos`; its `width`
+// arguments (the array and its leading dimension) come later, and bad checks
+// them from position `pos`. A check gives the failing position or 0. Band
+// checks of LDA skip negative widths, which bad_lead has already reported,
+// so the sum is only formed as the routines always formed it.
 #pragma once
 #include <algorithm>
 #include <initializer_list>
