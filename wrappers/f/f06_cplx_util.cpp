@@ -14,7 +14,7 @@ constexpr auto kF06kcf = diag_x<double, cplx>("F06KCF");
 constexpr auto kF06kdf = alpha_x_y<false, double, cplx>("F06KDF", Dir::Out);
 constexpr auto kF06kef = scalar_x<false, double, cplx>("F06KEF", "ALPHA", Dir::InOut);
 constexpr auto kF06kff = x_y<false, double, cplx>("F06KFF", Dir::In, Dir::Out);
-constexpr auto kF06klf = qv::Routine{
+constexpr qv::Routine kF06klf{
     .name = "F06KLF",
     .args = args(in<int>("N"), in<double>("X", kPosX), in<int>("INCX"), in<double>("TOL")),
     .value = Kind::Int,
