@@ -3,12 +3,11 @@
 #include "qorvex.h"
 #include "qv/routine.hpp"
 #include "qv/vendor_cplx.hpp"
+#include "f06_vector_routines.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::logical;
+using namespace qv::vec_desc;
 using cplx = std::complex<double>;
-namespace ext = qv::ext;
 // The vendor dot products return through an argument (CBLAS "_sub" forms).
 const auto kZdotu = [](const int* n, const cplx* x, const int* incx, const cplx* y, const int* incy) {
     cplx r;
@@ -20,106 +19,18 @@ const auto kZdotc = [](const int* n, const cplx* x, const int* incx, const cplx*
     qv::vendor::cblas_zdotc_sub(*n, x, *incx, y, *incy, &r);
     return r;
 };
-constexpr qv::Routine kF06gaf{
-    .name = "F06GAF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 in<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY")),
-};
-constexpr qv::Routine kF06gbf{
-    .name = "F06GBF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 in<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY")),
-};
-constexpr qv::Routine kF06gcf{
-    .name = "F06GCF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("ALPHA"),
-                 in<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 inout<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY")),
-};
-constexpr qv::Routine kF06gdf{
-    .name = "F06GDF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("ALPHA"),
-                 inout<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06gff{
-    .name = "F06GFF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 out<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY")),
-};
-constexpr qv::Routine kF06ggf{
-    .name = "F06GGF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 inout<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 inout<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY")),
-};
-constexpr qv::Routine kF06jdf{
-    .name = "F06JDF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<double>("ALPHA"),
-                 inout<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06jjf{
-    .name = "F06JJF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06jkf{
-    .name = "F06JKF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06jlf{
-    .name = "F06JLF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<double>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-    .value = qv::Kind::Int,
-};
-constexpr qv::Routine kF06jmf{
-    .name = "F06JMF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-    .value = qv::Kind::Int,
-};
-constexpr qv::Routine kF06kjf{
-    .name = "F06KJF",
-    .args = args(in<int>("N"),
-                 in<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX"),
-                 inout<double>("SCAL"),
-                 inout<double>("SUMSQ")),
-};
+constexpr auto kF06gaf = x_y<true, cplx>("F06GAF", Dir::In, Dir::In);
+constexpr auto kF06gbf = x_y<true, cplx>("F06GBF", Dir::In, Dir::In);
+constexpr auto kF06gcf = alpha_x_y<true, cplx>("F06GCF", Dir::InOut);
+constexpr auto kF06gdf = scalar_x<true, cplx>("F06GDF", "ALPHA", Dir::InOut);
+constexpr auto kF06gff = x_y<true, cplx>("F06GFF", Dir::In, Dir::Out);
+constexpr auto kF06ggf = x_y<true, cplx>("F06GGF", Dir::InOut, Dir::InOut);
+constexpr auto kF06jdf = scalar_x<true, double, cplx>("F06JDF", "ALPHA", Dir::InOut);
+constexpr auto kF06jjf = x_only<true, cplx>("F06JJF", Dir::In);
+constexpr auto kF06jkf = x_only<true, cplx>("F06JKF", Dir::In);
+constexpr auto kF06jlf = x_only<true, double>("F06JLF", Dir::In, Kind::Int);
+constexpr auto kF06jmf = x_only<true, cplx>("F06JMF", Dir::In, Kind::Int);
+constexpr auto kF06kjf = sum_squares<cplx>("F06KJF");
 }  // namespace
 
 extern "C" {

@@ -3,73 +3,17 @@
 #include "qorvex.h"
 #include "qv/routine.hpp"
 #include "qv/vendor_cplx.hpp"
+#include "f06_vector_routines.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::logical;
+using namespace qv::vec_desc;
 using cplx = std::complex<double>;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06hmf{
-    .name = "F06HMF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 inout<cplx>("CX", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 inout<cplx>("CY", ext::veclen("N", "INCY")),
-                 in<int>("INCY"),
-                 in<double>("C"),
-                 in<cplx>("S")),
-};
-constexpr qv::Routine kF06hpf{
-    .name = "F06HPF",
-    .args = args(in<int>("N"),
-                 inout<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 inout<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY"),
-                 in<cplx>("C"),
-                 in<cplx>("S")),
-};
-constexpr qv::Routine kF06kpf{
-    .name = "F06KPF",
-    .args = args(in<int>("N"),
-                 inout<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 inout<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY"),
-                 in<double>("C"),
-                 in<double>("S")),
-};
-constexpr qv::Routine kF06hrf{
-    .name = "F06HRF",
-    .args = args(in<int>("N"),
-                 inout<cplx>("ALPHA"),
-                 inout<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX"),
-                 in<double>("TOL"),
-                 out<cplx>("THETA")),
-};
-constexpr qv::Routine kF06htf{
-    .name = "F06HTF",
-    .args = args(in<int>("N"),
-                 inout<cplx>("DELTA"),
-                 inout<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY"),
-                 in<cplx>("THETA"),
-                 in<cplx>("Z", ext::veclen("N", "INCZ")),
-                 in<int>("INCZ")),
-};
-constexpr qv::Routine kF06hqf{
-    .name = "F06HQF",
-    .args = args(in<char>("PIVOT"),
-                 in<char>("DIRECT"),
-                 in<int>("N"),
-                 inout<cplx>("ALPHA"),
-                 inout<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX"),
-                 out<double>("C", ext::max0("N")),
-                 out<cplx>("S", ext::max0("N"))),
-};
+constexpr auto kF06hmf = plane_rotation<true, cplx, double, cplx>("F06HMF", "CX", "CY");
+constexpr auto kF06hpf = plane_rotation<false, cplx, cplx>("F06HPF");
+constexpr auto kF06kpf = plane_rotation<false, cplx>("F06KPF");
+constexpr auto kF06hrf = reflector<cplx>("F06HRF", "THETA");
+constexpr auto kF06htf = apply_reflector<cplx>("F06HTF", "THETA");
+constexpr auto kF06hqf = rotation_sequence<cplx>("F06HQF");
 }  // namespace
 
 extern "C" {

@@ -1,52 +1,17 @@
 // Complex safe division and complex plane rotations: entries and trace layers.
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_vector_routines.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::logical;
+using namespace qv::vec_desc;
 using cplx = std::complex<double>;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06clf{
-    .name = "F06CLF",
-    .args = args(in<cplx>("A"),
-                 in<cplx>("B"),
-                 out<logical>("FAIL")),
-};
-constexpr qv::Routine kF06ccf{
-    .name = "F06CCF",
-    .args = args(in<cplx>("T"),
-                 out<double>("C"),
-                 out<cplx>("S")),
-};
-constexpr qv::Routine kF06caf{
-    .name = "F06CAF",
-    .args = args(inout<cplx>("A"),
-                 inout<cplx>("B"),
-                 out<double>("C"),
-                 out<cplx>("S")),
-};
-constexpr qv::Routine kF06cdf{
-    .name = "F06CDF",
-    .args = args(in<cplx>("T"),
-                 out<cplx>("C"),
-                 out<double>("S")),
-};
-constexpr qv::Routine kF06cbf{
-    .name = "F06CBF",
-    .args = args(inout<cplx>("A"),
-                 inout<cplx>("B"),
-                 out<cplx>("C"),
-                 out<double>("S")),
-};
-constexpr qv::Routine kF06chf{
-    .name = "F06CHF",
-    .args = args(inout<cplx>("X"),
-                 inout<cplx>("Y"),
-                 inout<cplx>("Z"),
-                 in<double>("C"),
-                 in<cplx>("S")),
-};
+constexpr auto kF06clf = safe_quotient<cplx>("F06CLF");
+constexpr auto kF06ccf = rotation_of_tangent<cplx, double, cplx>("F06CCF");
+constexpr auto kF06caf = rotation_of_pair<false, cplx, double, cplx>("F06CAF");
+constexpr auto kF06cdf = rotation_of_tangent<cplx, cplx, double>("F06CDF");
+constexpr auto kF06cbf = rotation_of_pair<false, cplx, cplx, double>("F06CBF");
+constexpr auto kF06chf = rotation_2x2<cplx>("F06CHF");
 }  // namespace
 
 extern "C" {

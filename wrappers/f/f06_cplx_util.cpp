@@ -1,81 +1,23 @@
 // Complex vector utilities: entries and trace layers.
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_vector_routines.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::logical;
+using namespace qv::vec_desc;
 using cplx = std::complex<double>;
-namespace ext = qv::ext;
-constexpr qv::Routine kF06hbf{
-    .name = "F06HBF",
-    .args = args(in<int>("N"),
-                 in<cplx>("CON"),
-                 out<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06hcf{
-    .name = "F06HCF",
-    .args = args(in<int>("N"),
-                 in<cplx>("D", ext::veclen("N", "INCD")),
-                 in<int>("INCD"),
-                 inout<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06hdf{
-    .name = "F06HDF",
-    .args = args(in<int>("N"),
-                 in<cplx>("ALPHA"),
-                 in<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 out<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY")),
-};
-constexpr qv::Routine kF06hgf{
-    .name = "F06HGF",
-    .args = args(in<int>("N"),
-                 inout<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06kcf{
-    .name = "F06KCF",
-    .args = args(in<int>("N"),
-                 in<double>("D", ext::veclen("N", "INCD")),
-                 in<int>("INCD"),
-                 inout<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06kdf{
-    .name = "F06KDF",
-    .args = args(in<int>("N"),
-                 in<double>("ALPHA"),
-                 in<cplx>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 out<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY")),
-};
-constexpr qv::Routine kF06kef{
-    .name = "F06KEF",
-    .args = args(in<int>("N"),
-                 in<double>("ALPHA"),
-                 inout<cplx>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06kff{
-    .name = "F06KFF",
-    .args = args(in<int>("N"),
-                 in<double>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"),
-                 out<cplx>("Y", ext::veclen("N", "INCY")),
-                 in<int>("INCY")),
-};
+constexpr auto kF06hbf = scalar_x<false, cplx>("F06HBF", "CON", Dir::Out);
+constexpr auto kF06hcf = diag_x<cplx>("F06HCF");
+constexpr auto kF06hdf = alpha_x_y<false, cplx>("F06HDF", Dir::Out);
+constexpr auto kF06hgf = x_only<false, cplx>("F06HGF", Dir::InOut);
+constexpr auto kF06kcf = diag_x<double, cplx>("F06KCF");
+constexpr auto kF06kdf = alpha_x_y<false, double, cplx>("F06KDF", Dir::Out);
+constexpr auto kF06kef = scalar_x<false, double, cplx>("F06KEF", "ALPHA", Dir::InOut);
+constexpr auto kF06kff = x_y<false, double, cplx>("F06KFF", Dir::In, Dir::Out);
 constexpr qv::Routine kF06klf{
     .name = "F06KLF",
-    .args = args(in<int>("N"),
-                 in<double>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX"),
-                 in<double>("TOL")),
-    .value = qv::Kind::Int,
+    .args = args(in<int>("N"), in<double>("X", kPosX), in<int>("INCX"), in<double>("TOL")),
+    .value = Kind::Int,
 };
 }  // namespace
 

@@ -3,67 +3,30 @@
 // or the vendor routine of the same operation.
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_vector_routines.hpp"
 #include "qv/vendor.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
-using qv::Kind;
+using namespace qv::vec_desc;
 
-constexpr qv::Routine kF06aaf{
-    .name = "F06AAF",
-    .args = args(call_vendor(), inout<double>("A"), inout<double>("B"), out<double>("C"), out<double>("S")),
-};
+constexpr auto kF06aaf = rotation_of_pair<true, double>("F06AAF");
 constexpr qv::Routine kF06abf{
     .name = "F06ABF",
     .args = args(call_vendor(), inout<double>("D1"), inout<double>("D2"), inout<double>("X1"), in<double>("X2"),
                  out<double>("PARAM", ext::val(5))),
 };
-constexpr qv::Routine kF06eaf{
-    .name = "F06EAF",
-    .args = args(call_vendor(), in<int>("N"), in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 in<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY")),
-    .value = Kind::Real,
-};
-constexpr qv::Routine kF06ecf{
-    .name = "F06ECF",
-    .args = args(call_vendor(), in<int>("N"), in<double>("ALPHA"), in<double>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"), inout<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY")),
-};
-constexpr qv::Routine kF06edf{
-    .name = "F06EDF",
-    .args = args(call_vendor(), in<int>("N"), in<double>("ALPHA"), inout<double>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06eff{
-    .name = "F06EFF",
-    .args = args(call_vendor(), in<int>("N"), in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 out<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY")),
-};
-constexpr qv::Routine kF06egf{
-    .name = "F06EGF",
-    .args = args(call_vendor(), in<int>("N"), inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 inout<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY")),
-};
-constexpr qv::Routine kF06ejf{
-    .name = "F06EJF",
-    .args = args(call_vendor(), in<int>("N"), in<double>("X", ext::veclen_pos("N", "INCX")), in<int>("INCX")),
-    .value = Kind::Real,
-};
-constexpr qv::Routine kF06ekf{
-    .name = "F06EKF",
-    .args = args(call_vendor(), in<int>("N"), in<double>("X", ext::veclen_pos("N", "INCX")), in<int>("INCX")),
-    .value = Kind::Real,
-};
-constexpr qv::Routine kF06epf{
-    .name = "F06EPF",
-    .args = args(call_vendor(), in<int>("N"), inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 inout<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY"), in<double>("C"), in<double>("S")),
-};
+constexpr auto kF06eaf = x_y<true, double>("F06EAF", Dir::In, Dir::In, Kind::Real);
+constexpr auto kF06ecf = alpha_x_y<true, double>("F06ECF", Dir::InOut);
+constexpr auto kF06edf = scalar_x<true, double>("F06EDF", "ALPHA", Dir::InOut);
+constexpr auto kF06eff = x_y<true, double>("F06EFF", Dir::In, Dir::Out);
+constexpr auto kF06egf = x_y<true, double>("F06EGF", Dir::InOut, Dir::InOut);
+constexpr auto kF06ejf = x_only<true, double>("F06EJF", Dir::In, Kind::Real);
+constexpr auto kF06ekf = x_only<true, double>("F06EKF", Dir::In, Kind::Real);
+constexpr auto kF06epf = plane_rotation<true, double>("F06EPF");
 constexpr qv::Routine kF06eqf{
     .name = "F06EQF",
-    .args = args(call_vendor(), in<int>("N"), inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 inout<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY"), in<double>("PARAM", ext::val(5))),
+    .args = args(call_vendor(), in<int>("N"), inout<double>("X", kVecX), in<int>("INCX"), inout<double>("Y", kVecY),
+                 in<int>("INCY"), in<double>("PARAM", ext::val(5))),
 };
 }  // namespace
 

@@ -1,43 +1,18 @@
 // Entries and trace layers of the vector load, copy and scaling routines.
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_vector_routines.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
+using namespace qv::vec_desc;
 
-constexpr qv::Routine kF06dbf{
-    .name = "F06DBF",
-    .args = args(in<int>("N"), in<int>("CON"), out<int>("X", ext::veclen_pos("N", "INCX")), in<int>("INCX")),
-};
-constexpr qv::Routine kF06fbf{
-    .name = "F06FBF",
-    .args = args(in<int>("N"), in<double>("CON"), out<double>("X", ext::veclen_pos("N", "INCX")), in<int>("INCX")),
-};
-constexpr qv::Routine kF06dff{
-    .name = "F06DFF",
-    .args = args(in<int>("N"), in<int>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 out<int>("Y", ext::veclen("N", "INCY")), in<int>("INCY")),
-};
-constexpr qv::Routine kF06fcf{
-    .name = "F06FCF",
-    .args = args(in<int>("N"), in<double>("D", ext::veclen("N", "INCD")), in<int>("INCD"),
-                 inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX")),
-};
-constexpr qv::Routine kF06fdf{
-    .name = "F06FDF",
-    .args = args(in<int>("N"), in<double>("ALPHA"), in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 out<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY")),
-};
-constexpr qv::Routine kF06fef{
-    .name = "F06FEF",
-    .args = args(in<int>("N"), in<double>("ALPHA"), inout<double>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF06fgf{
-    .name = "F06FGF",
-    .args = args(in<int>("N"), inout<double>("X", ext::veclen_pos("N", "INCX")), in<int>("INCX")),
-};
+constexpr auto kF06dbf = scalar_x<false, int>("F06DBF", "CON", Dir::Out);
+constexpr auto kF06fbf = scalar_x<false, double>("F06FBF", "CON", Dir::Out);
+constexpr auto kF06dff = x_y<false, int>("F06DFF", Dir::In, Dir::Out);
+constexpr auto kF06fcf = diag_x<double>("F06FCF");
+constexpr auto kF06fdf = alpha_x_y<false, double>("F06FDF", Dir::Out);
+constexpr auto kF06fef = scalar_x<false, double>("F06FEF", "ALPHA", Dir::InOut);
+constexpr auto kF06fgf = x_only<false, double>("F06FGF", Dir::InOut);
 }  // namespace
 
 extern "C" {

@@ -1,32 +1,26 @@
 // Entries and trace layers of the real vector norms and measures.
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_vector_routines.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
-using qv::Kind;
+using namespace qv::vec_desc;
 
-constexpr qv::Routine kF06fjf{
-    .name = "F06FJF",
-    .args = args(in<int>("N"), in<double>("X", ext::veclen_pos("N", "INCX")), in<int>("INCX"), inout<double>("SCAL"),
-                 inout<double>("SUMSQ")),
-};
+constexpr auto kF06fjf = sum_squares<double>("F06FJF");
 constexpr qv::Routine kF06fkf{
     .name = "F06FKF",
-    .args = args(in<int>("N"), in<double>("W", ext::veclen("N", "INCW")), in<int>("INCW"),
-                 in<double>("X", ext::veclen("N", "INCX")), in<int>("INCX")),
+    .args = args(in<int>("N"), in<double>("W", ext::veclen("N", "INCW")), in<int>("INCW"), in<double>("X", kVecX),
+                 in<int>("INCX")),
     .value = Kind::Real,
 };
 constexpr qv::Routine kF06flf{
     .name = "F06FLF",
-    .args = args(in<int>("N"), in<double>("X", ext::veclen_pos("N", "INCX")), in<int>("INCX"), out<double>("XMAX"),
-                 out<double>("XMIN")),
+    .args = args(in<int>("N"), in<double>("X", kPosX), in<int>("INCX"), out<double>("XMAX"), out<double>("XMIN")),
 };
 constexpr qv::Routine kF06faf{
     .name = "F06FAF",
-    .args = args(in<int>("N"), in<int>("J"), in<double>("TOLX"), in<double>("X", ext::veclen("N", "INCX")),
-                 in<int>("INCX"), in<double>("TOLY"), in<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY")),
+    .args = args(in<int>("N"), in<int>("J"), in<double>("TOLX"), in<double>("X", kVecX), in<int>("INCX"),
+                 in<double>("TOLY"), in<double>("Y", kVecY), in<int>("INCY")),
     .value = Kind::Real,
 };
 }  // namespace

@@ -1,30 +1,18 @@
 // Entries and trace layers of the real elementary reflectors.
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_vector_routines.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
+using namespace qv::vec_desc;
 
-constexpr qv::Routine kF06frf{
-    .name = "F06FRF",
-    .args = args(in<int>("N"), inout<double>("ALPHA"), inout<double>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX"), in<double>("TOL"), out<double>("ZETA")),
-};
-constexpr qv::Routine kF06fsf{
-    .name = "F06FSF",
-    .args = args(in<int>("N"), inout<double>("ALPHA"), inout<double>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX"), in<double>("TOL"), out<double>("Z1")),
-};
-constexpr qv::Routine kF06ftf{
-    .name = "F06FTF",
-    .args = args(in<int>("N"), inout<double>("DELTA"), inout<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY"),
-                 in<double>("ZETA"), in<double>("Z", ext::veclen("N", "INCZ")), in<int>("INCZ")),
-};
+constexpr auto kF06frf = reflector<double>("F06FRF", "ZETA");
+constexpr auto kF06fsf = reflector<double>("F06FSF", "Z1");
+constexpr auto kF06ftf = apply_reflector<double>("F06FTF", "ZETA");
 constexpr qv::Routine kF06fuf{
     .name = "F06FUF",
     .args = args(in<int>("N"), in<double>("Z", ext::veclen("N", "INCZ")), in<int>("INCZ"), in<double>("Z1"),
-                 inout<double>("ALPHA"), inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX")),
+                 inout<double>("ALPHA"), inout<double>("X", kVecX), in<int>("INCX")),
 };
 }  // namespace
 

@@ -1,22 +1,13 @@
 // Entries and trace layers of the rotation sequence and the symmetric rotation.
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_vector_routines.hpp"
 
 namespace {
-using namespace qv::desc;
-namespace ext = qv::ext;
+using namespace qv::vec_desc;
 
-constexpr qv::Routine kF06fqf{
-    .name = "F06FQF",
-    .args = args(in<char>("PIVOT"), in<char>("DIRECT"), in<int>("N"), inout<double>("ALPHA"),
-                 inout<double>("X", ext::veclen_pos("N", "INCX")), in<int>("INCX"), out<double>("C", ext::max0("N")),
-                 out<double>("S", ext::max0("N"))),
-};
-constexpr qv::Routine kF06fpf{
-    .name = "F06FPF",
-    .args = args(in<int>("N"), inout<double>("X", ext::veclen("N", "INCX")), in<int>("INCX"),
-                 inout<double>("Y", ext::veclen("N", "INCY")), in<int>("INCY"), in<double>("C"), in<double>("S")),
-};
+constexpr auto kF06fqf = rotation_sequence<double>("F06FQF");
+constexpr auto kF06fpf = plane_rotation<false, double>("F06FPF");
 }  // namespace
 
 extern "C" {

@@ -1,29 +1,18 @@
 // Entries and trace layers of the safe scalar routines and real rotations.
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_vector_routines.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::Kind;
+using namespace qv::vec_desc;
 
-constexpr qv::Routine kF06blf{
-    .name = "F06BLF",
-    .args = args(in<double>("A"), in<double>("B"), out<qv::logical>("FAIL")),
-    .value = Kind::Real,
-};
+constexpr auto kF06blf = safe_quotient<double>("F06BLF", Kind::Real);
 constexpr qv::Routine kF06bnf{.name = "F06BNF", .args = args(in<double>("A"), in<double>("B")), .value = Kind::Real};
 constexpr qv::Routine kF06bmf{
     .name = "F06BMF", .args = args(in<double>("SCAL"), in<double>("SSQ")), .value = Kind::Real};
-constexpr qv::Routine kF06bcf{
-    .name = "F06BCF", .args = args(in<double>("T"), out<double>("C"), out<double>("S"))};
-constexpr qv::Routine kF06baf{
-    .name = "F06BAF",
-    .args = args(inout<double>("A"), inout<double>("B"), out<double>("C"), out<double>("S")),
-};
-constexpr qv::Routine kF06bhf{
-    .name = "F06BHF",
-    .args = args(inout<double>("X"), inout<double>("Y"), inout<double>("Z"), in<double>("C"), in<double>("S")),
-};
+constexpr auto kF06bcf = rotation_of_tangent<double>("F06BCF");
+constexpr auto kF06baf = rotation_of_pair<false, double>("F06BAF");
+constexpr auto kF06bhf = rotation_2x2<double>("F06BHF");
 constexpr qv::Routine kF06bef{
     .name = "F06BEF",
     .args = args(in<char>("JOB"), inout<double>("X"), inout<double>("Y"), inout<double>("Z"), out<double>("C"),

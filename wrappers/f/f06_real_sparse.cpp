@@ -7,11 +7,13 @@
 
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "routine_args.hpp"
 #include "qv/vendor_sparse.hpp"
 
 namespace {
 using namespace qv::desc;
 namespace ext = qv::ext;
+using qv::Dir;
 using qv::Kind;
 using cplx = std::complex<double>;
 
@@ -28,66 +30,45 @@ template <int K> int li(const qv::ArgView& v) {
 
 constexpr auto kLz = ext::fn(lz);
 
-constexpr qv::Routine kF06erf{
-    .name = "F06ERF",
-    .args = args(call_vendor(), in<int>("NZ"), in<double>("X", kLz), in<int>("INDX", kLz),
-                 in<double>("Y", ext::fn(li<3>))),
-    .value = Kind::Real,
-};
-constexpr qv::Routine kF06etf{
-    .name = "F06ETF",
-    .args = args(call_vendor(), in<int>("NZ"), in<double>("A"), in<double>("X", kLz), in<int>("INDX", kLz),
-                 inout<double>("Y", ext::fn(li<4>))),
-};
-constexpr qv::Routine kF06euf{
-    .name = "F06EUF",
-    .args = args(call_vendor(), in<int>("NZ"), in<double>("Y", ext::fn(li<4>)), out<double>("X", kLz),
-                 in<int>("INDX", kLz)),
-};
-constexpr qv::Routine kF06evf{
-    .name = "F06EVF",
-    .args = args(call_vendor(), in<int>("NZ"), inout<double>("Y", ext::fn(li<4>)), out<double>("X", kLz),
-                 in<int>("INDX", kLz)),
-};
-constexpr qv::Routine kF06ewf{
-    .name = "F06EWF",
-    .args = args(call_vendor(), in<int>("NZ"), in<double>("X", kLz), in<int>("INDX", kLz),
-                 out<double>("Y", ext::fn(li<3>))),
-};
+// CALL_VENDOR, NZ, X, INDX, Y: dot products and scatters.
+template <class T>
+constexpr auto x_indx_y(const char* name, Dir dx, Dir dy, Kind value = Kind::None) {
+    return qv::Routine{.name = name,
+                       .args = args(call_vendor(), in<int>("NZ"), make<T>("X", dx, kLz), in<int>("INDX", kLz),
+                                    make<T>("Y", dy, ext::fn(li<3>))),
+                       .value = value};
+}
+// CALL_VENDOR, NZ, A, X, INDX, Y: Y plus A times X.
+template <class T>
+constexpr auto axpy_indx(const char* name) {
+    return qv::Routine{.name = name,
+                       .args = args(call_vendor(), in<int>("NZ"), in<T>("A"), in<T>("X", kLz), in<int>("INDX", kLz),
+                                    inout<T>("Y", ext::fn(li<4>)))};
+}
+// [CALL_VENDOR,] NZ, Y, X, INDX: gathers (and zeroing gathers).
+template <bool CV, class T>
+constexpr auto gather(const char* name, Dir dy) {
+    return qv::Routine{.name = name,
+                       .args = vendor_first<CV>(args(in<int>("NZ"), make<T>("Y", dy, ext::fn(li<CV ? 4 : 3>)),
+                                                     out<T>("X", kLz), in<int>("INDX", kLz)))};
+}
+
+constexpr auto kF06erf = x_indx_y<double>("F06ERF", Dir::In, Dir::In, Kind::Real);
+constexpr auto kF06etf = axpy_indx<double>("F06ETF");
+constexpr auto kF06euf = gather<true, double>("F06EUF", Dir::In);
+constexpr auto kF06evf = gather<true, double>("F06EVF", Dir::InOut);
+constexpr auto kF06ewf = x_indx_y<double>("F06EWF", Dir::In, Dir::Out);
 constexpr qv::Routine kF06exf{
     .name = "F06EXF",
     .args = args(call_vendor(), in<int>("NZ"), inout<double>("X", kLz), in<int>("INDX", kLz),
                  inout<double>("Y", ext::fn(li<3>)), in<double>("C"), in<double>("S")),
 };
-constexpr qv::Routine kF06grf{
-    .name = "F06GRF",
-    .args = args(call_vendor(), in<int>("NZ"), in<cplx>("X", kLz), in<int>("INDX", kLz), in<cplx>("Y", ext::fn(li<3>))),
-    .value = Kind::Complex,
-};
-constexpr qv::Routine kF06gsf{
-    .name = "F06GSF",
-    .args = args(call_vendor(), in<int>("NZ"), in<cplx>("X", kLz), in<int>("INDX", kLz), in<cplx>("Y", ext::fn(li<3>))),
-    .value = Kind::Complex,
-};
-constexpr qv::Routine kF06gtf{
-    .name = "F06GTF",
-    .args = args(call_vendor(), in<int>("NZ"), in<cplx>("A"), in<cplx>("X", kLz), in<int>("INDX", kLz),
-                 inout<cplx>("Y", ext::fn(li<4>))),
-};
-constexpr qv::Routine kF06guf{
-    .name = "F06GUF",
-    .args = args(call_vendor(), in<int>("NZ"), in<cplx>("Y", ext::fn(li<4>)), out<cplx>("X", kLz),
-                 in<int>("INDX", kLz)),
-};
-constexpr qv::Routine kF06gvf{
-    .name = "F06GVF",
-    .args = args(in<int>("NZ"), inout<cplx>("Y", ext::fn(li<3>)), out<cplx>("X", kLz), in<int>("INDX", kLz)),
-};
-constexpr qv::Routine kF06gwf{
-    .name = "F06GWF",
-    .args = args(call_vendor(), in<int>("NZ"), in<cplx>("X", kLz), in<int>("INDX", kLz),
-                 out<cplx>("Y", ext::fn(li<3>))),
-};
+constexpr auto kF06grf = x_indx_y<cplx>("F06GRF", Dir::In, Dir::In, Kind::Complex);
+constexpr auto kF06gsf = x_indx_y<cplx>("F06GSF", Dir::In, Dir::In, Kind::Complex);
+constexpr auto kF06gtf = axpy_indx<cplx>("F06GTF");
+constexpr auto kF06guf = gather<true, cplx>("F06GUF", Dir::In);
+constexpr auto kF06gvf = gather<false, cplx>("F06GVF", Dir::InOut);
+constexpr auto kF06gwf = x_indx_y<cplx>("F06GWF", Dir::In, Dir::Out);
 }  // namespace
 
 extern "C" {

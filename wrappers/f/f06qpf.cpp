@@ -8,40 +8,34 @@
 namespace {
 using namespace qv::desc;
 namespace ext = qv::ext;
+using cplx = std::complex<double>;
 
 constexpr qv::Extent kNm1 = ext::fn(+[](const qv::ArgView& v) { return std::max(v.i("N") - 1, 0); });
 
 constexpr qv::Extent kMax0N = ext::fn(+[](const qv::ArgView& v) { return std::max(v.i("N"), 0); });
 
-constexpr qv::Routine kF06qpf{
-    .name = "F06QPF",
-    .args = args(sorder(), in<int>("N"), in<double>("ALPHA"), inout<double>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX"), in<double>("Y", ext::veclen_pos("N", "INCY")), in<int>("INCY"),
-                 inout<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"), out<double>("C", kNm1),
-                 out<double>("S", kNm1)),
-};
-constexpr qv::Routine kF06tpf{
-    .name = "F06TPF",
-    .args = args(sorder(), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 inout<std::complex<double>>("X", ext::veclen_pos("N", "INCX")), in<int>("INCX"),
-                 in<std::complex<double>>("Y", ext::veclen_pos("N", "INCY")), in<int>("INCY"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 out<double>("C", kNm1), out<std::complex<double>>("S", kMax0N)),
-};
-constexpr qv::Routine kF06qqf{
-    .name = "F06QQF",
-    .args = args(sorder(), in<int>("N"), in<double>("ALPHA"), inout<double>("X", ext::veclen_pos("N", "INCX")),
-                 in<int>("INCX"), inout<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 out<double>("C", kMax0N), out<double>("S", kMax0N)),
-};
-constexpr qv::Routine kF06tqf{
-    .name = "F06TQF",
-    .args = args(sorder(), in<int>("N"), in<std::complex<double>>("ALPHA"),
-                 inout<std::complex<double>>("X", ext::veclen_pos("N", "INCX")), in<int>("INCX"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
-                 out<double>("C", kMax0N), out<std::complex<double>>("S", kMax0N)),
-};
+// SORDER, N, ALPHA, X, INCX, Y, INCY, A, LDA, C, S: a rank-one update kept triangular by rotations.
+template <class T>
+constexpr auto rank1_update(const char* name, qv::Extent s_len) {
+    return qv::Routine{.name = name,
+                       .args = args(sorder(), in<int>("N"), in<T>("ALPHA"), inout<T>("X", ext::veclen_pos("N", "INCX")),
+                                    in<int>("INCX"), in<T>("Y", ext::veclen_pos("N", "INCY")), in<int>("INCY"),
+                                    inout<T>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
+                                    out<double>("C", kNm1), out<T>("S", s_len))};
+}
+// SORDER, N, ALPHA, X, INCX, A, LDA, C, S: a row added to a triangle.
+template <class T>
+constexpr auto row_update(const char* name) {
+    return qv::Routine{.name = name,
+                       .args = args(sorder(), in<int>("N"), in<T>("ALPHA"), inout<T>("X", ext::veclen_pos("N", "INCX")),
+                                    in<int>("INCX"), inout<T>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
+                                    out<double>("C", kMax0N), out<T>("S", kMax0N))};
+}
 
+constexpr auto kF06qpf = rank1_update<double>("F06QPF", kNm1);
+constexpr auto kF06tpf = rank1_update<cplx>("F06TPF", kMax0N);
+constexpr auto kF06qqf = row_update<double>("F06QQF");
+constexpr auto kF06tqf = row_update<cplx>("F06TQF");
 }  // namespace
 
 extern "C" {

@@ -4,78 +4,36 @@
 
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_rotation_ranges.hpp"
 
 namespace {
 using namespace qv::desc;
+using namespace qv::rot_desc;
+using qv::Dir;
 namespace ext = qv::ext;
-
-constexpr qv::Extent kK2m1 = ext::fn(+[](const qv::ArgView& v) { return std::max(v.i("K2") - 1, 0); });
-
-// K2-K1 elements; with K1 < 1 that would pass the K2-1 elements the caller
-// supplies, so those are shown instead.
-constexpr qv::Extent kK2K1 = ext::fn(+[](const qv::ArgView& v) {
-    const int k1 = v.i("K1"), k2 = v.i("K2");
-    return k1 < 1 ? std::max(k2 - 1, 0) : k2 - k1;
-});
+using cplx = std::complex<double>;
 
 constexpr qv::Extent kMax0K2 = ext::fn(+[](const qv::ArgView& v) { return std::max(v.i("K2"), 0); });
 
-constexpr qv::Routine kF06qrf{
-    .name = "F06QRF",
-    .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"), out<double>("C", kK2m1),
-                 inout<double>("S", kK2m1), inout<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06qsf{
-    .name = "F06QSF",
-    .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"), out<double>("C", kK2m1),
-                 inout<double>("S", kK2K1), inout<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06qtf{
-    .name = "F06QTF",
-    .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"), inout<double>("C", kK2K1),
-                 inout<double>("S", kK2K1), inout<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06qvf{
-    .name = "F06QVF",
-    .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"), in<double>("C", kK2K1),
-                 inout<double>("S", kK2K1), inout<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06qwf{
-    .name = "F06QWF",
-    .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"), in<double>("C", kK2K1),
-                 inout<double>("S", kK2K1), inout<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06trf{
-    .name = "F06TRF",
-    .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"),
-                 out<std::complex<double>>("C", kMax0K2), inout<double>("S", kK2K1),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06tsf{
-    .name = "F06TSF",
-    .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"), out<double>("C", kK2m1),
-                 inout<std::complex<double>>("S", kK2K1),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06ttf{
-    .name = "F06TTF",
-    .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"), inout<double>("C", kK2K1),
-                 inout<std::complex<double>>("S", kK2K1),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06tvf{
-    .name = "F06TVF",
-    .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"),
-                 in<std::complex<double>>("C", kK2K1), inout<double>("S", kK2K1),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06twf{
-    .name = "F06TWF",
-    .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"), in<double>("C", kK2K1),
-                 inout<std::complex<double>>("S", kK2K1),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
+// SORDER, SIDE, N, K1, K2, C, S, A, LDA: rotations K1 to K2 applied to A from SIDE.
+template <class TA, class TC = double, class TS = TA>
+constexpr auto side_rotations(const char* name, Dir dc, qv::Extent c_len, qv::Extent s_len = kK2K1) {
+    return qv::Routine{.name = name,
+                       .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"),
+                                    make<TC>("C", dc, c_len), inout<TS>("S", s_len),
+                                    inout<TA>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"))};
+}
 
+constexpr auto kF06qrf = side_rotations<double>("F06QRF", Dir::Out, kK2m1, kK2m1);
+constexpr auto kF06qsf = side_rotations<double>("F06QSF", Dir::Out, kK2m1);
+constexpr auto kF06qtf = side_rotations<double>("F06QTF", Dir::InOut, kK2K1);
+constexpr auto kF06qvf = side_rotations<double>("F06QVF", Dir::In, kK2K1);
+constexpr auto kF06qwf = side_rotations<double>("F06QWF", Dir::In, kK2K1);
+constexpr auto kF06trf = side_rotations<cplx, cplx, double>("F06TRF", Dir::Out, kMax0K2);
+constexpr auto kF06tsf = side_rotations<cplx>("F06TSF", Dir::Out, kK2m1);
+constexpr auto kF06ttf = side_rotations<cplx>("F06TTF", Dir::InOut, kK2K1);
+constexpr auto kF06tvf = side_rotations<cplx, cplx, double>("F06TVF", Dir::In, kK2K1);
+constexpr auto kF06twf = side_rotations<cplx>("F06TWF", Dir::In, kK2K1);
 }  // namespace
 
 extern "C" {

@@ -4,59 +4,39 @@
 
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_rotation_ranges.hpp"
 
 namespace {
 using namespace qv::desc;
+using namespace qv::rot_desc;
 namespace ext = qv::ext;
-
-constexpr qv::Extent kK2m1 = ext::fn(+[](const qv::ArgView& v) { return std::max(v.i("K2") - 1, 0); });
-
-// K2-K1 elements; with K1 < 1 that would pass the K2-1 elements the caller
-// supplies, so those are shown instead.
-constexpr qv::Extent kK2K1 = ext::fn(+[](const qv::ArgView& v) {
-    const int k1 = v.i("K1"), k2 = v.i("K2");
-    return k1 < 1 ? std::max(k2 - 1, 0) : k2 - k1;
-});
+using cplx = std::complex<double>;
 
 constexpr qv::Extent kMax1N = ext::fn(+[](const qv::ArgView& v) { return std::max(v.i("N"), 1); });
 
-constexpr qv::Routine kF06qxf{
-    .name = "F06QXF",
-    .args = args(sorder(), in<char>("SIDE"), in<char>("PIVOT"), in<char>("DIRECT"), in<int>("M"), in<int>("N"),
-                 in<int>("K1"), in<int>("K2"), in<double>("C", kK2m1), in<double>("S", kK2m1),
-                 inout<double>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06vxf{
-    .name = "F06VXF",
-    .args = args(sorder(), in<char>("SIDE"), in<char>("PIVOT"), in<char>("DIRECT"), in<int>("M"), in<int>("N"),
-                 in<int>("K1"), in<int>("K2"), in<double>("C", kK2K1), in<double>("S", kK2K1),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06txf{
-    .name = "F06TXF",
-    .args = args(sorder(), in<char>("SIDE"), in<char>("PIVOT"), in<char>("DIRECT"), in<int>("M"), in<int>("N"),
-                 in<int>("K1"), in<int>("K2"), in<double>("C", kK2K1), in<std::complex<double>>("S", kK2K1),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06tyf{
-    .name = "F06TYF",
-    .args = args(sorder(), in<char>("SIDE"), in<char>("PIVOT"), in<char>("DIRECT"), in<int>("M"), in<int>("N"),
-                 in<int>("K1"), in<int>("K2"), in<std::complex<double>>("C", kK2K1), in<double>("S", kK2K1),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA")),
-};
-constexpr qv::Routine kF06qmf{
-    .name = "F06QMF",
-    .args = args(sorder(), in<char>("UPLO"), in<char>("PIVOT"), in<char>("DIRECT"), in<int>("N"), in<int>("K1"),
-                 in<int>("K2"), in<double>("C", kK2K1), in<double>("S", kK2K1),
-                 inout<double>("A", ext::max0("LDA"), kMax1N), in<int>("LDA")),
-};
-constexpr qv::Routine kF06tmf{
-    .name = "F06TMF",
-    .args = args(sorder(), in<char>("UPLO"), in<char>("PIVOT"), in<char>("DIRECT"), in<int>("N"), in<int>("K1"),
-                 in<int>("K2"), in<double>("C", kK2K1), in<std::complex<double>>("S", kK2K1),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), kMax1N), in<int>("LDA")),
-};
+// SORDER, SIDE, PIVOT, DIRECT, M, N, K1, K2, C, S, A, LDA: a sequence applied from SIDE.
+template <class TA, class TC = double, class TS = TA>
+constexpr auto side_sequence(const char* name, qv::Extent len = kK2K1) {
+    return qv::Routine{.name = name,
+                       .args = args(sorder(), in<char>("SIDE"), in<char>("PIVOT"), in<char>("DIRECT"), in<int>("M"),
+                                    in<int>("N"), in<int>("K1"), in<int>("K2"), in<TC>("C", len), in<TS>("S", len),
+                                    inout<TA>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"))};
+}
+// SORDER, UPLO, PIVOT, DIRECT, N, K1, K2, C, S, A, LDA: a sequence applied to both sides.
+template <class T>
+constexpr auto uplo_sequence(const char* name) {
+    return qv::Routine{.name = name,
+                       .args = args(sorder(), in<char>("UPLO"), in<char>("PIVOT"), in<char>("DIRECT"), in<int>("N"),
+                                    in<int>("K1"), in<int>("K2"), in<double>("C", kK2K1), in<T>("S", kK2K1),
+                                    inout<T>("A", ext::max0("LDA"), kMax1N), in<int>("LDA"))};
+}
 
+constexpr auto kF06qxf = side_sequence<double>("F06QXF", kK2m1);
+constexpr auto kF06vxf = side_sequence<cplx, double, double>("F06VXF");
+constexpr auto kF06txf = side_sequence<cplx>("F06TXF");
+constexpr auto kF06tyf = side_sequence<cplx, cplx, double>("F06TYF");
+constexpr auto kF06qmf = uplo_sequence<double>("F06QMF");
+constexpr auto kF06tmf = uplo_sequence<cplx>("F06TMF");
 }  // namespace
 
 extern "C" {

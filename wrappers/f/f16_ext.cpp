@@ -3,12 +3,11 @@
 // straight to the same engine; the integer ones log CALL_VENDOR and ignore it.
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "f06_vector_routines.hpp"
 
 namespace {
-using namespace qv::desc;
-using qv::logical;
+using namespace qv::vec_desc;
 using cplx = std::complex<double>;
-namespace ext = qv::ext;
 // Arrays are logged with max(0, (N−1)·|increment|+1) elements.
 int span(const qv::ArgView& v, const char* inc) {
     const long long n = v.i("N"), s = v.i(inc), l = (n - 1) * (s < 0 ? -s : s) + 1;
@@ -17,144 +16,38 @@ int span(const qv::ArgView& v, const char* inc) {
 constexpr auto kXLen = ext::fn(+[](const qv::ArgView& v) { return span(v, "INCX"); });
 constexpr auto kYLen = ext::fn(+[](const qv::ArgView& v) { return span(v, "INCY"); });
 constexpr auto kWLen = ext::fn(+[](const qv::ArgView& v) { return span(v, "INCW"); });
-constexpr qv::Routine kF16dlf{
-    .name = "F16DLF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<int>("X", kXLen),
-                 in<int>("INCX")),
-    .value = qv::Kind::Int,
-};
-constexpr qv::Routine kF16dnf{
-    .name = "F16DNF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<int>("X", kXLen),
-                 in<int>("INCX"),
-                 out<int>("K"),
-                 out<int>("I")),
-};
-constexpr qv::Routine kF16dpf{
-    .name = "F16DPF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<int>("X", kXLen),
-                 in<int>("INCX"),
-                 out<int>("K"),
-                 out<int>("I")),
-};
-constexpr qv::Routine kF16dqf{
-    .name = "F16DQF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<int>("X", kXLen),
-                 in<int>("INCX"),
-                 out<int>("K"),
-                 out<int>("I")),
-};
-constexpr qv::Routine kF16drf{
-    .name = "F16DRF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<int>("X", kXLen),
-                 in<int>("INCX"),
-                 out<int>("K"),
-                 out<int>("I")),
-};
-constexpr qv::Routine kF16ehf{
-    .name = "F16EHF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<double>("ALPHA"),
-                 in<double>("X", kXLen),
-                 in<int>("INCX"),
-                 in<double>("BETA"),
-                 in<double>("Y", kYLen),
-                 in<int>("INCY"),
-                 out<double>("W", kWLen),
-                 in<int>("INCW")),
-};
-constexpr qv::Routine kF16elf{
-    .name = "F16ELF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<double>("X", kXLen),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF16ghf{
-    .name = "F16GHF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("ALPHA"),
-                 in<cplx>("X", kXLen),
-                 in<int>("INCX"),
-                 in<cplx>("BETA"),
-                 in<cplx>("Y", kYLen),
-                 in<int>("INCY"),
-                 out<cplx>("W", kWLen),
-                 in<int>("INCW")),
-};
-constexpr qv::Routine kF16glf{
-    .name = "F16GLF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("X", kXLen),
-                 in<int>("INCX")),
-};
-constexpr qv::Routine kF16jnf{
-    .name = "F16JNF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<double>("X", kXLen),
-                 in<int>("INCX"),
-                 out<int>("K"),
-                 out<double>("R")),
-};
-constexpr qv::Routine kF16jpf{
-    .name = "F16JPF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<double>("X", kXLen),
-                 in<int>("INCX"),
-                 out<int>("K"),
-                 out<double>("R")),
-};
-constexpr qv::Routine kF16jqf{
-    .name = "F16JQF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<double>("X", kXLen),
-                 in<int>("INCX"),
-                 out<int>("K"),
-                 out<double>("R")),
-};
-constexpr qv::Routine kF16jrf{
-    .name = "F16JRF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<double>("X", kXLen),
-                 in<int>("INCX"),
-                 out<int>("K"),
-                 out<double>("R")),
-};
-constexpr qv::Routine kF16jsf{
-    .name = "F16JSF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("X", kXLen),
-                 in<int>("INCX"),
-                 out<int>("K"),
-                 out<double>("R")),
-};
-constexpr qv::Routine kF16jtf{
-    .name = "F16JTF",
-    .args = args(call_vendor(),
-                 in<int>("N"),
-                 in<cplx>("X", kXLen),
-                 in<int>("INCX"),
-                 out<int>("K"),
-                 out<double>("R")),
-};
+
+// CALL_VENDOR, N, X, INCX, K and the value found there: searches.
+template <class T, class TR>
+constexpr auto search(const char* name, const char* found) {
+    return qv::Routine{.name = name,
+                       .args = args(call_vendor(), in<int>("N"), in<T>("X", kXLen), in<int>("INCX"), out<int>("K"),
+                                    out<TR>(found))};
+}
+// CALL_VENDOR, N, ALPHA, X, INCX, BETA, Y, INCY, W, INCW: W from ALPHA X + BETA Y.
+template <class T>
+constexpr auto waxpby(const char* name) {
+    return qv::Routine{.name = name,
+                       .args = args(call_vendor(), in<int>("N"), in<T>("ALPHA"), in<T>("X", kXLen), in<int>("INCX"),
+                                    in<T>("BETA"), in<T>("Y", kYLen), in<int>("INCY"), out<T>("W", kWLen),
+                                    in<int>("INCW"))};
+}
+
+constexpr auto kF16dlf = x_only<true, int>("F16DLF", Dir::In, Kind::Int, kXLen);
+constexpr auto kF16dnf = search<int, int>("F16DNF", "I");
+constexpr auto kF16dpf = search<int, int>("F16DPF", "I");
+constexpr auto kF16dqf = search<int, int>("F16DQF", "I");
+constexpr auto kF16drf = search<int, int>("F16DRF", "I");
+constexpr auto kF16ehf = waxpby<double>("F16EHF");
+constexpr auto kF16elf = x_only<true, double>("F16ELF", Dir::In, Kind::None, kXLen);
+constexpr auto kF16ghf = waxpby<cplx>("F16GHF");
+constexpr auto kF16glf = x_only<true, cplx>("F16GLF", Dir::In, Kind::None, kXLen);
+constexpr auto kF16jnf = search<double, double>("F16JNF", "R");
+constexpr auto kF16jpf = search<double, double>("F16JPF", "R");
+constexpr auto kF16jqf = search<double, double>("F16JQF", "R");
+constexpr auto kF16jrf = search<double, double>("F16JRF", "R");
+constexpr auto kF16jsf = search<cplx, double>("F16JSF", "R");
+constexpr auto kF16jtf = search<cplx, double>("F16JTF", "R");
 }  // namespace
 
 extern "C" {

@@ -1,10 +1,14 @@
-// Shared by the descriptions of the matrix printers: message texts and the
-// extents their traces show.
+// The descriptions of the matrix printers: message texts and tables, the
+// extents their traces show, and one description per storage form and
+// argument list over the element type and the routine's name.
 #pragma once
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "../f/routine_args.hpp"
 
 namespace qv::print_desc {
 
@@ -27,11 +31,34 @@ inline constexpr const char* kNarrow =
     "** On entry, NCOLS-INDENT is not wide enough to hold at least one matrix\n"
     "** column: NCOLS = {I16}, INDENT = {I16}.";
 
-// The messages of the comprehensive printers of general matrices (real and
-// integer; the complex one adds USEFRM and renumbers).
-inline constexpr qv::Message kGeneralMessages[] = {
-    {1, 99999, kMatrix}, {2, 99997, kMatrixDiag}, {3, 99998, kMLda}, {4, 99995, kFormat},
-    {5, 99994, kFormat}, {6, 99996, kLabels},     {7, 99993, kNarrow}};
+// The messages of the easy forms, by storage.
+inline constexpr auto kFullEasyMessages = std::to_array<qv::Message>(
+    {{1, 99999, kMatrix}, {2, 99997, kMatrixDiag}, {3, 99998, kMLda}});
+inline constexpr auto kPackedEasyMessages = std::to_array<qv::Message>({{1, 99999, kUplo}, {2, 99998, kDiag}});
+inline constexpr auto kBandEasyMessages = std::to_array<qv::Message>(
+    {{1, 99999, kKl}, {2, 99998, kKu}, {3, 99997, kBandLda}});
+
+// The messages of the comprehensive forms, by storage, without and with
+// USEFRM (which renumbers the ones after it). The full and band forms with
+// USEFRM add the same messages to those of their easy forms.
+inline constexpr auto kUsefrmLayoutMessages = std::to_array<qv::Message>(
+    {{4, 99995, kUsefrm}, {5, 99994, kFormat}, {6, 99993, kFormat}, {7, 99996, kLabels}, {8, 99992, kNarrow}});
+inline constexpr auto kFullMessages = qv::desc::cat(
+    kFullEasyMessages,
+    std::to_array<qv::Message>({{4, 99995, kFormat}, {5, 99994, kFormat}, {6, 99996, kLabels}, {7, 99993, kNarrow}}));
+inline constexpr auto kFullUsefrmMessages = qv::desc::cat(kFullEasyMessages, kUsefrmLayoutMessages);
+inline constexpr auto kPackedMessages = qv::desc::cat(
+    kPackedEasyMessages,
+    std::to_array<qv::Message>({{3, 99996, kFormat}, {4, 99995, kFormat}, {5, 99997, kLabels}, {6, 99994, kNarrow}}));
+inline constexpr auto kPackedUsefrmMessages = qv::desc::cat(
+    kPackedEasyMessages,
+    std::to_array<qv::Message>(
+        {{3, 99996, kUsefrm}, {4, 99995, kFormat}, {5, 99994, kFormat}, {6, 99997, kLabels}, {7, 99993, kNarrow}}));
+inline constexpr auto kBandMessages = std::to_array<qv::Message>({{1, 99999, kKl}, {2, 99998, kKu},
+                                                                  {3, 99996, kBandLda}, {4, 99995, kFormat},
+                                                                  {5, 99994, kFormat}, {6, 99997, kLabels},
+                                                                  {7, 99993, kNarrow}});
+inline constexpr auto kBandUsefrmMessages = qv::desc::cat(kBandEasyMessages, kUsefrmLayoutMessages);
 
 // Labels are traced as M (or N) strings when they are in use, else as one.
 inline int row_labels(const ArgView& v) {
@@ -62,6 +89,85 @@ inline int advisory_unit() {
     int nadv = 6;
     x04abft_(&get, &nadv);
     return nadv;
+}
+
+// ------------------------------------------------------------ descriptions
+
+using namespace qv::desc;
+
+// SORDER and the line writer lead every printer's list.
+constexpr auto writer_args() { return args(sorder(), proc("WRITER"), hook("WRITER_HOOK")); }
+
+// The matrix: full, packed triangular or band storage.
+template <class T>
+constexpr auto full_args() {
+    return args(in<char>("MATRIX"), in<char>("DIAG"), in<int>("M"), in<int>("N"),
+                in<T>("A", ext::max0("LDA"), ext::fn(cols_at_least_1)), in<int>("LDA"));
+}
+template <class T>
+constexpr auto packed_args() {
+    return args(in<char>("UPLO"), in<char>("DIAG"), in<int>("N"), in<T>("A", ext::fn(packed_len)));
+}
+template <class T>
+constexpr auto band_args() {
+    return args(in<int>("M"), in<int>("N"), in<int>("KL"), in<int>("KU"),
+                in<T>("A", ext::max0("LDA"), ext::fn(band_cols)), in<int>("LDA"));
+}
+
+// The layout of the comprehensive forms, from USEFRM (complex ones) to INDENT.
+template <bool Usefrm>
+constexpr auto layout_args(int (*rlabs)(const ArgView&)) {
+    return cat(opt<Usefrm>(in<char>("USEFRM")),
+               args(in<char>("FORM"), in<char>("TITLE"), in<char>("LABROW"), in<char>("RLABS", ext::fn(rlabs)),
+                    in<char>("LABCOL"), in<char>("CLABS", ext::fn(col_labels)), in<int>("NCOLS"), in<int>("INDENT")));
+}
+
+// NOUT where the entry passes the advisory unit, then ERRBUF and IFAIL.
+template <bool Nout>
+constexpr auto tail_args() {
+    return cat(opt<Nout>(in<int>("NOUT")), args(errbuf(), ifail()));
+}
+
+template <std::size_t NA, std::size_t NM>
+constexpr auto printer(const char* name, const std::array<Arg, NA>& a, const std::array<Message, NM>& m) {
+    return Routine{.name = name, .args = a, .messages = m};
+}
+
+// Easy forms: the matrix and a title.
+template <class T, bool Nout>
+constexpr auto full_easy(const char* name) {
+    return printer(name, cat(writer_args(), full_args<T>(), args(in<char>("TITLE")), tail_args<Nout>()),
+                   kFullEasyMessages);
+}
+template <class T>
+constexpr auto packed_easy(const char* name) {
+    return printer(name, cat(writer_args(), packed_args<T>(), args(in<char>("TITLE")), tail_args<false>()),
+                   kPackedEasyMessages);
+}
+template <class T>
+constexpr auto band_easy(const char* name) {
+    return printer(name, cat(writer_args(), band_args<T>(), args(in<char>("TITLE")), tail_args<false>()),
+                   kBandEasyMessages);
+}
+
+// Comprehensive forms: the matrix and every layout argument.
+template <class T, bool Usefrm, bool Nout>
+constexpr auto full_comprehensive(const char* name) {
+    constexpr auto a = cat(writer_args(), full_args<T>(), layout_args<Usefrm>(row_labels), tail_args<Nout>());
+    if constexpr (Usefrm) return printer(name, a, kFullUsefrmMessages);
+    else return printer(name, a, kFullMessages);
+}
+template <class T, bool Usefrm>
+constexpr auto packed_comprehensive(const char* name) {
+    constexpr auto a = cat(writer_args(), packed_args<T>(), layout_args<Usefrm>(row_labels_n), tail_args<false>());
+    if constexpr (Usefrm) return printer(name, a, kPackedUsefrmMessages);
+    else return printer(name, a, kPackedMessages);
+}
+template <class T, bool Usefrm>
+constexpr auto band_comprehensive(const char* name) {
+    constexpr auto a = cat(writer_args(), band_args<T>(), layout_args<Usefrm>(row_labels), tail_args<false>());
+    if constexpr (Usefrm) return printer(name, a, kBandUsefrmMessages);
+    else return printer(name, a, kBandMessages);
 }
 
 }  // namespace qv::print_desc

@@ -2,15 +2,8 @@
 #include "print_wrappers.hpp"
 
 namespace {
-using namespace qv::desc;
 using namespace qv::print_desc;
-constexpr qv::Routine kX04caf{
-    .name = "X04CAF",
-    .args = args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<char>("MATRIX"), in<char>("DIAG"), in<int>("M"),
-                 in<int>("N"), in<double>("A", ext::max0("LDA"), ext::fn(cols_at_least_1)), in<int>("LDA"),
-                 in<char>("TITLE"), in<int>("NOUT"), errbuf(), ifail()),
-    .messages = messages({{1, 99999, kMatrix}, {2, 99997, kMatrixDiag}, {3, 99998, kMLda}}),
-};
+constexpr auto kX04caf = full_easy<double, true>("X04CAF");
 }  // namespace
 
 extern "C" void x04caft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const char* matrix,

@@ -3,17 +3,8 @@
 #include "print_wrappers.hpp"
 
 namespace {
-using namespace qv::desc;
 using namespace qv::print_desc;
-constexpr qv::Routine kX04cbf{
-    .name = "X04CBF",
-    .args = args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<char>("MATRIX"), in<char>("DIAG"), in<int>("M"),
-                 in<int>("N"), in<double>("A", ext::max0("LDA"), ext::fn(cols_at_least_1)), in<int>("LDA"),
-                 in<char>("FORM"), in<char>("TITLE"), in<char>("LABROW"), in<char>("RLABS", ext::fn(row_labels)),
-                 in<char>("LABCOL"), in<char>("CLABS", ext::fn(col_labels)), in<int>("NCOLS"), in<int>("INDENT"),
-                 in<int>("NOUT"), errbuf(), ifail()),
-    .messages = messages(kGeneralMessages),
-};
+constexpr auto kX04cbf = full_comprehensive<double, false, true>("X04CBF");
 }  // namespace
 
 extern "C" void x04cbft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const char* matrix,

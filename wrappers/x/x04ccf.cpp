@@ -3,14 +3,8 @@
 #include "print_wrappers.hpp"
 
 namespace {
-using namespace qv::desc;
 using namespace qv::print_desc;
-constexpr qv::Routine kX04ccf{
-    .name = "X04CCF",
-    .args = args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<char>("UPLO"), in<char>("DIAG"), in<int>("N"),
-                 in<double>("A", ext::fn(packed_len)), in<char>("TITLE"), errbuf(), ifail()),
-    .messages = messages({{1, 99999, kUplo}, {2, 99998, kDiag}}),
-};
+constexpr auto kX04ccf = packed_easy<double>("X04CCF");
 }  // namespace
 
 extern "C" void x04ccft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const char* uplo,

@@ -3,23 +3,8 @@
 #include "print_wrappers.hpp"
 
 namespace {
-using namespace qv::desc;
 using namespace qv::print_desc;
-constexpr qv::Routine kX04cff{
-    .name = "X04CFF",
-    .args =
-        args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<int>("M"), in<int>("N"), in<int>("KL"),
-             in<int>("KU"), in<double>("A", ext::max0("LDA"), ext::fn(band_cols)), in<int>("LDA"), in<char>("FORM"),
-             in<char>("TITLE"), in<char>("LABROW"), in<char>("RLABS", ext::fn(row_labels)), in<char>("LABCOL"),
-             in<char>("CLABS", ext::fn(col_labels)), in<int>("NCOLS"), in<int>("INDENT"), errbuf(), ifail()),
-    .messages = messages({{1, 99999, kKl},
-                          {2, 99998, kKu},
-                          {3, 99996, kBandLda},
-                          {4, 99995, kFormat},
-                          {5, 99994, kFormat},
-                          {6, 99997, kLabels},
-                          {7, 99993, kNarrow}}),
-};
+constexpr auto kX04cff = band_comprehensive<double, false>("X04CFF");
 }  // namespace
 
 extern "C" void x04cfft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const int* m,

@@ -3,24 +3,8 @@
 #include "print_wrappers.hpp"
 
 namespace {
-using namespace qv::desc;
 using namespace qv::print_desc;
-constexpr qv::Routine kX04dbf{
-    .name = "X04DBF",
-    .args = args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<char>("MATRIX"), in<char>("DIAG"), in<int>("M"),
-                 in<int>("N"), in<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_at_least_1)),
-                 in<int>("LDA"), in<char>("USEFRM"), in<char>("FORM"), in<char>("TITLE"), in<char>("LABROW"),
-                 in<char>("RLABS", ext::fn(row_labels)), in<char>("LABCOL"), in<char>("CLABS", ext::fn(col_labels)),
-                 in<int>("NCOLS"), in<int>("INDENT"), in<int>("NOUT"), errbuf(), ifail()),
-    .messages = messages({{1, 99999, kMatrix},
-                          {2, 99997, kMatrixDiag},
-                          {3, 99998, kMLda},
-                          {4, 99995, kUsefrm},
-                          {5, 99994, kFormat},
-                          {6, 99993, kFormat},
-                          {7, 99996, kLabels},
-                          {8, 99992, kNarrow}}),
-};
+constexpr auto kX04dbf = full_comprehensive<std::complex<double>, true, true>("X04DBF");
 }  // namespace
 
 extern "C" void x04dbft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const char* matrix,

@@ -3,23 +3,8 @@
 #include "print_wrappers.hpp"
 
 namespace {
-using namespace qv::desc;
 using namespace qv::print_desc;
-constexpr qv::Routine kX04ddf{
-    .name = "X04DDF",
-    .args =
-        args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<char>("UPLO"), in<char>("DIAG"), in<int>("N"),
-             in<std::complex<double>>("A", ext::fn(packed_len)), in<char>("USEFRM"), in<char>("FORM"),
-             in<char>("TITLE"), in<char>("LABROW"), in<char>("RLABS", ext::fn(row_labels_n)), in<char>("LABCOL"),
-             in<char>("CLABS", ext::fn(col_labels)), in<int>("NCOLS"), in<int>("INDENT"), errbuf(), ifail()),
-    .messages = messages({{1, 99999, kUplo},
-                          {2, 99998, kDiag},
-                          {3, 99996, kUsefrm},
-                          {4, 99995, kFormat},
-                          {5, 99994, kFormat},
-                          {6, 99997, kLabels},
-                          {7, 99993, kNarrow}}),
-};
+constexpr auto kX04ddf = packed_comprehensive<std::complex<double>, true>("X04DDF");
 }  // namespace
 
 extern "C" void x04ddft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const char* uplo,

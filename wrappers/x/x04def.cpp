@@ -2,15 +2,8 @@
 #include "print_wrappers.hpp"
 
 namespace {
-using namespace qv::desc;
 using namespace qv::print_desc;
-constexpr qv::Routine kX04def{
-    .name = "X04DEF",
-    .args = args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<int>("M"), in<int>("N"), in<int>("KL"),
-                 in<int>("KU"), in<std::complex<double>>("A", ext::max0("LDA"), ext::fn(band_cols)), in<int>("LDA"),
-                 in<char>("TITLE"), errbuf(), ifail()),
-    .messages = messages({{1, 99999, kKl}, {2, 99998, kKu}, {3, 99997, kBandLda}}),
-};
+constexpr auto kX04def = band_easy<std::complex<double>>("X04DEF");
 }  // namespace
 
 extern "C" void x04deft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const int* m,

@@ -3,24 +3,8 @@
 #include "print_wrappers.hpp"
 
 namespace {
-using namespace qv::desc;
 using namespace qv::print_desc;
-constexpr qv::Routine kX04dff{
-    .name = "X04DFF",
-    .args = args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<int>("M"), in<int>("N"), in<int>("KL"),
-                 in<int>("KU"), in<std::complex<double>>("A", ext::max0("LDA"), ext::fn(band_cols)), in<int>("LDA"),
-                 in<char>("USEFRM"), in<char>("FORM"), in<char>("TITLE"), in<char>("LABROW"),
-                 in<char>("RLABS", ext::fn(row_labels)), in<char>("LABCOL"), in<char>("CLABS", ext::fn(col_labels)),
-                 in<int>("NCOLS"), in<int>("INDENT"), errbuf(), ifail()),
-    .messages = messages({{1, 99999, kKl},
-                          {2, 99998, kKu},
-                          {3, 99997, kBandLda},
-                          {4, 99995, kUsefrm},
-                          {5, 99994, kFormat},
-                          {6, 99993, kFormat},
-                          {7, 99996, kLabels},
-                          {8, 99992, kNarrow}}),
-};
+constexpr auto kX04dff = band_comprehensive<std::complex<double>, true>("X04DFF");
 }  // namespace
 
 extern "C" void x04dfft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const int* m,

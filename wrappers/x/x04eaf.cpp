@@ -3,15 +3,8 @@
 #include "print_wrappers.hpp"
 
 namespace {
-using namespace qv::desc;
 using namespace qv::print_desc;
-constexpr qv::Routine kX04eaf{
-    .name = "X04EAF",
-    .args = args(sorder(), proc("WRITER"), hook("WRITER_HOOK"), in<char>("MATRIX"), in<char>("DIAG"), in<int>("M"),
-                 in<int>("N"), in<int>("A", ext::max0("LDA"), ext::fn(cols_at_least_1)), in<int>("LDA"),
-                 in<char>("TITLE"), errbuf(), ifail()),
-    .messages = messages({{1, 99999, kMatrix}, {2, 99997, kMatrixDiag}, {3, 99998, kMLda}}),
-};
+constexpr auto kX04eaf = full_easy<int, false>("X04EAF");
 }  // namespace
 
 extern "C" void x04eaft_(const int* sorder, qv_line_writer writer, qv_line_writer_hook hook, const char* matrix,
