@@ -44,22 +44,6 @@ inline int trans_len_y(const ArgView& v) { return trans_len(v, false); }
 namespace pieces {
 using namespace qv::desc;
 
-template <std::size_t... N>
-constexpr auto join(const std::array<Arg, N>&... parts) {
-    std::array<Arg, (N + ...)> all{};
-    std::size_t k = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + k), k += N), ...);
-    return all;
-}
-
-template <bool B, std::size_t N>
-constexpr auto when(const std::array<Arg, N>& part) {
-    if constexpr (B)
-        return part;
-    else
-        return std::array<Arg, 0>{};
-}
-
 template <bool Vendor>
 constexpr auto head() {
     if constexpr (Vendor)
@@ -93,7 +77,7 @@ constexpr Routine<N> routine(const char* name, const std::array<Arg, N>& a) {
 template <class T, Form F>
 constexpr auto gemv_routine(const char* name) {
     using namespace pieces;
-    return routine(name, join(head<true>(), args(in<char>("TRANS"), in<int>("M"), in<int>("N")),
+    return routine(name, cat(head<true>(), args(in<char>("TRANS"), in<int>("M"), in<int>("N")),
                               when<F == Form::Band>(args(in<int>("KL"), in<int>("KU"))), args(in<T>("ALPHA")),
                               matrix<T, F>(Dir::In, ext::arg("N")), vector<T>("X", "INCX", ext::fn(trans_len_x)),
                               args(in<T>("BETA")), vector<T>("Y", "INCY", ext::fn(trans_len_y), Dir::InOut),
@@ -105,7 +89,7 @@ template <class T, Form F, bool Vendor = true>
 constexpr auto symv_routine(const char* name) {
     using namespace pieces;
     constexpr Extent cols = F == Form::Full ? ext::fn(max1_n) : ext::arg("N");
-    return routine(name, join(head<Vendor>(), args(in<char>("UPLO"), in<int>("N")),
+    return routine(name, cat(head<Vendor>(), args(in<char>("UPLO"), in<int>("N")),
                               when<F == Form::Band>(args(in<int>("K"))), args(in<T>("ALPHA")),
                               matrix<T, F>(Dir::In, cols), vector<T>("X", "INCX", ext::veclen("N", "INCX")),
                               args(in<T>("BETA")), vector<T>("Y", "INCY", ext::veclen("N", "INCY"), Dir::InOut),
@@ -116,7 +100,7 @@ constexpr auto symv_routine(const char* name) {
 template <class T, Form F>
 constexpr auto tri_routine(const char* name) {
     using namespace pieces;
-    return routine(name, join(head<true>(),
+    return routine(name, cat(head<true>(),
                               args(in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N")),
                               when<F == Form::Band>(args(in<int>("K"))), matrix<T, F>(Dir::In, ext::arg("N")),
                               vector<T>("X", "INCX", ext::veclen("N", "INCX"), Dir::InOut), args(routine_name())));
@@ -126,7 +110,7 @@ constexpr auto tri_routine(const char* name) {
 template <class T>
 constexpr auto ger_routine(const char* name) {
     using namespace pieces;
-    return routine(name, join(head<true>(), args(in<int>("M"), in<int>("N"), in<T>("ALPHA")),
+    return routine(name, cat(head<true>(), args(in<int>("M"), in<int>("N"), in<T>("ALPHA")),
                               vector<T>("X", "INCX", ext::veclen("M", "INCX")),
                               vector<T>("Y", "INCY", ext::veclen("N", "INCY")),
                               matrix<T, Form::Full>(Dir::InOut, ext::arg("N")), args(routine_name())));
@@ -137,7 +121,7 @@ constexpr auto ger_routine(const char* name) {
 template <class T, Form F, int Rank, bool Vendor = true, class Alpha = T>
 constexpr auto syr_routine(const char* name) {
     using namespace pieces;
-    return routine(name, join(head<Vendor>(), args(in<char>("UPLO"), in<int>("N"), in<Alpha>("ALPHA")),
+    return routine(name, cat(head<Vendor>(), args(in<char>("UPLO"), in<int>("N"), in<Alpha>("ALPHA")),
                               vector<T>("X", "INCX", ext::veclen("N", "INCX")),
                               when<Rank == 2>(vector<T>("Y", "INCY", ext::veclen("N", "INCY"))),
                               matrix<T, F>(Dir::InOut, ext::fn(max1_n)), args(routine_name())));

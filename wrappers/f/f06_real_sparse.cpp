@@ -7,7 +7,6 @@
 
 #include "qorvex.h"
 #include "qv/routine.hpp"
-#include "routine_args.hpp"
 #include "qv/vendor_sparse.hpp"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <complex>
 
 #include "qv/routine.hpp"
-#include "routine_args.hpp"
 
 namespace qv::vec_desc {
 

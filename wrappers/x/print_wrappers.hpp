@@ -8,7 +8,6 @@
 
 #include "qorvex.h"
 #include "qv/routine.hpp"
-#include "../f/routine_args.hpp"
 
 namespace qv::print_desc {
 

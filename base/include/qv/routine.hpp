@@ -24,6 +24,7 @@
 //   {A}    the whole text value (16 characters), {A16} the same cut or
 //          padded to that width, {A1} its first character.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <complex>
 #include <cstddef>
@@ -150,6 +151,26 @@ constexpr auto args() { return std::array<Arg, 0>{}; }
 
 template <std::size_t N>
 constexpr auto messages(const Message (&m)[N]) { return std::to_array(m); }
+
+// Pieces for building descriptions of routines that share a shape: argument
+// lists or message tables joined in order, and parts only some routines take.
+template <class E, std::size_t... N>
+constexpr auto cat(const std::array<E, N>&... parts) {
+    std::array<E, (N + ... + 0)> all{};
+    std::size_t k = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + k), k += N), ...);
+    return all;
+}
+template <bool Takes, std::size_t N>
+constexpr auto when(const std::array<Arg, N>& part) {
+    if constexpr (Takes) return part;
+    else return std::array<Arg, 0>{};
+}
+template <bool Takes>
+constexpr auto opt(const Arg& a) { return when<Takes>(args(a)); }
+// CALL_VENDOR first for the routines that have it.
+template <bool CallVendor, std::size_t N>
+constexpr auto vendor_first(const std::array<Arg, N>& a) { return cat(opt<CallVendor>(call_vendor()), a); }
 
 }  // namespace desc
 
