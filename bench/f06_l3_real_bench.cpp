@@ -4,7 +4,6 @@
 // through qv::vendor, which binds OpenBLAS's own definitions: dtrsm is also
 // this library's export, so a call by name would land here.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,22 +15,7 @@
 #include "qorvex.h"
 
 extern "C" void openblas_set_num_threads(int);
-extern "C" char* openblas_get_config();
 
-// qv::vendor's lookup is internal to the shared library; the benchmark
-// resolves names the same way, in the handle of the OpenBLAS it links.
-void* qv::vendor::lookup(const char* name) {
-    Dl_info info{};
-    void* h = nullptr;
-    if (dladdr(reinterpret_cast<void*>(&openblas_get_config), &info) && info.dli_fname)
-        h = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
-    void* p = h ? dlsym(h, name) : nullptr;
-    if (!p) {
-        std::fprintf(stderr, "no vendor routine %s\n", name);
-        std::abort();
-    }
-    return p;
-}
 
 namespace {
 

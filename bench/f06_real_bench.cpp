@@ -3,7 +3,6 @@
 // scaling by zero, which fills too). OpenBLAS is reached through its own
 // handle, and held to one thread as the library's kernels run on one.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,30 +10,15 @@
 #include <vector>
 
 #include "qorvex.h"
+#include "qv/vendor.hpp"
 
-extern "C" char* openblas_get_config();
 
 namespace {
 
-void* vendor(const char* name) {
-    static void* const handle = [] {
-        Dl_info info{};
-        void* h = nullptr;
-        if (dladdr(reinterpret_cast<void*>(&openblas_get_config), &info) && info.dli_fname)
-            h = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
-        if (!h) std::abort();
-        if (auto set = reinterpret_cast<void (*)(int)>(dlsym(h, "openblas_set_num_threads"))) set(1);
-        return h;
-    }();
-    void* p = dlsym(handle, name);
-    if (!p) std::abort();
-    return p;
-}
-
-using Dot = double (*)(const int*, const double*, const int*, const double*, const int*);
-using Axpy = void (*)(const int*, const double*, const double*, const int*, double*, const int*);
-using Nrm2 = double (*)(const int*, const double*, const int*);
-using Scal = void (*)(const int*, const double*, double*, const int*);
+// OpenBLAS held to one thread, reached through the vendor door (its own
+// definitions, whatever this library exports).
+extern "C" void openblas_set_num_threads(int);
+const bool kOneVendorThread = (openblas_set_num_threads(1), true);
 
 std::vector<double> data(int n, unsigned seed) {
     std::mt19937_64 rng(seed);
@@ -55,7 +39,7 @@ void BM_f06eaf(benchmark::State& st) {
     set_bytes(st, n, 2);
 }
 void BM_ddot(benchmark::State& st) {
-    static const auto f = reinterpret_cast<Dot>(vendor("ddot_"));
+    const auto& f = qv::vendor::ddot;
     const int n = static_cast<int>(st.range(0)), one = 1;
     const auto x = data(n, 1), y = data(n, 2);
     for (auto _ : st) benchmark::DoNotOptimize(f(&n, x.data(), &one, y.data(), &one));
@@ -74,7 +58,7 @@ void BM_f06ecf(benchmark::State& st) {
     set_bytes(st, n, 3);
 }
 void BM_daxpy(benchmark::State& st) {
-    static const auto f = reinterpret_cast<Axpy>(vendor("daxpy_"));
+    const auto& f = qv::vendor::daxpy;
     const int n = static_cast<int>(st.range(0)), one = 1;
     const auto x = data(n, 1);
     auto y = data(n, 2);
@@ -93,7 +77,7 @@ void BM_f06ejf(benchmark::State& st) {
     set_bytes(st, n, 1);
 }
 void BM_dnrm2(benchmark::State& st) {
-    static const auto f = reinterpret_cast<Nrm2>(vendor("dnrm2_"));
+    const auto& f = qv::vendor::dnrm2;
     const int n = static_cast<int>(st.range(0)), one = 1;
     const auto x = data(n, 1);
     for (auto _ : st) benchmark::DoNotOptimize(f(&n, x.data(), &one));
@@ -111,7 +95,7 @@ void BM_f06fbf(benchmark::State& st) {
     set_bytes(st, n, 1);
 }
 void BM_dscal_zero(benchmark::State& st) {
-    static const auto f = reinterpret_cast<Scal>(vendor("dscal_"));
+    const auto& f = qv::vendor::dscal;
     const int n = static_cast<int>(st.range(0)), one = 1;
     std::vector<double> x(n, 1.0);
     const double zero = 0;

@@ -1,6 +1,5 @@
 // The reverse-communication 1-norm estimators: request sequences, exact
 // cases, the entries' saved state and error protocol, the single twins.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 
 #include "common/qv_test.hpp"
 #include "qorvex.h"
+#include "qv/vendor_matrix.hpp"
 
 namespace {
 
@@ -212,22 +212,11 @@ TEST(F04zczn, DiagonalAndTinySigns) {
 
 // ---------------------------------------------------------------- the vendor LU
 
-// The vendor routines, looked up in the vendor library itself (this library
-// may export the same names).
-template <class F>
-F vendor(const char* name) {
-    static void* const handle = dlopen("libopenblas.so.0", RTLD_NOW | RTLD_NOLOAD);
-    return handle ? reinterpret_cast<F>(dlsym(handle, name)) : nullptr;
-}
-using Getrf = void (*)(const int*, const int*, double*, const int*, int*, int*);
-using Getrs = void (*)(const char*, const int*, const int*, const double*, const int*, const int*, double*,
-                       const int*, int*, std::size_t);
 
 TEST(F04ycf, EstimatesTheInverseNormAfterVendorLU) {
-    const auto getrf = vendor<Getrf>("dgetrf_");
-    const auto getrs = vendor<Getrs>("dgetrs_");
-    ASSERT_NE(getrf, nullptr);
-    ASSERT_NE(getrs, nullptr);
+    // The vendor's LU, through the vendor door: this library may export the same names.
+    const auto& getrf = qv::vendor::dgetrf;
+    const auto& getrs = qv::vendor::dgetrs;
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     for (int n : {1, 2, 4, 7, 12}) {
