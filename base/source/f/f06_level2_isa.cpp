@@ -77,6 +77,38 @@ template <int W, int NC, bool Sub>
     }
 }
 
+// The scalar ends of the complex kernels run in baseline code, never inlined
+// into a target-specific function: there GCC would contract the complex
+// products into fused multiply-adds despite -ffp-contract=off.
+[[gnu::noinline]] void zaxpy_tail(idx from, idx n, int nc, bool sub, const cplx* t, const cplx* const* c,
+                                  cplx* yc) {
+    for (idx e = from; e < n; ++e) {
+        double re = yc[e].real(), im = yc[e].imag();
+        for (int k = 0; k < nc; ++k) {
+            const double cr = c[k][e].real(), ci = c[k][e].imag();
+            const double pr = t[k].real() * cr - t[k].imag() * ci, pi = t[k].real() * ci + t[k].imag() * cr;
+            if (sub)
+                re = re - pr, im = im - pi;
+            else
+                re = re + pr, im = im + pi;
+        }
+        yc[e] = cplx(re, im);
+    }
+}
+
+[[gnu::noinline]] void zdots8_base(idx len, const cplx* const* c, const cplx* x, cplx* t, bool sub, bool down,
+                                   bool conj) {
+    for (idx n = 0; n < len; ++n) {
+        const idx i = down ? len - 1 - n : n;
+        const double xr = x[i].real(), xi = x[i].imag();
+        for (int k = 0; k < 8; ++k) {
+            const double ar = c[k][i].real(), ai = conj ? -c[k][i].imag() : c[k][i].imag();
+            const double pr = ar * xr - ai * xi, pi = ar * xi + ai * xr;
+            t[k] = sub ? cplx(t[k].real() - pr, t[k].imag() - pi) : cplx(t[k].real() + pr, t[k].imag() + pi);
+        }
+    }
+}
+
 // Complex, on interleaved parts; W lanes hold W/2 elements.
 template <int W, bool Sub, class Vt, class M>
 [[gnu::always_inline]] inline Vt zstep(Vt v, Vt tr, Vt ti, Vt ck, M swap, M even) {
@@ -121,18 +153,7 @@ template <int W, int NC, bool Sub>
         for (int k = 0; k < NC; ++k) v = zstep<W, Sub>(v, tr[k], ti[k], load<Vt>(cd[k] + i), swap, even);
         store(y + i, v);
     }
-    for (idx e = i / 2; e < n; ++e) {
-        double re = yc[e].real(), im = yc[e].imag();
-        for (int k = 0; k < NC; ++k) {
-            const double cr = c[k][e].real(), ci = c[k][e].imag();
-            const double pr = t[k].real() * cr - t[k].imag() * ci, pi = t[k].real() * ci + t[k].imag() * cr;
-            if (Sub)
-                re = re - pr, im = im - pi;
-            else
-                re = re + pr, im = im + pi;
-        }
-        yc[e] = cplx(re, im);
-    }
+    zaxpy_tail(i / 2, n, NC, Sub, t, c, yc);
 }
 
 // Transposes W vectors of W lanes: q[r] lane k = p[k] lane r.
@@ -255,28 +276,11 @@ template <bool Sub, bool Down, bool Conj>
     }
     store(reinterpret_cast<double*>(t), acc[0]);
     store(reinterpret_cast<double*>(t + 4), acc[1]);
-    const idx rest = len - nb * 4;
-    for (idx n = 0; n < rest; ++n) {
-        const idx i = Down ? rest - 1 - n : nb * 4 + n;
-        const double xr = x[i].real(), xi = x[i].imag();
-        for (int k = 0; k < 8; ++k) {
-            const double ar = c[k][i].real(), ai = Conj ? -c[k][i].imag() : c[k][i].imag();
-            const double pr = ar * xr - ai * xi, pi = ar * xi + ai * xr;
-            t[k] = Sub ? cplx(t[k].real() - pr, t[k].imag() - pi) : cplx(t[k].real() + pr, t[k].imag() + pi);
-        }
-    }
-}
-
-void zdots8_base(idx len, const cplx* const* c, const cplx* x, cplx* t, bool sub, bool down, bool conj) {
-    for (idx n = 0; n < len; ++n) {
-        const idx i = down ? len - 1 - n : n;
-        const double xr = x[i].real(), xi = x[i].imag();
-        for (int k = 0; k < 8; ++k) {
-            const double ar = c[k][i].real(), ai = conj ? -c[k][i].imag() : c[k][i].imag();
-            const double pr = ar * xr - ai * xi, pi = ar * xi + ai * xr;
-            t[k] = sub ? cplx(t[k].real() - pr, t[k].imag() - pi) : cplx(t[k].real() + pr, t[k].imag() + pi);
-        }
-    }
+    // The rest: the first elements downwards, or the last ones upwards.
+    const idx rest = len - nb * 4, from = Down ? 0 : nb * 4;
+    const cplx* cs[8];
+    for (int k = 0; k < 8; ++k) cs[k] = c[k] + from;
+    zdots8_base(rest, cs, x + from, t, Sub, Down, Conj);
 }
 
 [[gnu::target("avx512f,avx512vl")]] void zdots8_avx512(idx len, const cplx* const* c, const cplx* x, cplx* t,
