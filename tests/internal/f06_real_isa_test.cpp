@@ -31,9 +31,12 @@ std::vector<double> data(std::size_t n, unsigned seed, bool specials) {
 }
 
 bool same(const std::vector<double>& a, const std::vector<double>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * 8) == 0;
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * 8) == 0);
 }
 bool same(double a, double b) { return std::memcmp(&a, &b, 8) == 0; }
+bool same(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * 4) == 0);
+}
 // For sums: the same bits, or NaN on both paths. Which of two NaN operands an
 // addition passes on depends on the operand order the compiler picks for a
 // commutative instruction, so NaN payloads and signs are not part of a sum's
@@ -96,7 +99,7 @@ TEST_P(F06RealIsa, ElementwiseKernels) {
                 auto fb = fy, fp = fy;
                 base_->saxpy(n, 1.5f, fx.data(), fb.data());
                 path_->saxpy(n, 1.5f, fx.data(), fp.data());
-                EXPECT_EQ(std::memcmp(fb.data(), fp.data(), fb.size() * 4), 0) << "saxpy";
+                EXPECT_TRUE(same(fb, fp)) << "saxpy";
                 base_->sscal(n, -3.0f, fb.data());
                 path_->sscal(n, -3.0f, fp.data());
                 base_->sneg(n, fb.data());
@@ -104,7 +107,7 @@ TEST_P(F06RealIsa, ElementwiseKernels) {
                 base_->sswap(n, fb.data(), fx.data());
                 auto fx2 = std::vector<float>(x0.begin(), x0.end());
                 path_->sswap(n, fp.data(), fx2.data());
-                EXPECT_EQ(std::memcmp(fb.data(), fp.data(), fb.size() * 4), 0) << "single scal, neg, swap";
+                EXPECT_TRUE(same(fb, fp)) << "single scal, neg, swap";
             }
 }
 

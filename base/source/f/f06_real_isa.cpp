@@ -108,6 +108,7 @@ template <int W> [[gnu::always_inline]] inline void fill_body(std::int64_t n, do
     using V = typename Vec<double, W>::type;
     // +0 is all zero bits: the C library's clear is the fastest store loop
     // there is (it bypasses the caches for long vectors).
+    if (n <= 0) return;
     std::uint64_t cb;
     __builtin_memcpy(&cb, &c, 8);
     if (cb == 0) {
