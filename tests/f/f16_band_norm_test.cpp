@@ -172,6 +172,25 @@ TEST(F16rbfn, BadArgumentsInSilentMode) {
     mode(" ");
 }
 
+TEST(F16rbfn, BandWidthsBeyondTheIntegerRangeAreAShortLdab) {
+    // KL + KU does not fit 32 bits: a wrapped sum would let LDAB = 1 through
+    // and the engine would read far outside AB.
+    mode("SILENT");
+    const int cv = 0, so = 1, big = 1200000000, one = 1;
+    for (int code : {kOne, kFrob, kInf, kMax}) {
+        SCOPED_TRACE(code);
+        int iflag = 0;
+        const double ab[1] = {1};
+        EXPECT_EQ(f16rbft_(&cv, &so, &code, &one, &one, &big, &big, ab, &one, &iflag), 0);
+        EXPECT_EQ(iflag, -7);
+        iflag = 0;
+        const cplx cab[1] = {cplx(1, 0)};
+        EXPECT_EQ(f16ubft_(&cv, &so, &code, &one, &one, &big, &big, cab, &one, &iflag), 0);
+        EXPECT_EQ(iflag, -7);
+    }
+    mode(" ");
+}
+
 void real_two_norm_of_square() {
     mode(" ");
     const double ab[4] = {};

@@ -5,6 +5,7 @@
 // (or the current value is NaN), so a NaN sum or element never becomes the
 // norm.
 #pragma once
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include "qv/f06_cplx.hpp"
@@ -38,7 +39,7 @@ double band_norm(const char* name, int inorm, int m, int n, int kl, int ku, cons
         report(name, -1, inorm);
         return 0;
     }
-    if (ldab <= kl + ku) {
+    if (static_cast<std::int64_t>(ldab) <= static_cast<std::int64_t>(kl) + ku) {
         *iflag = -7;
         report(name, -7, ldab);
         return 0;
