@@ -280,6 +280,23 @@ TEST(PrintReal, TraceShowsTheLabelsInUse) {
     EXPECT_NE(text.find(" r1      1.0000     3.0000\n"), std::string::npos);
 }
 
+TEST(PrintReal, TraceOfAPackedTriangleOfNegativeOrder) {
+    // N(N+1)/2 is positive again for N <= -2; the trace shows the one
+    // element that is always there and reads no further.
+    const std::string text = capture_stdout([] {
+        qv::testing::TraceOn on;
+        const double a[1] = {7};
+        int n = -3, ifail = 0, ncols = 80, indent = 0;
+        x04ccf_("U", "N", &n, a, "T", &ifail, 1, 1, 1);
+        EXPECT_EQ(ifail, 0);
+        x04cdf_("L", "N", &n, a, " ", "T", "C", " ", "C", " ", &ncols, &indent, &ifail, 1, 1, 1, 1, 1, 1, 1, 1);
+        EXPECT_EQ(ifail, 0);
+    });
+    EXPECT_NE(text.find("A(1)"), std::string::npos);
+    EXPECT_EQ(text.find("A(2)"), std::string::npos);
+    EXPECT_EQ(text.find("A(3)"), std::string::npos);
+}
+
 TEST(PrintReal, PrintsOnTheAdvisoryUnit) {
     // A negative advisory unit silences the printers, not their messages.
     int set = 1, get = 0, old = 0, quiet = -1;

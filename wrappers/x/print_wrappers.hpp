@@ -73,8 +73,10 @@ inline int col_labels(const ArgView& v) {
     return (k == 'C' || k == 'c') ? v.i("N") : 1;
 }
 inline int cols_at_least_1(const ArgView& v) { return std::max(v.i("N"), 1); }
+// The stored triangle, at least one element; a negative order stores none
+// (N(N+1)/2 would be positive again from N = -2 on).
 inline int packed_len(const ArgView& v) {
-    const long long n = v.i("N");
+    const long long n = std::max(v.i("N"), 0);
     return static_cast<int>(std::max(n * (n + 1) / 2, 1LL));
 }
 inline int band_cols(const ArgView& v) {
