@@ -55,6 +55,14 @@ TEST(E04nsan, Modes) {
     EXPECT_EQ(normalise("ABCDE FG  ", 1, 3, ' ', ' ', false, 0, false), fstr("ABC FG", 10));
     // Any other mode counts as 1.
     EXPECT_EQ(normalise("a  b", -3, 0, ' ', ' ', false, 0, false), fstr("a b", 4));
+    // A negative mode works on the whole string like mode 0: a leading run of
+    // blanks becomes one replacement, and a string longer than 200 is cut.
+    EXPECT_EQ(normalise("  a  b  ", -1, 0, ' ', '*', false, 0, false), fstr("*a*b", 8));
+    EXPECT_EQ(normalise("  a  b  ", 5, 0, ' ', '*', false, 0, false), fstr("a*b", 8));
+    const std::string long_tail = normalise(std::string(150, 'y') + std::string(60, ' '), -1, 0, ' ', ' ', false,
+                                            0, false);
+    EXPECT_EQ(long_tail.substr(0, 150), std::string(150, 'y'));
+    EXPECT_EQ(long_tail.substr(196, 4), "... ");
     // An empty input leaves REPL in position 1.
     EXPECT_EQ(normalise("    ", 1, 0, ' ', '*', false, 0, false), "*   ");
 }

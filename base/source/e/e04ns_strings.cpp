@@ -26,9 +26,11 @@ void e04nsan_(char* string, const int* mode, const int* maxrun, const char* sep,
     const char replc = repl_len > 0 ? repl[0] : ' ';
 
     // The work text string[first, last) and whether the input was too long.
+    // The work text follows MODE itself: a negative MODE takes the whole
+    // string like mode 0, although its separators are handled as in mode 1.
     int first = 0, last = 0;
     bool too_long = false;
-    if (m == 0) {
+    if (*mode <= 0) {
         last = std::min(len, kWork);
         too_long = len > kWork;
     } else {
