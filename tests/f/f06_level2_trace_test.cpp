@@ -103,3 +103,38 @@ TEST(Level2Trace, ComplexSymmetricBlocksHaveNoVendorSwitch) {
     EXPECT_EQ(b[0].names.back(), "ROUTINE_NAME");
     EXPECT_NE(text.find("\"F06TAF\""), std::string::npos);
 }
+
+// The rank-one update logs X and Y with 1 + (N-1)INC elements, one element
+// when that count is not positive; an empty order logs one element whatever
+// the sign of the increment, so nothing past X(1) or Y(1) is read.
+TEST(Level2Trace, RankOneUpdateVectorExtents) {
+    struct Case {
+        int n, incx, incy;
+        const char* last_x;   // last element of X logged
+        const char* last_y;   // last element of Y logged
+    };
+    const Case cases[] = {
+        {3, 2, -1, "X(5)", "Y(1)"},
+        {0, -1, -3, "X(1)", "Y(1)"},
+        {-1, -2, 1, "X(1)", "Y(1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        std::vector<double> x(6, 1.0), y(6, 2.0), a(9, 3.0), cc(3), ss(3);
+        const double al = 0;
+        const int lda = 3;
+        std::string text;
+        {
+            qv::testing::TraceOn on(2);
+            text = qv::testing::capture_stdout([&] {
+                f06qpf_(&c.n, &al, x.data(), &c.incx, y.data(), &c.incy, a.data(), &lda, cc.data(), ss.data());
+            });
+        }
+        EXPECT_NE(text.find(std::string("    ") + c.last_x + " "), std::string::npos);
+        EXPECT_NE(text.find(std::string("    ") + c.last_y + " "), std::string::npos);
+        const std::string next_x = "X(" + std::to_string(c.last_x[2] - '0' + 1) + ")";
+        const std::string next_y = "Y(" + std::to_string(c.last_y[2] - '0' + 1) + ")";
+        EXPECT_EQ(text.find(next_x), std::string::npos);
+        EXPECT_EQ(text.find(next_y), std::string::npos);
+    }
+}

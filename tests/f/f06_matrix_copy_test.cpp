@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -243,6 +244,41 @@ TEST(F06qff, TraceBlocks) {
     }
     EXPECT_EQ(traced_names(out, true), (V{"SORDER", "MATRIX", "M", "N", "CON", "DIAG", "LDA"}));
     EXPECT_EQ(traced_names(out, false), (V{"SORDER", "MATRIX", "M", "N", "CON", "DIAG", "A", "LDA"}));
+}
+
+// A trace layer reads only the first letter of a selector, whatever length
+// its caller passes, and logs that letter alone (as the entries pass 1).
+TEST(F06qff, TraceLayersLogTheSelectorLetterOnly) {
+    const int one = 1, zero = 0, so = 1;
+    const int f = 0;
+    double a[1] = {2}, b[1] = {0}, w[1] = {0}, c[1] = {1}, s[1] = {0};
+    cplx za[1] = {cplx(1, 0)}, zx[1] = {cplx(1, 0)}, zy[1] = {cplx(0, 0)}, zal(1, 0), zbe(0, 0);
+    struct Call {
+        const char* word;    // what the log must not show
+        const char* letter;  // what it must show
+        std::function<void()> run;
+    };
+    const Call calls[] = {
+        {"\"Upper\"", "\"U\"", [&] { f06qfft_(&so, "Upper", &one, &one, a, &one, b, &one, 5); }},
+        {"\"Frobenius\"", "\"F\"", [&] { f06raft_(&so, "Frobenius", &one, &one, a, &one, w, 9); }},
+        {"\"Variable\"", "\"V\"",
+         [&] { f06qxft_(&so, "Left", "Variable", "Forward", &one, &one, &one, &zero, c, s, a, &one, 4, 8, 7); }},
+        {"\"Transpose\"", "\"T\"",
+         [&] { f06paft_(&f, &so, "Transpose", &one, &one, a, a, &one, a, &one, a, b, &one, "F06PAF/DGEMV", 9, 12); }},
+        {"\"Lower\"", "\"L\"",
+         [&] { f06taft_(&so, "Lower", &one, &zal, za, &one, zx, &one, &zbe, zy, &one, "F06TAF", 5, 6); }},
+    };
+    for (const Call& k : calls) {
+        SCOPED_TRACE(k.word);
+        std::string out;
+        {
+            qv::testing::TraceOn on;
+            out = qv::testing::capture_stdout(k.run);
+        }
+        EXPECT_EQ(out.find(k.word), std::string::npos);
+        EXPECT_NE(out.find(k.letter), std::string::npos);
+    }
+    EXPECT_EQ(zy[0], cplx(1, 0));
 }
 
 TEST(F06qjf, TraceShowsTheLargestPivotColumns) {

@@ -26,35 +26,35 @@ constexpr qv::Routine kF06thf{.name = "F06THF", .args = set_args<cplx>()};
 
 extern "C" {
 void f06qfft_(const int* sorder, const char* matrix, const int* m, const int* n, const double* a, const int* lda,
-              double* b, const int* ldb, int matrix_len) {
-    qv::trace<kF06qff>(f06qffn_, sorder, matrix, m, n, a, lda, b, ldb, matrix_len);
+              double* b, const int* ldb, int) {
+    qv::trace<kF06qff>(f06qffn_, sorder, matrix, m, n, a, lda, b, ldb, 1);
 }
 void f06qff_(const char* matrix, const int* m, const int* n, const double* a, const int* lda, double* b,
-             const int* ldb, int matrix_len) {
+             const int* ldb, int) {
     f06qfft_(&qv::kSorderColumnMajor, matrix, m, n, a, lda, b, ldb, 1);
 }
 void f06qhft_(const int* sorder, const char* matrix, const int* m, const int* n, const double* con,
-              const double* diag, double* a, const int* lda, int matrix_len) {
-    qv::trace<kF06qhf>(f06qhfn_, sorder, matrix, m, n, con, diag, a, lda, matrix_len);
+              const double* diag, double* a, const int* lda, int) {
+    qv::trace<kF06qhf>(f06qhfn_, sorder, matrix, m, n, con, diag, a, lda, 1);
 }
 void f06qhf_(const char* matrix, const int* m, const int* n, const double* con, const double* diag, double* a,
-             const int* lda, int matrix_len) {
+             const int* lda, int) {
     f06qhft_(&qv::kSorderColumnMajor, matrix, m, n, con, diag, a, lda, 1);
 }
 void f06tfft_(const int* sorder, const char* matrix, const int* m, const int* n, const qv_complex* a,
-              const int* lda, qv_complex* b, const int* ldb, int matrix_len) {
-    qv::trace<kF06tff>(f06tffn_, sorder, matrix, m, n, a, lda, b, ldb, matrix_len);
+              const int* lda, qv_complex* b, const int* ldb, int) {
+    qv::trace<kF06tff>(f06tffn_, sorder, matrix, m, n, a, lda, b, ldb, 1);
 }
 void f06tff_(const char* matrix, const int* m, const int* n, const qv_complex* a, const int* lda, qv_complex* b,
-             const int* ldb, int matrix_len) {
+             const int* ldb, int) {
     f06tfft_(&qv::kSorderColumnMajor, matrix, m, n, a, lda, b, ldb, 1);
 }
 void f06thft_(const int* sorder, const char* matrix, const int* m, const int* n, const qv_complex* con,
-              const qv_complex* diag, qv_complex* a, const int* lda, int matrix_len) {
-    qv::trace<kF06thf>(f06thfn_, sorder, matrix, m, n, con, diag, a, lda, matrix_len);
+              const qv_complex* diag, qv_complex* a, const int* lda, int) {
+    qv::trace<kF06thf>(f06thfn_, sorder, matrix, m, n, con, diag, a, lda, 1);
 }
 void f06thf_(const char* matrix, const int* m, const int* n, const qv_complex* con, const qv_complex* diag,
-             qv_complex* a, const int* lda, int matrix_len) {
+             qv_complex* a, const int* lda, int) {
     f06thft_(&qv::kSorderColumnMajor, matrix, m, n, con, diag, a, lda, 1);
 }
 }  // extern "C"

@@ -43,9 +43,8 @@ extern "C" {
 
 void f06qxft_(const int* sorder, const char* side, const char* pivot, const char* direct, const int* m,
               const int* n, const int* k1, const int* k2, const double* c, const double* s, double* a,
-              const int* lda, int side_len, int pivot_len, int direct_len) {
-    qv::trace<kF06qxf>(f06qxfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, side_len, pivot_len,
-                       direct_len);
+              const int* lda, int, int, int) {
+    qv::trace<kF06qxf>(f06qxfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, 1, 1, 1);
 }
 void f06qxf_(const char* side, const char* pivot, const char* direct, const int* m, const int* n, const int* k1,
              const int* k2, const double* c, const double* s, double* a, const int* lda, int, int, int) {
@@ -54,9 +53,8 @@ void f06qxf_(const char* side, const char* pivot, const char* direct, const int*
 
 void f06vxft_(const int* sorder, const char* side, const char* pivot, const char* direct, const int* m,
               const int* n, const int* k1, const int* k2, const double* c, const double* s, std::complex<double>* a,
-              const int* lda, int side_len, int pivot_len, int direct_len) {
-    qv::trace<kF06vxf>(f06vxfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, side_len, pivot_len,
-                       direct_len);
+              const int* lda, int, int, int) {
+    qv::trace<kF06vxf>(f06vxfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, 1, 1, 1);
 }
 void f06vxf_(const char* side, const char* pivot, const char* direct, const int* m, const int* n, const int* k1,
              const int* k2, const double* c, const double* s, std::complex<double>* a, const int* lda, int, int,
@@ -66,9 +64,8 @@ void f06vxf_(const char* side, const char* pivot, const char* direct, const int*
 
 void f06txft_(const int* sorder, const char* side, const char* pivot, const char* direct, const int* m,
               const int* n, const int* k1, const int* k2, const double* c, const std::complex<double>* s,
-              std::complex<double>* a, const int* lda, int side_len, int pivot_len, int direct_len) {
-    qv::trace<kF06txf>(f06txfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, side_len, pivot_len,
-                       direct_len);
+              std::complex<double>* a, const int* lda, int, int, int) {
+    qv::trace<kF06txf>(f06txfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, 1, 1, 1);
 }
 void f06txf_(const char* side, const char* pivot, const char* direct, const int* m, const int* n, const int* k1,
              const int* k2, const double* c, const std::complex<double>* s, std::complex<double>* a, const int* lda,
@@ -78,9 +75,8 @@ void f06txf_(const char* side, const char* pivot, const char* direct, const int*
 
 void f06tyft_(const int* sorder, const char* side, const char* pivot, const char* direct, const int* m,
               const int* n, const int* k1, const int* k2, const std::complex<double>* c, const double* s,
-              std::complex<double>* a, const int* lda, int side_len, int pivot_len, int direct_len) {
-    qv::trace<kF06tyf>(f06tyfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, side_len, pivot_len,
-                       direct_len);
+              std::complex<double>* a, const int* lda, int, int, int) {
+    qv::trace<kF06tyf>(f06tyfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, 1, 1, 1);
 }
 void f06tyf_(const char* side, const char* pivot, const char* direct, const int* m, const int* n, const int* k1,
              const int* k2, const std::complex<double>* c, const double* s, std::complex<double>* a, const int* lda,
@@ -90,9 +86,8 @@ void f06tyf_(const char* side, const char* pivot, const char* direct, const int*
 
 void f06qmft_(const int* sorder, const char* uplo, const char* pivot, const char* direct, const int* n,
               const int* k1, const int* k2, const double* c, const double* s, double* a, const int* lda,
-              int uplo_len, int pivot_len, int direct_len) {
-    qv::trace<kF06qmf>(f06qmfn_, sorder, uplo, pivot, direct, n, k1, k2, c, s, a, lda, uplo_len, pivot_len,
-                       direct_len);
+              int, int, int) {
+    qv::trace<kF06qmf>(f06qmfn_, sorder, uplo, pivot, direct, n, k1, k2, c, s, a, lda, 1, 1, 1);
 }
 void f06qmf_(const char* uplo, const char* pivot, const char* direct, const int* n, const int* k1, const int* k2,
              const double* c, const double* s, double* a, const int* lda, int, int, int) {
@@ -101,9 +96,8 @@ void f06qmf_(const char* uplo, const char* pivot, const char* direct, const int*
 
 void f06tmft_(const int* sorder, const char* uplo, const char* pivot, const char* direct, const int* n,
               const int* k1, const int* k2, const double* c, const std::complex<double>* s, std::complex<double>* a,
-              const int* lda, int uplo_len, int pivot_len, int direct_len) {
-    qv::trace<kF06tmf>(f06tmfn_, sorder, uplo, pivot, direct, n, k1, k2, c, s, a, lda, uplo_len, pivot_len,
-                       direct_len);
+              const int* lda, int, int, int) {
+    qv::trace<kF06tmf>(f06tmfn_, sorder, uplo, pivot, direct, n, k1, k2, c, s, a, lda, 1, 1, 1);
 }
 void f06tmf_(const char* uplo, const char* pivot, const char* direct, const int* n, const int* k1, const int* k2,
              const double* c, const std::complex<double>* s, std::complex<double>* a, const int* lda, int, int,
