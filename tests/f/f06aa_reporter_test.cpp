@@ -47,6 +47,25 @@ TEST(F06aazn, NormalModeWritesOneLineAndStops) {
     EXPECT_STREQ(line, " ** On entry to F01VAF/DTRTTP parameter number  3 had an illegal value\n");
 }
 
+// Silent mode returns without touching the test record (test mode would set
+// its error-seen flag); exit status 3 says so.
+void lower_case_is_silent() {
+    set("QEVTESTING", "blas");
+    set("QEVTESTBLASENV", "     6     2     1     0");
+    report("F06PAF/DGEMV", 2);
+    std::exit(get("QEVTESTBLASENV", 24) == "     6     2     1     0" ? 3 : 1);
+}
+
+// The mode comes from the first characters of QEVTESTING: a leading blank is
+// normal mode (the process stops), and "BLAS" selects test mode only in
+// capitals (anything else not blank is silent: the call returns). Each case
+// runs in a child, whose table change the other tests never see.
+TEST(F06aazn, ModeSelection) {
+    EXPECT_EXIT((set("QEVTESTING", " BLAS"), report_and_continue("F06PAF/DGEMV", 2)), ::testing::ExitedWithCode(0),
+                "");
+    EXPECT_EXIT(lower_case_is_silent(), ::testing::ExitedWithCode(3), "");
+}
+
 // Filling the table would change the other tests' process: the capacity
 // checks run in a freshly started child (the table empty), which exits 0
 // when all hold.
