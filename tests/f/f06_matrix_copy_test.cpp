@@ -267,6 +267,12 @@ TEST(F06qff, TraceLayersLogTheSelectorLetterOnly) {
          [&] { f06paft_(&f, &so, "Transpose", &one, &one, a, a, &one, a, &one, a, b, &one, "F06PAF/DGEMV", 9, 12); }},
         {"\"Lower\"", "\"L\"",
          [&] { f06taft_(&so, "Lower", &one, &zal, za, &one, zx, &one, &zbe, zy, &one, "F06TAF", 5, 6); }},
+        {"\"Right\"", "\"R\"",
+         [&] {
+             double alpha = 1, tb[1] = {4};
+             f06yjft_(&f, &so, "Right", "Upper", "No transpose", "Non-unit", &one, &one, &alpha, a, &one, tb, &one,
+                      "F06YJF/DTRSM", 5, 5, 12, 8, 12);
+         }},
     };
     for (const Call& k : calls) {
         SCOPED_TRACE(k.word);

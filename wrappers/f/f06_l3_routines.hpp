@@ -41,7 +41,7 @@ constexpr auto two_operand_routine(const char* name, int (*a_cols)(const ArgView
 template <class T>
 constexpr auto gemm_routine(const char* name) {
     using namespace qv::desc;
-    return two_operand_routine<T>(name, cols_transa, cols_transb, in<char>("TRANSA"), in<char>("TRANSB"),
+    return two_operand_routine<T>(name, cols_transa, cols_transb, letter("TRANSA"), letter("TRANSB"),
                                   in<int>("M"), in<int>("N"), in<int>("K"));
 }
 
@@ -49,7 +49,7 @@ constexpr auto gemm_routine(const char* name) {
 template <class T>
 constexpr auto symm_routine(const char* name) {
     using namespace qv::desc;
-    return two_operand_routine<T>(name, cols_side, cols_n, in<char>("SIDE"), in<char>("UPLO"), in<int>("M"),
+    return two_operand_routine<T>(name, cols_side, cols_n, letter("SIDE"), letter("UPLO"), in<int>("M"),
                                   in<int>("N"));
 }
 
@@ -57,7 +57,7 @@ constexpr auto symm_routine(const char* name) {
 template <class T>
 constexpr auto triangular_routine(const char* name) {
     using namespace qv::desc;
-    return kernel_routine(name, in<char>("SIDE"), in<char>("UPLO"), in<char>("TRANSA"), in<char>("DIAG"),
+    return kernel_routine(name, letter("SIDE"), letter("UPLO"), letter("TRANSA"), letter("DIAG"),
                           in<int>("M"), in<int>("N"), in<T>("ALPHA"), in_matrix<T>("A", "LDA", cols_side),
                           in<int>("LDA"), inout_matrix<T>("B", "LDB", cols_n), in<int>("LDB"), routine_name());
 }
@@ -67,7 +67,7 @@ constexpr auto triangular_routine(const char* name) {
 template <class T, class Scalar = T>
 constexpr auto rank_k_routine(const char* name) {
     using namespace qv::desc;
-    return kernel_routine(name, in<char>("UPLO"), in<char>("TRANS"), in<int>("N"), in<int>("K"), in<Scalar>("ALPHA"),
+    return kernel_routine(name, letter("UPLO"), letter("TRANS"), in<int>("N"), in<int>("K"), in<Scalar>("ALPHA"),
                           in_matrix<T>("A", "LDA", cols_trans), in<int>("LDA"), in<Scalar>("BETA"),
                           inout_matrix<T>("C", "LDC", cols_n), in<int>("LDC"), routine_name());
 }
@@ -77,7 +77,7 @@ constexpr auto rank_k_routine(const char* name) {
 template <class T, class Beta = T>
 constexpr auto rank_2k_routine(const char* name) {
     using namespace qv::desc;
-    return two_operand_routine<T, Beta>(name, cols_trans, cols_trans, in<char>("UPLO"), in<char>("TRANS"),
+    return two_operand_routine<T, Beta>(name, cols_trans, cols_trans, letter("UPLO"), letter("TRANS"),
                                         in<int>("N"), in<int>("K"));
 }
 

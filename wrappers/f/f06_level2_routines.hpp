@@ -77,7 +77,7 @@ constexpr Routine<N> routine(const char* name, const std::array<Arg, N>& a) {
 template <class T, Form F>
 constexpr auto gemv_routine(const char* name) {
     using namespace pieces;
-    return routine(name, cat(head<true>(), args(in<char>("TRANS"), in<int>("M"), in<int>("N")),
+    return routine(name, cat(head<true>(), args(letter("TRANS"), in<int>("M"), in<int>("N")),
                               when<F == Form::Band>(args(in<int>("KL"), in<int>("KU"))), args(in<T>("ALPHA")),
                               matrix<T, F>(Dir::In, ext::arg("N")), vector<T>("X", "INCX", ext::fn(trans_len_x)),
                               args(in<T>("BETA")), vector<T>("Y", "INCY", ext::fn(trans_len_y), Dir::InOut),
@@ -89,7 +89,7 @@ template <class T, Form F, bool Vendor = true>
 constexpr auto symv_routine(const char* name) {
     using namespace pieces;
     constexpr Extent cols = F == Form::Full ? ext::fn(max1_n) : ext::arg("N");
-    return routine(name, cat(head<Vendor>(), args(in<char>("UPLO"), in<int>("N")),
+    return routine(name, cat(head<Vendor>(), args(letter("UPLO"), in<int>("N")),
                               when<F == Form::Band>(args(in<int>("K"))), args(in<T>("ALPHA")),
                               matrix<T, F>(Dir::In, cols), vector<T>("X", "INCX", ext::veclen("N", "INCX")),
                               args(in<T>("BETA")), vector<T>("Y", "INCY", ext::veclen("N", "INCY"), Dir::InOut),
@@ -101,7 +101,7 @@ template <class T, Form F>
 constexpr auto tri_routine(const char* name) {
     using namespace pieces;
     return routine(name, cat(head<true>(),
-                              args(in<char>("UPLO"), in<char>("TRANS"), in<char>("DIAG"), in<int>("N")),
+                              args(letter("UPLO"), letter("TRANS"), letter("DIAG"), in<int>("N")),
                               when<F == Form::Band>(args(in<int>("K"))), matrix<T, F>(Dir::In, ext::arg("N")),
                               vector<T>("X", "INCX", ext::veclen("N", "INCX"), Dir::InOut), args(routine_name())));
 }
@@ -121,7 +121,7 @@ constexpr auto ger_routine(const char* name) {
 template <class T, Form F, int Rank, bool Vendor = true, class Alpha = T>
 constexpr auto syr_routine(const char* name) {
     using namespace pieces;
-    return routine(name, cat(head<Vendor>(), args(in<char>("UPLO"), in<int>("N"), in<Alpha>("ALPHA")),
+    return routine(name, cat(head<Vendor>(), args(letter("UPLO"), in<int>("N"), in<Alpha>("ALPHA")),
                               vector<T>("X", "INCX", ext::veclen("N", "INCX")),
                               when<Rank == 2>(vector<T>("Y", "INCY", ext::veclen("N", "INCY"))),
                               matrix<T, F>(Dir::InOut, ext::fn(max1_n)), args(routine_name())));

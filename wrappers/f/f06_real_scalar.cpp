@@ -15,7 +15,7 @@ constexpr auto kF06baf = rotation_of_pair<false, double>("F06BAF");
 constexpr auto kF06bhf = rotation_2x2<double>("F06BHF");
 constexpr qv::Routine kF06bef{
     .name = "F06BEF",
-    .args = args(in<char>("JOB"), inout<double>("X"), inout<double>("Y"), inout<double>("Z"), out<double>("C"),
+    .args = args(letter("JOB"), inout<double>("X"), inout<double>("Y"), inout<double>("Z"), out<double>("C"),
                  out<double>("S")),
 };
 constexpr qv::Routine kF06bpf{

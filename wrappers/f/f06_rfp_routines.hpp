@@ -21,7 +21,7 @@ int rank_k_cols(const qv::ArgView& v) {
 template <class T>
 constexpr auto norm_routine(const char* name) {
     using namespace qv::desc;
-    auto r = qv::l3::kernel_routine(name, in<char>("NORM"), in<char>("TRANSR"), in<char>("UPLO"), in<int>("N"),
+    auto r = qv::l3::kernel_routine(name, letter("NORM"), letter("TRANSR"), letter("UPLO"), in<int>("N"),
                                     in<T>("A", ext::fn(packed_n)), out<double>("WORK", ext::fn(norm_work)));
     r.value = qv::Kind::Real;
     return r;
@@ -31,8 +31,8 @@ constexpr auto norm_routine(const char* name) {
 template <class T>
 constexpr auto solve_routine(const char* name) {
     using namespace qv::desc;
-    return qv::l3::kernel_routine(name, in<char>("TRANSR"), in<char>("SIDE"), in<char>("UPLO"), in<char>("TRANS"),
-                                  in<char>("DIAG"), in<int>("M"), in<int>("N"), in<T>("ALPHA"),
+    return qv::l3::kernel_routine(name, letter("TRANSR"), letter("SIDE"), letter("UPLO"), letter("TRANS"),
+                                  letter("DIAG"), in<int>("M"), in<int>("N"), in<T>("ALPHA"),
                                   in<T>("A", ext::fn(solve_packed)),
                                   qv::l3::inout_matrix<T>("B", "LDB", qv::l3::cols_n), in<int>("LDB"));
 }
@@ -42,7 +42,7 @@ constexpr auto solve_routine(const char* name) {
 template <class T>
 constexpr auto rank_k_routine(const char* name) {
     using namespace qv::desc;
-    return qv::l3::kernel_routine(name, in<char>("TRANSR"), in<char>("UPLO"), in<char>("TRANS"), in<int>("N"),
+    return qv::l3::kernel_routine(name, letter("TRANSR"), letter("UPLO"), letter("TRANS"), in<int>("N"),
                                   in<int>("K"), in<double>("ALPHA"), qv::l3::in_matrix<T>("A", "LDA", rank_k_cols<T>),
                                   in<int>("LDA"), in<double>("BETA"), inout<T>("C", ext::fn(packed_n)));
 }

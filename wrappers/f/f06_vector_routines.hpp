@@ -95,7 +95,7 @@ constexpr auto apply_reflector(const char* name, const char* scalar) {
 template <class T>
 constexpr auto rotation_sequence(const char* name) {
     return Routine{.name = name,
-                   .args = args(in<char>("PIVOT"), in<char>("DIRECT"), in<int>("N"), inout<T>("ALPHA"),
+                   .args = args(letter("PIVOT"), letter("DIRECT"), in<int>("N"), inout<T>("ALPHA"),
                                 inout<T>("X", kPosX), in<int>("INCX"), out<double>("C", ext::max0("N")),
                                 out<T>("S", ext::max0("N")))};
 }

@@ -18,10 +18,10 @@ extern "C" {
 
 void f06paft_(const int* call_vendor, const int* sorder, const char* trans, const int* m, const int* n,
               const double* alpha, const double* a, const int* lda, const double* x, const int* incx,
-              const double* beta, double* y, const int* incy, const char* routine_name, int,
+              const double* beta, double* y, const int* incy, const char* routine_name, int trans_len,
               int routine_name_len) {
     qv::trace_vendor<kF06paf>(f06pafn_, qv::vendor::dgemv, call_vendor, sorder, trans, m, n, alpha, a, lda, x, incx,
-                              beta, y, incy, routine_name, 1, routine_name_len);
+                              beta, y, incy, routine_name, trans_len, routine_name_len);
 }
 void f06paf_(const char* trans, const int* m, const int* n, const double* alpha, const double* a, const int* lda,
              const double* x, const int* incx, const double* beta, double* y, const int* incy, int) {
@@ -32,10 +32,10 @@ void f06paf_(const char* trans, const int* m, const int* n, const double* alpha,
 void f06saft_(const int* call_vendor, const int* sorder, const char* trans, const int* m, const int* n,
               const std::complex<double>* alpha, const std::complex<double>* a, const int* lda,
               const std::complex<double>* x, const int* incx, const std::complex<double>* beta,
-              std::complex<double>* y, const int* incy, const char* routine_name, int,
+              std::complex<double>* y, const int* incy, const char* routine_name, int trans_len,
               int routine_name_len) {
     qv::trace_vendor<kF06saf>(f06safn_, qv::vendor::zgemv, call_vendor, sorder, trans, m, n, alpha, a, lda, x, incx,
-                              beta, y, incy, routine_name, 1, routine_name_len);
+                              beta, y, incy, routine_name, trans_len, routine_name_len);
 }
 void f06saf_(const char* trans, const int* m, const int* n, const std::complex<double>* alpha,
              const std::complex<double>* a, const int* lda, const std::complex<double>* x, const int* incx,
@@ -47,9 +47,9 @@ void f06saf_(const char* trans, const int* m, const int* n, const std::complex<d
 void f06pbft_(const int* call_vendor, const int* sorder, const char* trans, const int* m, const int* n,
               const int* kl, const int* ku, const double* alpha, const double* a, const int* lda, const double* x,
               const int* incx, const double* beta, double* y, const int* incy, const char* routine_name,
-              int, int routine_name_len) {
+              int trans_len, int routine_name_len) {
     qv::trace_vendor<kF06pbf>(f06pbfn_, qv::vendor::dgbmv, call_vendor, sorder, trans, m, n, kl, ku, alpha, a, lda,
-                              x, incx, beta, y, incy, routine_name, 1, routine_name_len);
+                              x, incx, beta, y, incy, routine_name, trans_len, routine_name_len);
 }
 void f06pbf_(const char* trans, const int* m, const int* n, const int* kl, const int* ku, const double* alpha,
              const double* a, const int* lda, const double* x, const int* incx, const double* beta, double* y,
@@ -61,10 +61,10 @@ void f06pbf_(const char* trans, const int* m, const int* n, const int* kl, const
 void f06sbft_(const int* call_vendor, const int* sorder, const char* trans, const int* m, const int* n,
               const int* kl, const int* ku, const std::complex<double>* alpha, const std::complex<double>* a,
               const int* lda, const std::complex<double>* x, const int* incx, const std::complex<double>* beta,
-              std::complex<double>* y, const int* incy, const char* routine_name, int,
+              std::complex<double>* y, const int* incy, const char* routine_name, int trans_len,
               int routine_name_len) {
     qv::trace_vendor<kF06sbf>(f06sbfn_, qv::vendor::zgbmv, call_vendor, sorder, trans, m, n, kl, ku, alpha, a, lda,
-                              x, incx, beta, y, incy, routine_name, 1, routine_name_len);
+                              x, incx, beta, y, incy, routine_name, trans_len, routine_name_len);
 }
 void f06sbf_(const char* trans, const int* m, const int* n, const int* kl, const int* ku,
              const std::complex<double>* alpha, const std::complex<double>* a, const int* lda,

@@ -20,9 +20,9 @@ extern "C" {
 
 void f06pcft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
               const double* a, const int* lda, const double* x, const int* incx, const double* beta, double* y,
-              const int* incy, const char* routine_name, int, int routine_name_len) {
+              const int* incy, const char* routine_name, int uplo_len, int routine_name_len) {
     qv::trace_vendor<kF06pcf>(f06pcfn_, qv::vendor::dsymv, call_vendor, sorder, uplo, n, alpha, a, lda, x, incx,
-                              beta, y, incy, routine_name, 1, routine_name_len);
+                              beta, y, incy, routine_name, uplo_len, routine_name_len);
 }
 void f06pcf_(const char* uplo, const int* n, const double* alpha, const double* a, const int* lda, const double* x,
              const int* incx, const double* beta, double* y, const int* incy, int) {
@@ -33,10 +33,10 @@ void f06pcf_(const char* uplo, const int* n, const double* alpha, const double* 
 void f06scft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n,
               const std::complex<double>* alpha, const std::complex<double>* a, const int* lda,
               const std::complex<double>* x, const int* incx, const std::complex<double>* beta,
-              std::complex<double>* y, const int* incy, const char* routine_name, int,
+              std::complex<double>* y, const int* incy, const char* routine_name, int uplo_len,
               int routine_name_len) {
     qv::trace_vendor<kF06scf>(f06scfn_, qv::vendor::zhemv, call_vendor, sorder, uplo, n, alpha, a, lda, x, incx,
-                              beta, y, incy, routine_name, 1, routine_name_len);
+                              beta, y, incy, routine_name, uplo_len, routine_name_len);
 }
 void f06scf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* a,
              const int* lda, const std::complex<double>* x, const int* incx, const std::complex<double>* beta,
@@ -47,10 +47,10 @@ void f06scf_(const char* uplo, const int* n, const std::complex<double>* alpha, 
 
 void f06pdft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const int* k,
               const double* alpha, const double* a, const int* lda, const double* x, const int* incx,
-              const double* beta, double* y, const int* incy, const char* routine_name, int,
+              const double* beta, double* y, const int* incy, const char* routine_name, int uplo_len,
               int routine_name_len) {
     qv::trace_vendor<kF06pdf>(f06pdfn_, qv::vendor::dsbmv, call_vendor, sorder, uplo, n, k, alpha, a, lda, x, incx,
-                              beta, y, incy, routine_name, 1, routine_name_len);
+                              beta, y, incy, routine_name, uplo_len, routine_name_len);
 }
 void f06pdf_(const char* uplo, const int* n, const int* k, const double* alpha, const double* a, const int* lda,
              const double* x, const int* incx, const double* beta, double* y, const int* incy, int) {
@@ -61,10 +61,10 @@ void f06pdf_(const char* uplo, const int* n, const int* k, const double* alpha, 
 void f06sdft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const int* k,
               const std::complex<double>* alpha, const std::complex<double>* a, const int* lda,
               const std::complex<double>* x, const int* incx, const std::complex<double>* beta,
-              std::complex<double>* y, const int* incy, const char* routine_name, int,
+              std::complex<double>* y, const int* incy, const char* routine_name, int uplo_len,
               int routine_name_len) {
     qv::trace_vendor<kF06sdf>(f06sdfn_, qv::vendor::zhbmv, call_vendor, sorder, uplo, n, k, alpha, a, lda, x, incx,
-                              beta, y, incy, routine_name, 1, routine_name_len);
+                              beta, y, incy, routine_name, uplo_len, routine_name_len);
 }
 void f06sdf_(const char* uplo, const int* n, const int* k, const std::complex<double>* alpha,
              const std::complex<double>* a, const int* lda, const std::complex<double>* x, const int* incx,
@@ -75,9 +75,9 @@ void f06sdf_(const char* uplo, const int* n, const int* k, const std::complex<do
 
 void f06peft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
               const double* ap, const double* x, const int* incx, const double* beta, double* y, const int* incy,
-              const char* routine_name, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int routine_name_len) {
     qv::trace_vendor<kF06pef>(f06pefn_, qv::vendor::dspmv, call_vendor, sorder, uplo, n, alpha, ap, x, incx, beta,
-                              y, incy, routine_name, 1, routine_name_len);
+                              y, incy, routine_name, uplo_len, routine_name_len);
 }
 void f06pef_(const char* uplo, const int* n, const double* alpha, const double* ap, const double* x,
              const int* incx, const double* beta, double* y, const int* incy, int) {
@@ -88,9 +88,9 @@ void f06pef_(const char* uplo, const int* n, const double* alpha, const double* 
 void f06seft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n,
               const std::complex<double>* alpha, const std::complex<double>* ap, const std::complex<double>* x,
               const int* incx, const std::complex<double>* beta, std::complex<double>* y, const int* incy,
-              const char* routine_name, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int routine_name_len) {
     qv::trace_vendor<kF06sef>(f06sefn_, qv::vendor::zhpmv, call_vendor, sorder, uplo, n, alpha, ap, x, incx, beta,
-                              y, incy, routine_name, 1, routine_name_len);
+                              y, incy, routine_name, uplo_len, routine_name_len);
 }
 void f06sef_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* ap,
              const std::complex<double>* x, const int* incx, const std::complex<double>* beta,

@@ -20,9 +20,9 @@ extern "C" {
 
 void f06pfft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
               const int* n, const double* a, const int* lda, double* x, const int* incx, const char* routine_name,
-              int, int, int, int routine_name_len) {
+              int uplo_len, int trans_len, int diag_len, int routine_name_len) {
     qv::trace_vendor<kF06pff>(f06pffn_, qv::vendor::dtrmv, call_vendor, sorder, uplo, trans, diag, n, a, lda, x,
-                              incx, routine_name, 1, 1, 1, routine_name_len);
+                              incx, routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06pff_(const char* uplo, const char* trans, const char* diag, const int* n, const double* a, const int* lda,
              double* x, const int* incx, int, int, int) {
@@ -32,9 +32,9 @@ void f06pff_(const char* uplo, const char* trans, const char* diag, const int* n
 
 void f06pgft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
               const int* n, const int* k, const double* a, const int* lda, double* x, const int* incx,
-              const char* routine_name, int, int, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int trans_len, int diag_len, int routine_name_len) {
     qv::trace_vendor<kF06pgf>(f06pgfn_, qv::vendor::dtbmv, call_vendor, sorder, uplo, trans, diag, n, k, a, lda, x,
-                              incx, routine_name, 1, 1, 1, routine_name_len);
+                              incx, routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06pgf_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k, const double* a,
              const int* lda, double* x, const int* incx, int, int, int) {
@@ -43,10 +43,10 @@ void f06pgf_(const char* uplo, const char* trans, const char* diag, const int* n
 }
 
 void f06phft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
-              const int* n, const double* ap, double* x, const int* incx, const char* routine_name, int,
-              int, int, int routine_name_len) {
+              const int* n, const double* ap, double* x, const int* incx, const char* routine_name, int uplo_len,
+              int trans_len, int diag_len, int routine_name_len) {
     qv::trace_vendor<kF06phf>(f06phfn_, qv::vendor::dtpmv, call_vendor, sorder, uplo, trans, diag, n, ap, x, incx,
-                              routine_name, 1, 1, 1, routine_name_len);
+                              routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06phf_(const char* uplo, const char* trans, const char* diag, const int* n, const double* ap, double* x,
              const int* incx, int, int, int) {
@@ -55,9 +55,9 @@ void f06phf_(const char* uplo, const char* trans, const char* diag, const int* n
 
 void f06sfft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
               const int* n, const std::complex<double>* a, const int* lda, std::complex<double>* x, const int* incx,
-              const char* routine_name, int, int, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int trans_len, int diag_len, int routine_name_len) {
     qv::trace_vendor<kF06sff>(f06sffn_, qv::vendor::ztrmv, call_vendor, sorder, uplo, trans, diag, n, a, lda, x,
-                              incx, routine_name, 1, 1, 1, routine_name_len);
+                              incx, routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06sff_(const char* uplo, const char* trans, const char* diag, const int* n, const std::complex<double>* a,
              const int* lda, std::complex<double>* x, const int* incx, int, int, int) {
@@ -67,10 +67,10 @@ void f06sff_(const char* uplo, const char* trans, const char* diag, const int* n
 
 void f06sgft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
               const int* n, const int* k, const std::complex<double>* a, const int* lda, std::complex<double>* x,
-              const int* incx, const char* routine_name, int, int, int,
+              const int* incx, const char* routine_name, int uplo_len, int trans_len, int diag_len,
               int routine_name_len) {
     qv::trace_vendor<kF06sgf>(f06sgfn_, qv::vendor::ztbmv, call_vendor, sorder, uplo, trans, diag, n, k, a, lda, x,
-                              incx, routine_name, 1, 1, 1, routine_name_len);
+                              incx, routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06sgf_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k,
              const std::complex<double>* a, const int* lda, std::complex<double>* x, const int* incx, int, int,
@@ -81,9 +81,9 @@ void f06sgf_(const char* uplo, const char* trans, const char* diag, const int* n
 
 void f06shft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
               const int* n, const std::complex<double>* ap, std::complex<double>* x, const int* incx,
-              const char* routine_name, int, int, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int trans_len, int diag_len, int routine_name_len) {
     qv::trace_vendor<kF06shf>(f06shfn_, qv::vendor::ztpmv, call_vendor, sorder, uplo, trans, diag, n, ap, x, incx,
-                              routine_name, 1, 1, 1, routine_name_len);
+                              routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06shf_(const char* uplo, const char* trans, const char* diag, const int* n, const std::complex<double>* ap,
              std::complex<double>* x, const int* incx, int, int, int) {

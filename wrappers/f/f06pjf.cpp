@@ -20,9 +20,9 @@ extern "C" {
 
 void f06pjft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
               const int* n, const double* a, const int* lda, double* x, const int* incx, const char* routine_name,
-              int, int, int, int routine_name_len) {
+              int uplo_len, int trans_len, int diag_len, int routine_name_len) {
     qv::trace_vendor<kF06pjf>(f06pjfn_, qv::vendor::dtrsv, call_vendor, sorder, uplo, trans, diag, n, a, lda, x,
-                              incx, routine_name, 1, 1, 1, routine_name_len);
+                              incx, routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06pjf_(const char* uplo, const char* trans, const char* diag, const int* n, const double* a, const int* lda,
              double* x, const int* incx, int, int, int) {
@@ -32,9 +32,9 @@ void f06pjf_(const char* uplo, const char* trans, const char* diag, const int* n
 
 void f06pkft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
               const int* n, const int* k, const double* a, const int* lda, double* x, const int* incx,
-              const char* routine_name, int, int, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int trans_len, int diag_len, int routine_name_len) {
     qv::trace_vendor<kF06pkf>(f06pkfn_, qv::vendor::dtbsv, call_vendor, sorder, uplo, trans, diag, n, k, a, lda, x,
-                              incx, routine_name, 1, 1, 1, routine_name_len);
+                              incx, routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06pkf_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k, const double* a,
              const int* lda, double* x, const int* incx, int, int, int) {
@@ -43,10 +43,10 @@ void f06pkf_(const char* uplo, const char* trans, const char* diag, const int* n
 }
 
 void f06plft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
-              const int* n, const double* ap, double* x, const int* incx, const char* routine_name, int,
-              int, int, int routine_name_len) {
+              const int* n, const double* ap, double* x, const int* incx, const char* routine_name, int uplo_len,
+              int trans_len, int diag_len, int routine_name_len) {
     qv::trace_vendor<kF06plf>(f06plfn_, qv::vendor::dtpsv, call_vendor, sorder, uplo, trans, diag, n, ap, x, incx,
-                              routine_name, 1, 1, 1, routine_name_len);
+                              routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06plf_(const char* uplo, const char* trans, const char* diag, const int* n, const double* ap, double* x,
              const int* incx, int, int, int) {
@@ -55,9 +55,9 @@ void f06plf_(const char* uplo, const char* trans, const char* diag, const int* n
 
 void f06sjft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
               const int* n, const std::complex<double>* a, const int* lda, std::complex<double>* x, const int* incx,
-              const char* routine_name, int, int, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int trans_len, int diag_len, int routine_name_len) {
     qv::trace_vendor<kF06sjf>(f06sjfn_, qv::vendor::ztrsv, call_vendor, sorder, uplo, trans, diag, n, a, lda, x,
-                              incx, routine_name, 1, 1, 1, routine_name_len);
+                              incx, routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06sjf_(const char* uplo, const char* trans, const char* diag, const int* n, const std::complex<double>* a,
              const int* lda, std::complex<double>* x, const int* incx, int, int, int) {
@@ -67,10 +67,10 @@ void f06sjf_(const char* uplo, const char* trans, const char* diag, const int* n
 
 void f06skft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
               const int* n, const int* k, const std::complex<double>* a, const int* lda, std::complex<double>* x,
-              const int* incx, const char* routine_name, int, int, int,
+              const int* incx, const char* routine_name, int uplo_len, int trans_len, int diag_len,
               int routine_name_len) {
     qv::trace_vendor<kF06skf>(f06skfn_, qv::vendor::ztbsv, call_vendor, sorder, uplo, trans, diag, n, k, a, lda, x,
-                              incx, routine_name, 1, 1, 1, routine_name_len);
+                              incx, routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06skf_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k,
              const std::complex<double>* a, const int* lda, std::complex<double>* x, const int* incx, int, int,
@@ -81,9 +81,9 @@ void f06skf_(const char* uplo, const char* trans, const char* diag, const int* n
 
 void f06slft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
               const int* n, const std::complex<double>* ap, std::complex<double>* x, const int* incx,
-              const char* routine_name, int, int, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int trans_len, int diag_len, int routine_name_len) {
     qv::trace_vendor<kF06slf>(f06slfn_, qv::vendor::ztpsv, call_vendor, sorder, uplo, trans, diag, n, ap, x, incx,
-                              routine_name, 1, 1, 1, routine_name_len);
+                              routine_name, uplo_len, trans_len, diag_len, routine_name_len);
 }
 void f06slf_(const char* uplo, const char* trans, const char* diag, const int* n, const std::complex<double>* ap,
              std::complex<double>* x, const int* incx, int, int, int) {

@@ -21,10 +21,10 @@ constexpr auto kF06ssf = syr_routine<std::complex<double>, Form::Packed, 2>("F06
 extern "C" {
 
 void f06ppft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
-              const double* x, const int* incx, double* a, const int* lda, const char* routine_name, int,
+              const double* x, const int* incx, double* a, const int* lda, const char* routine_name, int uplo_len,
               int routine_name_len) {
     qv::trace_vendor<kF06ppf>(f06ppfn_, qv::vendor::dsyr, call_vendor, sorder, uplo, n, alpha, x, incx, a, lda,
-                              routine_name, 1, routine_name_len);
+                              routine_name, uplo_len, routine_name_len);
 }
 void f06ppf_(const char* uplo, const int* n, const double* alpha, const double* x, const int* incx, double* a,
              const int* lda, int) {
@@ -32,10 +32,10 @@ void f06ppf_(const char* uplo, const int* n, const double* alpha, const double* 
 }
 
 void f06pqft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
-              const double* x, const int* incx, double* ap, const char* routine_name, int,
+              const double* x, const int* incx, double* ap, const char* routine_name, int uplo_len,
               int routine_name_len) {
     qv::trace_vendor<kF06pqf>(f06pqfn_, qv::vendor::dspr, call_vendor, sorder, uplo, n, alpha, x, incx, ap,
-                              routine_name, 1, routine_name_len);
+                              routine_name, uplo_len, routine_name_len);
 }
 void f06pqf_(const char* uplo, const int* n, const double* alpha, const double* x, const int* incx, double* ap,
              int) {
@@ -44,9 +44,9 @@ void f06pqf_(const char* uplo, const int* n, const double* alpha, const double* 
 
 void f06prft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
               const double* x, const int* incx, const double* y, const int* incy, double* a, const int* lda,
-              const char* routine_name, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int routine_name_len) {
     qv::trace_vendor<kF06prf>(f06prfn_, qv::vendor::dsyr2, call_vendor, sorder, uplo, n, alpha, x, incx, y, incy, a,
-                              lda, routine_name, 1, routine_name_len);
+                              lda, routine_name, uplo_len, routine_name_len);
 }
 void f06prf_(const char* uplo, const int* n, const double* alpha, const double* x, const int* incx, const double* y,
              const int* incy, double* a, const int* lda, int) {
@@ -55,9 +55,9 @@ void f06prf_(const char* uplo, const int* n, const double* alpha, const double* 
 
 void f06psft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
               const double* x, const int* incx, const double* y, const int* incy, double* ap,
-              const char* routine_name, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int routine_name_len) {
     qv::trace_vendor<kF06psf>(f06psfn_, qv::vendor::dspr2, call_vendor, sorder, uplo, n, alpha, x, incx, y, incy,
-                              ap, routine_name, 1, routine_name_len);
+                              ap, routine_name, uplo_len, routine_name_len);
 }
 void f06psf_(const char* uplo, const int* n, const double* alpha, const double* x, const int* incx, const double* y,
              const int* incy, double* ap, int) {
@@ -66,9 +66,9 @@ void f06psf_(const char* uplo, const int* n, const double* alpha, const double* 
 
 void f06spft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
               const std::complex<double>* x, const int* incx, std::complex<double>* a, const int* lda,
-              const char* routine_name, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int routine_name_len) {
     qv::trace_vendor<kF06spf>(f06spfn_, qv::vendor::zher, call_vendor, sorder, uplo, n, alpha, x, incx, a, lda,
-                              routine_name, 1, routine_name_len);
+                              routine_name, uplo_len, routine_name_len);
 }
 void f06spf_(const char* uplo, const int* n, const double* alpha, const std::complex<double>* x, const int* incx,
              std::complex<double>* a, const int* lda, int) {
@@ -77,9 +77,9 @@ void f06spf_(const char* uplo, const int* n, const double* alpha, const std::com
 
 void f06sqft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
               const std::complex<double>* x, const int* incx, std::complex<double>* ap, const char* routine_name,
-              int, int routine_name_len) {
+              int uplo_len, int routine_name_len) {
     qv::trace_vendor<kF06sqf>(f06sqfn_, qv::vendor::zhpr, call_vendor, sorder, uplo, n, alpha, x, incx, ap,
-                              routine_name, 1, routine_name_len);
+                              routine_name, uplo_len, routine_name_len);
 }
 void f06sqf_(const char* uplo, const int* n, const double* alpha, const std::complex<double>* x, const int* incx,
              std::complex<double>* ap, int) {
@@ -89,9 +89,9 @@ void f06sqf_(const char* uplo, const int* n, const double* alpha, const std::com
 void f06srft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n,
               const std::complex<double>* alpha, const std::complex<double>* x, const int* incx,
               const std::complex<double>* y, const int* incy, std::complex<double>* a, const int* lda,
-              const char* routine_name, int, int routine_name_len) {
+              const char* routine_name, int uplo_len, int routine_name_len) {
     qv::trace_vendor<kF06srf>(f06srfn_, qv::vendor::zher2, call_vendor, sorder, uplo, n, alpha, x, incx, y, incy, a,
-                              lda, routine_name, 1, routine_name_len);
+                              lda, routine_name, uplo_len, routine_name_len);
 }
 void f06srf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
              const int* incx, const std::complex<double>* y, const int* incy, std::complex<double>* a,
@@ -102,9 +102,9 @@ void f06srf_(const char* uplo, const int* n, const std::complex<double>* alpha, 
 void f06ssft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n,
               const std::complex<double>* alpha, const std::complex<double>* x, const int* incx,
               const std::complex<double>* y, const int* incy, std::complex<double>* ap, const char* routine_name,
-              int, int routine_name_len) {
+              int uplo_len, int routine_name_len) {
     qv::trace_vendor<kF06ssf>(f06ssfn_, qv::vendor::zhpr2, call_vendor, sorder, uplo, n, alpha, x, incx, y, incy,
-                              ap, routine_name, 1, routine_name_len);
+                              ap, routine_name, uplo_len, routine_name_len);
 }
 void f06ssf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
              const int* incx, const std::complex<double>* y, const int* incy, std::complex<double>* ap, int) {

@@ -31,7 +31,7 @@ int logged_cols(const qv::ArgView& v) {
 
 template <class T, class P>
 constexpr auto interchange_args() {
-    return args(sorder(), in<char>("SIDE"), in<char>("TRANS"), in<int>("N"),
+    return args(sorder(), letter("SIDE"), letter("TRANS"), in<int>("N"),
                 in<P>("PERM", ext::fn(+[](const qv::ArgView& v) { return std::max(v.i("N"), 1); })), in<int>("K"),
                 inout<T>("B", ext::max0("LDB"), ext::fn(logged_cols<P>)), in<int>("LDB"));
 }
@@ -44,35 +44,35 @@ static_assert(kF06qjf.args[kPermArg].name[0] == 'P');
 
 extern "C" {
 void f06qjft_(const int* sorder, const char* side, const char* trans, const int* n, const int* perm, const int* k,
-              double* b, const int* ldb, int, int) {
-    qv::trace<kF06qjf>(f06qjfn_, sorder, side, trans, n, perm, k, b, ldb, 1, 1);
+              double* b, const int* ldb, int side_len, int trans_len) {
+    qv::trace<kF06qjf>(f06qjfn_, sorder, side, trans, n, perm, k, b, ldb, side_len, trans_len);
 }
 void f06qjf_(const char* side, const char* trans, const int* n, const int* perm, const int* k, double* b,
-             const int* ldb, int, int) {
+             const int* ldb, int side_len, int trans_len) {
     f06qjft_(&qv::kSorderColumnMajor, side, trans, n, perm, k, b, ldb, 1, 1);
 }
 void f06qkft_(const int* sorder, const char* side, const char* trans, const int* n, const double* perm, const int* k,
-              double* b, const int* ldb, int, int) {
-    qv::trace<kF06qkf>(f06qkfn_, sorder, side, trans, n, perm, k, b, ldb, 1, 1);
+              double* b, const int* ldb, int side_len, int trans_len) {
+    qv::trace<kF06qkf>(f06qkfn_, sorder, side, trans, n, perm, k, b, ldb, side_len, trans_len);
 }
 void f06qkf_(const char* side, const char* trans, const int* n, const double* perm, const int* k, double* b,
-             const int* ldb, int, int) {
+             const int* ldb, int side_len, int trans_len) {
     f06qkft_(&qv::kSorderColumnMajor, side, trans, n, perm, k, b, ldb, 1, 1);
 }
 void f06vjft_(const int* sorder, const char* side, const char* trans, const int* n, const int* perm, const int* k,
-              qv_complex* b, const int* ldb, int, int) {
-    qv::trace<kF06vjf>(f06vjfn_, sorder, side, trans, n, perm, k, b, ldb, 1, 1);
+              qv_complex* b, const int* ldb, int side_len, int trans_len) {
+    qv::trace<kF06vjf>(f06vjfn_, sorder, side, trans, n, perm, k, b, ldb, side_len, trans_len);
 }
 void f06vjf_(const char* side, const char* trans, const int* n, const int* perm, const int* k, qv_complex* b,
-             const int* ldb, int, int) {
+             const int* ldb, int side_len, int trans_len) {
     f06vjft_(&qv::kSorderColumnMajor, side, trans, n, perm, k, b, ldb, 1, 1);
 }
 void f06vkft_(const int* sorder, const char* side, const char* trans, const int* n, const double* perm,
-              const int* k, qv_complex* b, const int* ldb, int, int) {
-    qv::trace<kF06vkf>(f06vkfn_, sorder, side, trans, n, perm, k, b, ldb, 1, 1);
+              const int* k, qv_complex* b, const int* ldb, int side_len, int trans_len) {
+    qv::trace<kF06vkf>(f06vkfn_, sorder, side, trans, n, perm, k, b, ldb, side_len, trans_len);
 }
 void f06vkf_(const char* side, const char* trans, const int* n, const double* perm, const int* k, qv_complex* b,
-             const int* ldb, int, int) {
+             const int* ldb, int side_len, int trans_len) {
     f06vkft_(&qv::kSorderColumnMajor, side, trans, n, perm, k, b, ldb, 1, 1);
 }
 }  // extern "C"

@@ -19,7 +19,7 @@ constexpr qv::Extent kMax0K2 = ext::fn(+[](const qv::ArgView& v) { return std::m
 template <class TA, class TC = double, class TS = TA>
 constexpr auto side_rotations(const char* name, Dir dc, qv::Extent c_len, qv::Extent s_len = kK2K1) {
     return qv::Routine{.name = name,
-                       .args = args(sorder(), in<char>("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"),
+                       .args = args(sorder(), letter("SIDE"), in<int>("N"), in<int>("K1"), in<int>("K2"),
                                     make<TC>("C", dc, c_len), inout<TS>("S", s_len),
                                     inout<TA>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"))};
 }
@@ -39,8 +39,8 @@ constexpr auto kF06twf = side_rotations<cplx>("F06TWF", Dir::In, kK2K1);
 extern "C" {
 
 void f06qrft_(const int* sorder, const char* side, const int* n, const int* k1, const int* k2, double* c, double* s,
-              double* a, const int* lda, int) {
-    qv::trace<kF06qrf>(f06qrfn_, sorder, side, n, k1, k2, c, s, a, lda, 1);
+              double* a, const int* lda, int side_len) {
+    qv::trace<kF06qrf>(f06qrfn_, sorder, side, n, k1, k2, c, s, a, lda, side_len);
 }
 void f06qrf_(const char* side, const int* n, const int* k1, const int* k2, double* c, double* s, double* a,
              const int* lda, int) {
@@ -48,8 +48,8 @@ void f06qrf_(const char* side, const int* n, const int* k1, const int* k2, doubl
 }
 
 void f06qsft_(const int* sorder, const char* side, const int* n, const int* k1, const int* k2, double* c, double* s,
-              double* a, const int* lda, int) {
-    qv::trace<kF06qsf>(f06qsfn_, sorder, side, n, k1, k2, c, s, a, lda, 1);
+              double* a, const int* lda, int side_len) {
+    qv::trace<kF06qsf>(f06qsfn_, sorder, side, n, k1, k2, c, s, a, lda, side_len);
 }
 void f06qsf_(const char* side, const int* n, const int* k1, const int* k2, double* c, double* s, double* a,
              const int* lda, int) {
@@ -57,8 +57,8 @@ void f06qsf_(const char* side, const int* n, const int* k1, const int* k2, doubl
 }
 
 void f06qtft_(const int* sorder, const char* side, const int* n, const int* k1, const int* k2, double* c, double* s,
-              double* a, const int* lda, int) {
-    qv::trace<kF06qtf>(f06qtfn_, sorder, side, n, k1, k2, c, s, a, lda, 1);
+              double* a, const int* lda, int side_len) {
+    qv::trace<kF06qtf>(f06qtfn_, sorder, side, n, k1, k2, c, s, a, lda, side_len);
 }
 void f06qtf_(const char* side, const int* n, const int* k1, const int* k2, double* c, double* s, double* a,
              const int* lda, int) {
@@ -66,8 +66,8 @@ void f06qtf_(const char* side, const int* n, const int* k1, const int* k2, doubl
 }
 
 void f06qvft_(const int* sorder, const char* side, const int* n, const int* k1, const int* k2, const double* c,
-              double* s, double* a, const int* lda, int) {
-    qv::trace<kF06qvf>(f06qvfn_, sorder, side, n, k1, k2, c, s, a, lda, 1);
+              double* s, double* a, const int* lda, int side_len) {
+    qv::trace<kF06qvf>(f06qvfn_, sorder, side, n, k1, k2, c, s, a, lda, side_len);
 }
 void f06qvf_(const char* side, const int* n, const int* k1, const int* k2, const double* c, double* s, double* a,
              const int* lda, int) {
@@ -75,8 +75,8 @@ void f06qvf_(const char* side, const int* n, const int* k1, const int* k2, const
 }
 
 void f06qwft_(const int* sorder, const char* side, const int* n, const int* k1, const int* k2, const double* c,
-              double* s, double* a, const int* lda, int) {
-    qv::trace<kF06qwf>(f06qwfn_, sorder, side, n, k1, k2, c, s, a, lda, 1);
+              double* s, double* a, const int* lda, int side_len) {
+    qv::trace<kF06qwf>(f06qwfn_, sorder, side, n, k1, k2, c, s, a, lda, side_len);
 }
 void f06qwf_(const char* side, const int* n, const int* k1, const int* k2, const double* c, double* s, double* a,
              const int* lda, int) {
@@ -84,8 +84,8 @@ void f06qwf_(const char* side, const int* n, const int* k1, const int* k2, const
 }
 
 void f06trft_(const int* sorder, const char* side, const int* n, const int* k1, const int* k2,
-              std::complex<double>* c, double* s, std::complex<double>* a, const int* lda, int) {
-    qv::trace<kF06trf>(f06trfn_, sorder, side, n, k1, k2, c, s, a, lda, 1);
+              std::complex<double>* c, double* s, std::complex<double>* a, const int* lda, int side_len) {
+    qv::trace<kF06trf>(f06trfn_, sorder, side, n, k1, k2, c, s, a, lda, side_len);
 }
 void f06trf_(const char* side, const int* n, const int* k1, const int* k2, std::complex<double>* c, double* s,
              std::complex<double>* a, const int* lda, int) {
@@ -93,8 +93,8 @@ void f06trf_(const char* side, const int* n, const int* k1, const int* k2, std::
 }
 
 void f06tsft_(const int* sorder, const char* side, const int* n, const int* k1, const int* k2, double* c,
-              std::complex<double>* s, std::complex<double>* a, const int* lda, int) {
-    qv::trace<kF06tsf>(f06tsfn_, sorder, side, n, k1, k2, c, s, a, lda, 1);
+              std::complex<double>* s, std::complex<double>* a, const int* lda, int side_len) {
+    qv::trace<kF06tsf>(f06tsfn_, sorder, side, n, k1, k2, c, s, a, lda, side_len);
 }
 void f06tsf_(const char* side, const int* n, const int* k1, const int* k2, double* c, std::complex<double>* s,
              std::complex<double>* a, const int* lda, int) {
@@ -102,8 +102,8 @@ void f06tsf_(const char* side, const int* n, const int* k1, const int* k2, doubl
 }
 
 void f06ttft_(const int* sorder, const char* side, const int* n, const int* k1, const int* k2, double* c,
-              std::complex<double>* s, std::complex<double>* a, const int* lda, int) {
-    qv::trace<kF06ttf>(f06ttfn_, sorder, side, n, k1, k2, c, s, a, lda, 1);
+              std::complex<double>* s, std::complex<double>* a, const int* lda, int side_len) {
+    qv::trace<kF06ttf>(f06ttfn_, sorder, side, n, k1, k2, c, s, a, lda, side_len);
 }
 void f06ttf_(const char* side, const int* n, const int* k1, const int* k2, double* c, std::complex<double>* s,
              std::complex<double>* a, const int* lda, int) {
@@ -111,8 +111,8 @@ void f06ttf_(const char* side, const int* n, const int* k1, const int* k2, doubl
 }
 
 void f06tvft_(const int* sorder, const char* side, const int* n, const int* k1, const int* k2,
-              const std::complex<double>* c, double* s, std::complex<double>* a, const int* lda, int) {
-    qv::trace<kF06tvf>(f06tvfn_, sorder, side, n, k1, k2, c, s, a, lda, 1);
+              const std::complex<double>* c, double* s, std::complex<double>* a, const int* lda, int side_len) {
+    qv::trace<kF06tvf>(f06tvfn_, sorder, side, n, k1, k2, c, s, a, lda, side_len);
 }
 void f06tvf_(const char* side, const int* n, const int* k1, const int* k2, const std::complex<double>* c, double* s,
              std::complex<double>* a, const int* lda, int) {
@@ -120,8 +120,8 @@ void f06tvf_(const char* side, const int* n, const int* k1, const int* k2, const
 }
 
 void f06twft_(const int* sorder, const char* side, const int* n, const int* k1, const int* k2, const double* c,
-              std::complex<double>* s, std::complex<double>* a, const int* lda, int) {
-    qv::trace<kF06twf>(f06twfn_, sorder, side, n, k1, k2, c, s, a, lda, 1);
+              std::complex<double>* s, std::complex<double>* a, const int* lda, int side_len) {
+    qv::trace<kF06twf>(f06twfn_, sorder, side, n, k1, k2, c, s, a, lda, side_len);
 }
 void f06twf_(const char* side, const int* n, const int* k1, const int* k2, const double* c, std::complex<double>* s,
              std::complex<double>* a, const int* lda, int) {

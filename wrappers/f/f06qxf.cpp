@@ -18,7 +18,7 @@ constexpr qv::Extent kMax1N = ext::fn(+[](const qv::ArgView& v) { return std::ma
 template <class TA, class TC = double, class TS = TA>
 constexpr auto side_sequence(const char* name, qv::Extent len = kK2K1) {
     return qv::Routine{.name = name,
-                       .args = args(sorder(), in<char>("SIDE"), in<char>("PIVOT"), in<char>("DIRECT"), in<int>("M"),
+                       .args = args(sorder(), letter("SIDE"), letter("PIVOT"), letter("DIRECT"), in<int>("M"),
                                     in<int>("N"), in<int>("K1"), in<int>("K2"), in<TC>("C", len), in<TS>("S", len),
                                     inout<TA>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"))};
 }
@@ -26,7 +26,7 @@ constexpr auto side_sequence(const char* name, qv::Extent len = kK2K1) {
 template <class T>
 constexpr auto uplo_sequence(const char* name) {
     return qv::Routine{.name = name,
-                       .args = args(sorder(), in<char>("UPLO"), in<char>("PIVOT"), in<char>("DIRECT"), in<int>("N"),
+                       .args = args(sorder(), letter("UPLO"), letter("PIVOT"), letter("DIRECT"), in<int>("N"),
                                     in<int>("K1"), in<int>("K2"), in<double>("C", kK2K1), in<T>("S", kK2K1),
                                     inout<T>("A", ext::max0("LDA"), kMax1N), in<int>("LDA"))};
 }
@@ -43,8 +43,9 @@ extern "C" {
 
 void f06qxft_(const int* sorder, const char* side, const char* pivot, const char* direct, const int* m,
               const int* n, const int* k1, const int* k2, const double* c, const double* s, double* a,
-              const int* lda, int, int, int) {
-    qv::trace<kF06qxf>(f06qxfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, 1, 1, 1);
+              const int* lda, int side_len, int pivot_len, int direct_len) {
+    qv::trace<kF06qxf>(f06qxfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, side_len, pivot_len,
+                       direct_len);
 }
 void f06qxf_(const char* side, const char* pivot, const char* direct, const int* m, const int* n, const int* k1,
              const int* k2, const double* c, const double* s, double* a, const int* lda, int, int, int) {
@@ -53,8 +54,9 @@ void f06qxf_(const char* side, const char* pivot, const char* direct, const int*
 
 void f06vxft_(const int* sorder, const char* side, const char* pivot, const char* direct, const int* m,
               const int* n, const int* k1, const int* k2, const double* c, const double* s, std::complex<double>* a,
-              const int* lda, int, int, int) {
-    qv::trace<kF06vxf>(f06vxfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, 1, 1, 1);
+              const int* lda, int side_len, int pivot_len, int direct_len) {
+    qv::trace<kF06vxf>(f06vxfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, side_len, pivot_len,
+                       direct_len);
 }
 void f06vxf_(const char* side, const char* pivot, const char* direct, const int* m, const int* n, const int* k1,
              const int* k2, const double* c, const double* s, std::complex<double>* a, const int* lda, int, int,
@@ -64,8 +66,9 @@ void f06vxf_(const char* side, const char* pivot, const char* direct, const int*
 
 void f06txft_(const int* sorder, const char* side, const char* pivot, const char* direct, const int* m,
               const int* n, const int* k1, const int* k2, const double* c, const std::complex<double>* s,
-              std::complex<double>* a, const int* lda, int, int, int) {
-    qv::trace<kF06txf>(f06txfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, 1, 1, 1);
+              std::complex<double>* a, const int* lda, int side_len, int pivot_len, int direct_len) {
+    qv::trace<kF06txf>(f06txfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, side_len, pivot_len,
+                       direct_len);
 }
 void f06txf_(const char* side, const char* pivot, const char* direct, const int* m, const int* n, const int* k1,
              const int* k2, const double* c, const std::complex<double>* s, std::complex<double>* a, const int* lda,
@@ -75,8 +78,9 @@ void f06txf_(const char* side, const char* pivot, const char* direct, const int*
 
 void f06tyft_(const int* sorder, const char* side, const char* pivot, const char* direct, const int* m,
               const int* n, const int* k1, const int* k2, const std::complex<double>* c, const double* s,
-              std::complex<double>* a, const int* lda, int, int, int) {
-    qv::trace<kF06tyf>(f06tyfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, 1, 1, 1);
+              std::complex<double>* a, const int* lda, int side_len, int pivot_len, int direct_len) {
+    qv::trace<kF06tyf>(f06tyfn_, sorder, side, pivot, direct, m, n, k1, k2, c, s, a, lda, side_len, pivot_len,
+                       direct_len);
 }
 void f06tyf_(const char* side, const char* pivot, const char* direct, const int* m, const int* n, const int* k1,
              const int* k2, const std::complex<double>* c, const double* s, std::complex<double>* a, const int* lda,
@@ -86,8 +90,9 @@ void f06tyf_(const char* side, const char* pivot, const char* direct, const int*
 
 void f06qmft_(const int* sorder, const char* uplo, const char* pivot, const char* direct, const int* n,
               const int* k1, const int* k2, const double* c, const double* s, double* a, const int* lda,
-              int, int, int) {
-    qv::trace<kF06qmf>(f06qmfn_, sorder, uplo, pivot, direct, n, k1, k2, c, s, a, lda, 1, 1, 1);
+              int uplo_len, int pivot_len, int direct_len) {
+    qv::trace<kF06qmf>(f06qmfn_, sorder, uplo, pivot, direct, n, k1, k2, c, s, a, lda, uplo_len, pivot_len,
+                       direct_len);
 }
 void f06qmf_(const char* uplo, const char* pivot, const char* direct, const int* n, const int* k1, const int* k2,
              const double* c, const double* s, double* a, const int* lda, int, int, int) {
@@ -96,8 +101,9 @@ void f06qmf_(const char* uplo, const char* pivot, const char* direct, const int*
 
 void f06tmft_(const int* sorder, const char* uplo, const char* pivot, const char* direct, const int* n,
               const int* k1, const int* k2, const double* c, const std::complex<double>* s, std::complex<double>* a,
-              const int* lda, int, int, int) {
-    qv::trace<kF06tmf>(f06tmfn_, sorder, uplo, pivot, direct, n, k1, k2, c, s, a, lda, 1, 1, 1);
+              const int* lda, int uplo_len, int pivot_len, int direct_len) {
+    qv::trace<kF06tmf>(f06tmfn_, sorder, uplo, pivot, direct, n, k1, k2, c, s, a, lda, uplo_len, pivot_len,
+                       direct_len);
 }
 void f06tmf_(const char* uplo, const char* pivot, const char* direct, const int* n, const int* k1, const int* k2,
              const double* c, const std::complex<double>* s, std::complex<double>* a, const int* lda, int, int,

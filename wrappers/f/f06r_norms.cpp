@@ -30,55 +30,55 @@ constexpr auto kPacked = ext::fn(+[](const qv::ArgView& v) {
 
 template <class T>
 constexpr auto general_args() {
-    return args(sorder(), in<char>("NORM"), in<int>("M"), in<int>("N"), in<T>("A", ext::max0("LDA"), ext::arg("N")),
+    return args(sorder(), letter("NORM"), in<int>("M"), in<int>("N"), in<T>("A", ext::max0("LDA"), ext::arg("N")),
                 in<int>("LDA"), out<double>("WORK", kWorkM));
 }
 template <class T>
 constexpr auto band_args() {
-    return args(sorder(), in<char>("NORM"), in<int>("N"), in<int>("KL"), in<int>("KU"),
+    return args(sorder(), letter("NORM"), in<int>("N"), in<int>("KL"), in<int>("KU"),
                 in<T>("AB", ext::max0("LDAB"), ext::arg("N")), in<int>("LDAB"), out<double>("WORK", kWorkN));
 }
 template <class T>
 constexpr auto hessenberg_args() {
-    return args(sorder(), in<char>("NORM"), in<int>("N"), in<T>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
+    return args(sorder(), letter("NORM"), in<int>("N"), in<T>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"),
                 out<double>("WORK", kWorkN));
 }
 template <class T>
 constexpr auto tridiag_args() {
-    return args(in<char>("NORM"), in<int>("N"), in<T>("DL", kNm1), in<T>("D", kN1), in<T>("DU", kNm1));
+    return args(letter("NORM"), in<int>("N"), in<T>("DL", kNm1), in<T>("D", kN1), in<T>("DU", kNm1));
 }
 template <class T>
 constexpr auto sym_full_args() {
-    return args(sorder(), in<char>("NORM"), in<char>("UPLO"), in<int>("N"), in<T>("A", ext::max0("LDA"), kN1),
+    return args(sorder(), letter("NORM"), letter("UPLO"), in<int>("N"), in<T>("A", ext::max0("LDA"), kN1),
                 in<int>("LDA"), out<double>("WORK", kWorkSym));
 }
 template <class T>
 constexpr auto sym_packed_args() {
-    return args(sorder(), in<char>("NORM"), in<char>("UPLO"), in<int>("N"), in<T>("AP", kPacked),
+    return args(sorder(), letter("NORM"), letter("UPLO"), in<int>("N"), in<T>("AP", kPacked),
                 out<double>("WORK", kWorkSym));
 }
 template <class T>
 constexpr auto sym_band_args() {
-    return args(sorder(), in<char>("NORM"), in<char>("UPLO"), in<int>("N"), in<int>("K"),
+    return args(sorder(), letter("NORM"), letter("UPLO"), in<int>("N"), in<int>("K"),
                 in<T>("AB", ext::max0("LDAB"), ext::arg("N")), in<int>("LDAB"), out<double>("WORK", kWorkSym));
 }
 template <class T>
 constexpr auto sym_tridiag_args() {
-    return args(in<char>("NORM"), in<int>("N"), in<double>("D", kN1), in<T>("E", kNm1));
+    return args(letter("NORM"), in<int>("N"), in<double>("D", kN1), in<T>("E", kNm1));
 }
 template <class T>
 constexpr auto trapezoid_args() {
-    return args(sorder(), in<char>("NORM"), in<char>("UPLO"), in<char>("DIAG"), in<int>("M"), in<int>("N"),
+    return args(sorder(), letter("NORM"), letter("UPLO"), letter("DIAG"), in<int>("M"), in<int>("N"),
                 in<T>("A", ext::max0("LDA"), ext::arg("N")), in<int>("LDA"), out<double>("WORK", kWorkM));
 }
 template <class T>
 constexpr auto tri_packed_args() {
-    return args(sorder(), in<char>("NORM"), in<char>("UPLO"), in<char>("DIAG"), in<int>("N"), in<T>("AP", kPacked),
+    return args(sorder(), letter("NORM"), letter("UPLO"), letter("DIAG"), in<int>("N"), in<T>("AP", kPacked),
                 out<double>("WORK", kWorkN));
 }
 template <class T>
 constexpr auto tri_band_args() {
-    return args(sorder(), in<char>("NORM"), in<char>("UPLO"), in<char>("DIAG"), in<int>("N"), in<int>("K"),
+    return args(sorder(), letter("NORM"), letter("UPLO"), letter("DIAG"), in<int>("N"), in<int>("K"),
                 in<T>("AB", ext::max0("LDAB"), ext::arg("N")), in<int>("LDAB"), out<double>("WORK", kWorkN));
 }
 
@@ -111,195 +111,195 @@ constexpr qv::Routine kF06ulf{.name = "F06ULF", .args = tri_band_args<cplx>()};
 
 extern "C" {
 double f06raft_(const int* sorder, const char* norm, const int* m, const int* n, const double* a, const int* lda,
-                double* work, int) {
-    return qv::trace<kF06raf>(f06rafn_, sorder, norm, m, n, a, lda, work, 1);
+                double* work, int norm_len) {
+    return qv::trace<kF06raf>(f06rafn_, sorder, norm, m, n, a, lda, work, norm_len);
 }
 double f06raf_(const char* norm, const int* m, const int* n, const double* a, const int* lda, double* work,
-               int) {
+               int norm_len) {
     return f06raft_(&qv::kSorderColumnMajor, norm, m, n, a, lda, work, 1);
 }
 double f06uaft_(const int* sorder, const char* norm, const int* m, const int* n, const qv_complex* a, const int* lda,
-                double* work, int) {
-    return qv::trace<kF06uaf>(f06uafn_, sorder, norm, m, n, a, lda, work, 1);
+                double* work, int norm_len) {
+    return qv::trace<kF06uaf>(f06uafn_, sorder, norm, m, n, a, lda, work, norm_len);
 }
 double f06uaf_(const char* norm, const int* m, const int* n, const qv_complex* a, const int* lda, double* work,
-               int) {
+               int norm_len) {
     return f06uaft_(&qv::kSorderColumnMajor, norm, m, n, a, lda, work, 1);
 }
 double f06rbft_(const int* sorder, const char* norm, const int* n, const int* kl, const int* ku, const double* ab,
-                const int* ldab, double* work, int) {
-    return qv::trace<kF06rbf>(f06rbfn_, sorder, norm, n, kl, ku, ab, ldab, work, 1);
+                const int* ldab, double* work, int norm_len) {
+    return qv::trace<kF06rbf>(f06rbfn_, sorder, norm, n, kl, ku, ab, ldab, work, norm_len);
 }
 double f06rbf_(const char* norm, const int* n, const int* kl, const int* ku, const double* ab, const int* ldab,
-               double* work, int) {
+               double* work, int norm_len) {
     return f06rbft_(&qv::kSorderColumnMajor, norm, n, kl, ku, ab, ldab, work, 1);
 }
 double f06ubft_(const int* sorder, const char* norm, const int* n, const int* kl, const int* ku, const qv_complex* ab,
-                const int* ldab, double* work, int) {
-    return qv::trace<kF06ubf>(f06ubfn_, sorder, norm, n, kl, ku, ab, ldab, work, 1);
+                const int* ldab, double* work, int norm_len) {
+    return qv::trace<kF06ubf>(f06ubfn_, sorder, norm, n, kl, ku, ab, ldab, work, norm_len);
 }
 double f06ubf_(const char* norm, const int* n, const int* kl, const int* ku, const qv_complex* ab, const int* ldab,
-               double* work, int) {
+               double* work, int norm_len) {
     return f06ubft_(&qv::kSorderColumnMajor, norm, n, kl, ku, ab, ldab, work, 1);
 }
 double f06rmft_(const int* sorder, const char* norm, const int* n, const double* a, const int* lda, double* work,
-                int) {
-    return qv::trace<kF06rmf>(f06rmfn_, sorder, norm, n, a, lda, work, 1);
+                int norm_len) {
+    return qv::trace<kF06rmf>(f06rmfn_, sorder, norm, n, a, lda, work, norm_len);
 }
-double f06rmf_(const char* norm, const int* n, const double* a, const int* lda, double* work, int) {
+double f06rmf_(const char* norm, const int* n, const double* a, const int* lda, double* work, int norm_len) {
     return f06rmft_(&qv::kSorderColumnMajor, norm, n, a, lda, work, 1);
 }
 double f06umft_(const int* sorder, const char* norm, const int* n, const qv_complex* a, const int* lda, double* work,
-                int) {
-    return qv::trace<kF06umf>(f06umfn_, sorder, norm, n, a, lda, work, 1);
+                int norm_len) {
+    return qv::trace<kF06umf>(f06umfn_, sorder, norm, n, a, lda, work, norm_len);
 }
-double f06umf_(const char* norm, const int* n, const qv_complex* a, const int* lda, double* work, int) {
+double f06umf_(const char* norm, const int* n, const qv_complex* a, const int* lda, double* work, int norm_len) {
     return f06umft_(&qv::kSorderColumnMajor, norm, n, a, lda, work, 1);
 }
-double f06rnft_(const char* norm, const int* n, const double* dl, const double* d, const double* du, int) {
-    return qv::trace<kF06rnf>(f06rnfn_, norm, n, dl, d, du, 1);
+double f06rnft_(const char* norm, const int* n, const double* dl, const double* d, const double* du, int norm_len) {
+    return qv::trace<kF06rnf>(f06rnfn_, norm, n, dl, d, du, norm_len);
 }
-double f06rnf_(const char* norm, const int* n, const double* dl, const double* d, const double* du, int) {
+double f06rnf_(const char* norm, const int* n, const double* dl, const double* d, const double* du, int norm_len) {
     return f06rnft_(norm, n, dl, d, du, 1);
 }
 double f06unft_(const char* norm, const int* n, const qv_complex* dl, const qv_complex* d, const qv_complex* du,
-                int) {
-    return qv::trace<kF06unf>(f06unfn_, norm, n, dl, d, du, 1);
+                int norm_len) {
+    return qv::trace<kF06unf>(f06unfn_, norm, n, dl, d, du, norm_len);
 }
 double f06unf_(const char* norm, const int* n, const qv_complex* dl, const qv_complex* d, const qv_complex* du,
-               int) {
+               int norm_len) {
     return f06unft_(norm, n, dl, d, du, 1);
 }
 double f06rcft_(const int* sorder, const char* norm, const char* uplo, const int* n, const double* a, const int* lda,
-                double* work, int, int) {
-    return qv::trace<kF06rcf>(f06rcfn_, sorder, norm, uplo, n, a, lda, work, 1, 1);
+                double* work, int norm_len, int uplo_len) {
+    return qv::trace<kF06rcf>(f06rcfn_, sorder, norm, uplo, n, a, lda, work, norm_len, uplo_len);
 }
 double f06rcf_(const char* norm, const char* uplo, const int* n, const double* a, const int* lda, double* work,
-               int, int) {
+               int norm_len, int uplo_len) {
     return f06rcft_(&qv::kSorderColumnMajor, norm, uplo, n, a, lda, work, 1, 1);
 }
 double f06ucft_(const int* sorder, const char* norm, const char* uplo, const int* n, const qv_complex* a,
-                const int* lda, double* work, int, int) {
-    return qv::trace<kF06ucf>(f06ucfn_, sorder, norm, uplo, n, a, lda, work, 1, 1);
+                const int* lda, double* work, int norm_len, int uplo_len) {
+    return qv::trace<kF06ucf>(f06ucfn_, sorder, norm, uplo, n, a, lda, work, norm_len, uplo_len);
 }
 double f06ucf_(const char* norm, const char* uplo, const int* n, const qv_complex* a, const int* lda, double* work,
-               int, int) {
+               int norm_len, int uplo_len) {
     return f06ucft_(&qv::kSorderColumnMajor, norm, uplo, n, a, lda, work, 1, 1);
 }
 double f06ufft_(const int* sorder, const char* norm, const char* uplo, const int* n, const qv_complex* a,
-                const int* lda, double* work, int, int) {
-    return qv::trace<kF06uff>(f06uffn_, sorder, norm, uplo, n, a, lda, work, 1, 1);
+                const int* lda, double* work, int norm_len, int uplo_len) {
+    return qv::trace<kF06uff>(f06uffn_, sorder, norm, uplo, n, a, lda, work, norm_len, uplo_len);
 }
 double f06uff_(const char* norm, const char* uplo, const int* n, const qv_complex* a, const int* lda, double* work,
-               int, int) {
+               int norm_len, int uplo_len) {
     return f06ufft_(&qv::kSorderColumnMajor, norm, uplo, n, a, lda, work, 1, 1);
 }
 double f06rdft_(const int* sorder, const char* norm, const char* uplo, const int* n, const double* ap, double* work,
-                int, int) {
-    return qv::trace<kF06rdf>(f06rdfn_, sorder, norm, uplo, n, ap, work, 1, 1);
+                int norm_len, int uplo_len) {
+    return qv::trace<kF06rdf>(f06rdfn_, sorder, norm, uplo, n, ap, work, norm_len, uplo_len);
 }
-double f06rdf_(const char* norm, const char* uplo, const int* n, const double* ap, double* work, int,
-               int) {
+double f06rdf_(const char* norm, const char* uplo, const int* n, const double* ap, double* work, int norm_len,
+               int uplo_len) {
     return f06rdft_(&qv::kSorderColumnMajor, norm, uplo, n, ap, work, 1, 1);
 }
 double f06udft_(const int* sorder, const char* norm, const char* uplo, const int* n, const qv_complex* ap, double* work,
-                int, int) {
-    return qv::trace<kF06udf>(f06udfn_, sorder, norm, uplo, n, ap, work, 1, 1);
+                int norm_len, int uplo_len) {
+    return qv::trace<kF06udf>(f06udfn_, sorder, norm, uplo, n, ap, work, norm_len, uplo_len);
 }
-double f06udf_(const char* norm, const char* uplo, const int* n, const qv_complex* ap, double* work, int,
-               int) {
+double f06udf_(const char* norm, const char* uplo, const int* n, const qv_complex* ap, double* work, int norm_len,
+               int uplo_len) {
     return f06udft_(&qv::kSorderColumnMajor, norm, uplo, n, ap, work, 1, 1);
 }
 double f06ugft_(const int* sorder, const char* norm, const char* uplo, const int* n, const qv_complex* ap, double* work,
-                int, int) {
-    return qv::trace<kF06ugf>(f06ugfn_, sorder, norm, uplo, n, ap, work, 1, 1);
+                int norm_len, int uplo_len) {
+    return qv::trace<kF06ugf>(f06ugfn_, sorder, norm, uplo, n, ap, work, norm_len, uplo_len);
 }
-double f06ugf_(const char* norm, const char* uplo, const int* n, const qv_complex* ap, double* work, int,
-               int) {
+double f06ugf_(const char* norm, const char* uplo, const int* n, const qv_complex* ap, double* work, int norm_len,
+               int uplo_len) {
     return f06ugft_(&qv::kSorderColumnMajor, norm, uplo, n, ap, work, 1, 1);
 }
 double f06reft_(const int* sorder, const char* norm, const char* uplo, const int* n, const int* k, const double* ab,
-                const int* ldab, double* work, int, int) {
-    return qv::trace<kF06ref>(f06refn_, sorder, norm, uplo, n, k, ab, ldab, work, 1, 1);
+                const int* ldab, double* work, int norm_len, int uplo_len) {
+    return qv::trace<kF06ref>(f06refn_, sorder, norm, uplo, n, k, ab, ldab, work, norm_len, uplo_len);
 }
 double f06ref_(const char* norm, const char* uplo, const int* n, const int* k, const double* ab, const int* ldab,
-               double* work, int, int) {
+               double* work, int norm_len, int uplo_len) {
     return f06reft_(&qv::kSorderColumnMajor, norm, uplo, n, k, ab, ldab, work, 1, 1);
 }
 double f06ueft_(const int* sorder, const char* norm, const char* uplo, const int* n, const int* k, const qv_complex* ab,
-                const int* ldab, double* work, int, int) {
-    return qv::trace<kF06uef>(f06uefn_, sorder, norm, uplo, n, k, ab, ldab, work, 1, 1);
+                const int* ldab, double* work, int norm_len, int uplo_len) {
+    return qv::trace<kF06uef>(f06uefn_, sorder, norm, uplo, n, k, ab, ldab, work, norm_len, uplo_len);
 }
 double f06uef_(const char* norm, const char* uplo, const int* n, const int* k, const qv_complex* ab, const int* ldab,
-               double* work, int, int) {
+               double* work, int norm_len, int uplo_len) {
     return f06ueft_(&qv::kSorderColumnMajor, norm, uplo, n, k, ab, ldab, work, 1, 1);
 }
 double f06uhft_(const int* sorder, const char* norm, const char* uplo, const int* n, const int* k, const qv_complex* ab,
-                const int* ldab, double* work, int, int) {
-    return qv::trace<kF06uhf>(f06uhfn_, sorder, norm, uplo, n, k, ab, ldab, work, 1, 1);
+                const int* ldab, double* work, int norm_len, int uplo_len) {
+    return qv::trace<kF06uhf>(f06uhfn_, sorder, norm, uplo, n, k, ab, ldab, work, norm_len, uplo_len);
 }
 double f06uhf_(const char* norm, const char* uplo, const int* n, const int* k, const qv_complex* ab, const int* ldab,
-               double* work, int, int) {
+               double* work, int norm_len, int uplo_len) {
     return f06uhft_(&qv::kSorderColumnMajor, norm, uplo, n, k, ab, ldab, work, 1, 1);
 }
-double f06rpft_(const char* norm, const int* n, const double* d, const double* e, int) {
-    return qv::trace<kF06rpf>(f06rpfn_, norm, n, d, e, 1);
+double f06rpft_(const char* norm, const int* n, const double* d, const double* e, int norm_len) {
+    return qv::trace<kF06rpf>(f06rpfn_, norm, n, d, e, norm_len);
 }
-double f06rpf_(const char* norm, const int* n, const double* d, const double* e, int) {
+double f06rpf_(const char* norm, const int* n, const double* d, const double* e, int norm_len) {
     return f06rpft_(norm, n, d, e, 1);
 }
-double f06upft_(const char* norm, const int* n, const double* d, const qv_complex* e, int) {
-    return qv::trace<kF06upf>(f06upfn_, norm, n, d, e, 1);
+double f06upft_(const char* norm, const int* n, const double* d, const qv_complex* e, int norm_len) {
+    return qv::trace<kF06upf>(f06upfn_, norm, n, d, e, norm_len);
 }
-double f06upf_(const char* norm, const int* n, const double* d, const qv_complex* e, int) {
+double f06upf_(const char* norm, const int* n, const double* d, const qv_complex* e, int norm_len) {
     return f06upft_(norm, n, d, e, 1);
 }
 double f06rjft_(const int* sorder, const char* norm, const char* uplo, const char* diag, const int* m, const int* n,
-                const double* a, const int* lda, double* work, int, int, int) {
-    return qv::trace<kF06rjf>(f06rjfn_, sorder, norm, uplo, diag, m, n, a, lda, work, 1, 1, 1);
+                const double* a, const int* lda, double* work, int norm_len, int uplo_len, int diag_len) {
+    return qv::trace<kF06rjf>(f06rjfn_, sorder, norm, uplo, diag, m, n, a, lda, work, norm_len, uplo_len, diag_len);
 }
 double f06rjf_(const char* norm, const char* uplo, const char* diag, const int* m, const int* n, const double* a,
-               const int* lda, double* work, int, int, int) {
+               const int* lda, double* work, int norm_len, int uplo_len, int diag_len) {
     return f06rjft_(&qv::kSorderColumnMajor, norm, uplo, diag, m, n, a, lda, work, 1, 1, 1);
 }
 double f06ujft_(const int* sorder, const char* norm, const char* uplo, const char* diag, const int* m, const int* n,
-                const qv_complex* a, const int* lda, double* work, int, int, int) {
-    return qv::trace<kF06ujf>(f06ujfn_, sorder, norm, uplo, diag, m, n, a, lda, work, 1, 1, 1);
+                const qv_complex* a, const int* lda, double* work, int norm_len, int uplo_len, int diag_len) {
+    return qv::trace<kF06ujf>(f06ujfn_, sorder, norm, uplo, diag, m, n, a, lda, work, norm_len, uplo_len, diag_len);
 }
 double f06ujf_(const char* norm, const char* uplo, const char* diag, const int* m, const int* n, const qv_complex* a,
-               const int* lda, double* work, int, int, int) {
+               const int* lda, double* work, int norm_len, int uplo_len, int diag_len) {
     return f06ujft_(&qv::kSorderColumnMajor, norm, uplo, diag, m, n, a, lda, work, 1, 1, 1);
 }
 double f06rkft_(const int* sorder, const char* norm, const char* uplo, const char* diag, const int* n, const double* ap,
-                double* work, int, int, int) {
-    return qv::trace<kF06rkf>(f06rkfn_, sorder, norm, uplo, diag, n, ap, work, 1, 1, 1);
+                double* work, int norm_len, int uplo_len, int diag_len) {
+    return qv::trace<kF06rkf>(f06rkfn_, sorder, norm, uplo, diag, n, ap, work, norm_len, uplo_len, diag_len);
 }
 double f06rkf_(const char* norm, const char* uplo, const char* diag, const int* n, const double* ap, double* work,
-               int, int, int) {
+               int norm_len, int uplo_len, int diag_len) {
     return f06rkft_(&qv::kSorderColumnMajor, norm, uplo, diag, n, ap, work, 1, 1, 1);
 }
 double f06ukft_(const int* sorder, const char* norm, const char* uplo, const char* diag, const int* n,
-                const qv_complex* ap, double* work, int, int, int) {
-    return qv::trace<kF06ukf>(f06ukfn_, sorder, norm, uplo, diag, n, ap, work, 1, 1, 1);
+                const qv_complex* ap, double* work, int norm_len, int uplo_len, int diag_len) {
+    return qv::trace<kF06ukf>(f06ukfn_, sorder, norm, uplo, diag, n, ap, work, norm_len, uplo_len, diag_len);
 }
 double f06ukf_(const char* norm, const char* uplo, const char* diag, const int* n, const qv_complex* ap, double* work,
-               int, int, int) {
+               int norm_len, int uplo_len, int diag_len) {
     return f06ukft_(&qv::kSorderColumnMajor, norm, uplo, diag, n, ap, work, 1, 1, 1);
 }
 double f06rlft_(const int* sorder, const char* norm, const char* uplo, const char* diag, const int* n, const int* k,
-                const double* ab, const int* ldab, double* work, int, int, int) {
-    return qv::trace<kF06rlf>(f06rlfn_, sorder, norm, uplo, diag, n, k, ab, ldab, work, 1, 1, 1);
+                const double* ab, const int* ldab, double* work, int norm_len, int uplo_len, int diag_len) {
+    return qv::trace<kF06rlf>(f06rlfn_, sorder, norm, uplo, diag, n, k, ab, ldab, work, norm_len, uplo_len, diag_len);
 }
 double f06rlf_(const char* norm, const char* uplo, const char* diag, const int* n, const int* k, const double* ab,
-               const int* ldab, double* work, int, int, int) {
+               const int* ldab, double* work, int norm_len, int uplo_len, int diag_len) {
     return f06rlft_(&qv::kSorderColumnMajor, norm, uplo, diag, n, k, ab, ldab, work, 1, 1, 1);
 }
 double f06ulft_(const int* sorder, const char* norm, const char* uplo, const char* diag, const int* n, const int* k,
-                const qv_complex* ab, const int* ldab, double* work, int, int, int) {
-    return qv::trace<kF06ulf>(f06ulfn_, sorder, norm, uplo, diag, n, k, ab, ldab, work, 1, 1, 1);
+                const qv_complex* ab, const int* ldab, double* work, int norm_len, int uplo_len, int diag_len) {
+    return qv::trace<kF06ulf>(f06ulfn_, sorder, norm, uplo, diag, n, k, ab, ldab, work, norm_len, uplo_len, diag_len);
 }
 double f06ulf_(const char* norm, const char* uplo, const char* diag, const int* n, const int* k, const qv_complex* ab,
-               const int* ldab, double* work, int, int, int) {
+               const int* ldab, double* work, int norm_len, int uplo_len, int diag_len) {
     return f06ulft_(&qv::kSorderColumnMajor, norm, uplo, diag, n, k, ab, ldab, work, 1, 1, 1);
 }
 }  // extern "C"

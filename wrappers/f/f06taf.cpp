@@ -18,8 +18,8 @@ extern "C" {
 void f06taft_(const int* sorder, const char* uplo, const int* n, const std::complex<double>* alpha,
               const std::complex<double>* a, const int* lda, const std::complex<double>* x, const int* incx,
               const std::complex<double>* beta, std::complex<double>* y, const int* incy, const char* routine_name,
-              int, int routine_name_len) {
-    qv::trace<kF06taf>(f06tafn_, sorder, uplo, n, alpha, a, lda, x, incx, beta, y, incy, routine_name, 1,
+              int uplo_len, int routine_name_len) {
+    qv::trace<kF06taf>(f06tafn_, sorder, uplo, n, alpha, a, lda, x, incx, beta, y, incy, routine_name, uplo_len,
                        routine_name_len);
 }
 void f06taf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* a,
@@ -30,8 +30,8 @@ void f06taf_(const char* uplo, const int* n, const std::complex<double>* alpha, 
 
 void f06tbft_(const int* sorder, const char* uplo, const int* n, const std::complex<double>* alpha,
               const std::complex<double>* x, const int* incx, std::complex<double>* a, const int* lda,
-              const char* routine_name, int, int routine_name_len) {
-    qv::trace<kF06tbf>(f06tbfn_, sorder, uplo, n, alpha, x, incx, a, lda, routine_name, 1, routine_name_len);
+              const char* routine_name, int uplo_len, int routine_name_len) {
+    qv::trace<kF06tbf>(f06tbfn_, sorder, uplo, n, alpha, x, incx, a, lda, routine_name, uplo_len, routine_name_len);
 }
 void f06tbf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
              const int* incx, std::complex<double>* a, const int* lda, int) {
@@ -41,8 +41,8 @@ void f06tbf_(const char* uplo, const int* n, const std::complex<double>* alpha, 
 void f06tcft_(const int* sorder, const char* uplo, const int* n, const std::complex<double>* alpha,
               const std::complex<double>* ap, const std::complex<double>* x, const int* incx,
               const std::complex<double>* beta, std::complex<double>* y, const int* incy, const char* routine_name,
-              int, int routine_name_len) {
-    qv::trace<kF06tcf>(f06tcfn_, sorder, uplo, n, alpha, ap, x, incx, beta, y, incy, routine_name, 1,
+              int uplo_len, int routine_name_len) {
+    qv::trace<kF06tcf>(f06tcfn_, sorder, uplo, n, alpha, ap, x, incx, beta, y, incy, routine_name, uplo_len,
                        routine_name_len);
 }
 void f06tcf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* ap,
@@ -53,8 +53,8 @@ void f06tcf_(const char* uplo, const int* n, const std::complex<double>* alpha, 
 
 void f06tdft_(const int* sorder, const char* uplo, const int* n, const std::complex<double>* alpha,
               const std::complex<double>* x, const int* incx, std::complex<double>* ap, const char* routine_name,
-              int, int routine_name_len) {
-    qv::trace<kF06tdf>(f06tdfn_, sorder, uplo, n, alpha, x, incx, ap, routine_name, 1, routine_name_len);
+              int uplo_len, int routine_name_len) {
+    qv::trace<kF06tdf>(f06tdfn_, sorder, uplo, n, alpha, x, incx, ap, routine_name, uplo_len, routine_name_len);
 }
 void f06tdf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
              const int* incx, std::complex<double>* ap, int) {

@@ -89,6 +89,7 @@ struct Arg {
     Dir dir = Dir::In;
     int rank = 0;
     Extent ext[3];
+    bool letter = false;    // a one-letter selector: its hidden length is 1 from here on
 };
 
 struct Message {
@@ -136,6 +137,14 @@ template <class T, class... E>
 constexpr Arg out(const char* name, E... e) { return make<T>(name, Dir::Out, e...); }
 template <class T, class... E>
 constexpr Arg inout(const char* name, E... e) { return make<T>(name, Dir::InOut, e...); }
+
+// A one-letter selector (UPLO, TRANS, SIDE, ...): logged as one character and
+// passed on with hidden length 1, whatever length the caller gave.
+constexpr Arg letter(const char* name) {
+    Arg a{name, Kind::Char, Role::Value, Dir::In};
+    a.letter = true;
+    return a;
+}
 
 constexpr Arg call_vendor() { return {"CALL_VENDOR", Kind::Logical, Role::CallVendor, Dir::In}; }
 constexpr Arg sorder() { return {"SORDER", Kind::Int, Role::Sorder, Dir::In}; }
@@ -317,22 +326,65 @@ constexpr Kind deduced_kind() {
     else return Kind::None;
 }
 
+// Positions in the trace layer's pack of the hidden lengths of one-letter
+// selectors.
+template <const auto& R>
+constexpr auto letter_positions() {
+    constexpr int na = static_cast<int>(R.args.size());
+    constexpr int n = [] {
+        int c = 0;
+        for (const Arg& a : R.args) c += a.letter;
+        return c;
+    }();
+    std::array<int, n> pos{};
+    int k = 0, chr = 0;
+    for (int i = 0; i < na; ++i) {
+        if (R.args[i].kind != Kind::Char) continue;
+        if (R.args[i].letter) pos[k++] = na + chr;
+        ++chr;
+    }
+    return pos;
+}
+
+template <const auto& Pos, class Tuple, std::size_t... I>
+void set_lengths_to_one(Tuple& t, std::index_sequence<I...>) {
+    ((std::get<Pos[I]>(t) = 1), ...);
+}
+
+template <const auto& R>
+inline constexpr auto kLetterPos = letter_positions<R>();
+
 template <const auto& R>
 inline constexpr auto kEnginePos = engine_positions<R>();
 template <const auto& R>
 inline constexpr auto kVendorPos = vendor_positions<R>();
 
-template <const auto& R, class Call, class... A>
-decltype(auto) traced(Call&& call, A... a) {
-    constexpr std::size_t na = R.args.size();
-    static_assert(sizeof...(A) == na + count_chars<R>(),
+// The trace layer's pack as a tuple, with the hidden lengths of one-letter
+// selectors set to 1.
+template <const auto& R, class... A>
+auto pack(A... a) {
+    static_assert(sizeof...(A) == R.args.size() + count_chars<R>(),
                   "a trace layer takes the described arguments, then one hidden length per character argument");
+    auto all = std::make_tuple(a...);
+    set_lengths_to_one<kLetterPos<R>>(all, std::make_index_sequence<kLetterPos<R>.size()>{});
+    return all;
+}
+
+template <const auto& R, class Call, class Tuple>
+decltype(auto) traced(Call&& call, const Tuple& all) {
+    constexpr std::size_t na = R.args.size();
     constexpr RoutineInfo ri = info<R>();
     const int level = tracing::level();
     if (level == 0) return call();
 
-    const void* ptr[sizeof...(A) + 1] = {as_ptr(a)...};
-    const int lens_all[sizeof...(A) + 1] = {as_len(a)...};
+    const void* ptr[std::tuple_size_v<Tuple> + 1];
+    int lens_all[std::tuple_size_v<Tuple> + 1];
+    std::apply(
+        [&](const auto&... a) {
+            int k = 0;
+            ((ptr[k] = as_ptr(a), lens_all[k] = as_len(a), ++k), ...);
+        },
+        all);
     const int* lens = lens_all + na;
     trace_block(ri, ptr, lens, level, true, Kind::None, nullptr);
     using Result = decltype(call());
@@ -354,13 +406,13 @@ decltype(auto) traced(Call&& call, A... a) {
 template <const auto& R, class Engine, class... A>
 decltype(auto) trace(Engine engine, A... a) {
     static_assert(detail::count_role<R>(Role::CallVendor) == 0, "use trace_vendor for CALL_VENDOR routines");
-    auto all = std::make_tuple(a...);
+    auto all = detail::pack<R>(a...);
     constexpr auto& pos = detail::kEnginePos<R>;
     return detail::traced<R>(
         [&]() -> decltype(auto) {
             return detail::call_selected<pos>(engine, all, std::make_index_sequence<pos.size()>{});
         },
-        a...);
+        all);
 }
 
 // The trace layer of a routine with CALL_VENDOR (its first argument): the
@@ -368,7 +420,7 @@ decltype(auto) trace(Engine engine, A... a) {
 template <const auto& R, class Engine, class Vendor, class... A>
 decltype(auto) trace_vendor(Engine engine, const Vendor& vendor, A... a) {
     static_assert(R.args.size() > 0 && R.args[0].role == Role::CallVendor, "CALL_VENDOR comes first");
-    auto all = std::make_tuple(a...);
+    auto all = detail::pack<R>(a...);
     const int* call_vendor = std::get<0>(all);
     constexpr auto& epos = detail::kEnginePos<R>;
     constexpr auto& vpos = detail::kVendorPos<R>;
@@ -378,7 +430,7 @@ decltype(auto) trace_vendor(Engine engine, const Vendor& vendor, A... a) {
                 return detail::call_selected_vendor<vpos>(vendor, all, std::make_index_sequence<vpos.size()>{});
             return detail::call_selected<epos>(engine, all, std::make_index_sequence<epos.size()>{});
         },
-        a...);
+        all);
 }
 
 // The trace layer of a character-valued function (result buffer and its
@@ -389,6 +441,7 @@ void trace_text(Engine engine, char* result, int result_len, A... a) {
     constexpr std::size_t na = R.args.size();
     static_assert(sizeof...(A) == na + detail::count_chars<R>(),
                   "a trace layer takes the described arguments, then one hidden length per character argument");
+    static_assert(detail::kLetterPos<R>.size() == 0, "character functions take no one-letter selectors");
     const int level = tracing::level();
     if (level == 0) return engine(result, result_len, a...);
     constexpr RoutineInfo ri = detail::info<R>();
