@@ -288,14 +288,14 @@ void trsm_kernel_left(bool fwd, bool unit, int i0, int i1, int n, T alpha, const
             for (int k = k0; k < k1; ++k) {
                 const T xk0 = x0[k], xk1 = x1[k];
                 const T c0 = cq[0][k], c1 = cq[1][k], c2 = cq[2][k], c3 = cq[3][k];
-                t00 = t00 + c0 * xk0;
-                t01 = t01 + c0 * xk1;
-                t10 = t10 + c1 * xk0;
-                t11 = t11 + c1 * xk1;
-                t20 = t20 + c2 * xk0;
-                t21 = t21 + c2 * xk1;
-                t30 = t30 + c3 * xk0;
-                t31 = t31 + c3 * xk1;
+                t00 = t00 + mul(c0, xk0);
+                t01 = t01 + mul(c0, xk1);
+                t10 = t10 + mul(c1, xk0);
+                t11 = t11 + mul(c1, xk1);
+                t20 = t20 + mul(c2, xk0);
+                t21 = t21 + mul(c2, xk1);
+                t30 = t30 + mul(c3, xk0);
+                t31 = t31 + mul(c3, xk1);
             }
             const T t[4][2] = {{t00, t01}, {t10, t11}, {t20, t21}, {t30, t31}};
             for (int c = 0; c < 2; ++c) {
