@@ -291,6 +291,37 @@ TEST(F06L3, BadArgumentsLeaveOutputsUntouched) {
     }
 }
 
+// Empty shapes return before ALPHA or BETA is read: every scalar here is a
+// null address, and B or C must come back untouched.
+TEST(F06L3, EmptyShapesReadNoScalar) {
+    Mat a(4, 1.0), b(4, 1.0);
+    const int z = 0, i1 = 1, i2 = 2, lwork = 0;
+    const double* none = nullptr;
+    struct Empty {
+        const char* what;
+        std::function<void(double*)> call;
+    } empty[] = {
+        {"gemm m 0", [&](double* c) { f06yaf_("N", "N", &z, &i2, &i1, none, a.data(), &i1, b.data(), &i1, none, c, &i1, 1, 1); }},
+        {"gemm n 0", [&](double* c) { f06yaf_("T", "N", &i2, &z, &i1, none, a.data(), &i1, b.data(), &i1, none, c, &i2, 1, 1); }},
+        {"symm m 0", [&](double* c) { f06ycf_("L", "U", &z, &i2, none, a.data(), &i1, b.data(), &i1, none, c, &i1, 1, 1); }},
+        {"symm n 0", [&](double* c) { f06ycf_("R", "L", &i2, &z, none, a.data(), &i1, b.data(), &i2, none, c, &i2, 1, 1); }},
+        {"trmm n 0", [&](double* c) { f06yff_("L", "U", "N", "N", &i2, &z, none, a.data(), &i2, c, &i2, 1, 1, 1, 1); }},
+        {"trsm n 0", [&](double* c) { f06yjf_("R", "U", "T", "N", &i2, &z, none, a.data(), &i1, c, &i2, 1, 1, 1, 1); }},
+        {"trsm m 0", [&](double* c) { f06yjf_("L", "L", "N", "U", &z, &i2, none, a.data(), &i1, c, &i1, 1, 1, 1, 1); }},
+        {"unblocked n 0", [&](double* c) { f06yjun_("L", "U", "N", "N", &i2, &z, none, a.data(), &i2, c, &i2, "F06YJF/DTRSM", 1, 1, 1, 1, 12); }},
+        {"level m 0", [&](double* c) { double w; f06yjwn_("L", "U", "N", "N", &z, &i2, none, a.data(), &i1, c, &i1, &w, &lwork, 1, 1, 1, 1); }},
+        {"kernel n 0", [&](double* c) { double w; f06yjzn_("R", "U", "N", "N", &i2, &z, none, a.data(), &i1, c, &i2, &w, &lwork, 1, 1, 1, 1); }},
+        {"syrk n 0", [&](double* c) { f06ypf_("U", "N", &z, &i1, none, a.data(), &i1, none, c, &i1, 1, 1); }},
+        {"syr2k n 0", [&](double* c) { f06yrf_("L", "T", &z, &i1, none, a.data(), &i1, b.data(), &i1, none, c, &i1, 1, 1); }},
+    };
+    for (const auto& e : empty) {
+        SCOPED_TRACE(e.what);
+        Mat c(4, 3.0);
+        e.call(c.data());
+        for (double x : c) EXPECT_EQ(x, 3.0);
+    }
+}
+
 TEST(F06L3DeathTest, MessagesCarryArgumentNumbers) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const int i1 = 1, i2 = 2;

@@ -146,6 +146,25 @@ TEST(F06zjzn, UnitDiagonalMultipliesOnlyOnSingleRows) {
     EXPECT_EQ(b[1], Z(inf, inf));
 }
 
+// The running sums of a group of four take each product as (ac − bd) +
+// (ad + bc)i like every other product: (−inf, −inf)·(1, 0) is (NaN, NaN),
+// not an infinity recovered from it.
+TEST(F06zjzn, GroupSumsUseThePlainComplexProduct) {
+    const int m = 5, n = 2, ld = 5, lwork = 0;
+    const double inf = std::numeric_limits<double>::infinity();
+    Mat a(25, Z(0, 0));
+    a[1] = Z(inf, inf);   // A(2,1): row 2 is the first row of the group, row 1 a single row
+    const Z alpha(1, 0);
+    Z work;
+    Mat want(10, Z(0, 0));
+    want[0] = want[5] = Z(1, 0);
+    Mat got = want;
+    l3c::trsm_kernel('L', 'L', 'N', 'U', m, n, alpha, a.data(), ld, want.data(), ld);
+    f06zjzn_("L", "L", "N", "U", &m, &n, &alpha, a.data(), &ld, got.data(), &ld, &work, &lwork, 1, 1, 1, 1);
+    EXPECT_EQ(l3c::first_diff(want, got), -1);
+    EXPECT_TRUE(std::isnan(got[1].real()) && std::isnan(got[1].imag()));
+}
+
 // The whole solve on one thread is the model of the levels over the kernel,
 // bit for bit, across the level cuts of 256, 512 and 1024.
 TEST(F06zjf, BlockedSolveMatchesModelOnOneThread) {

@@ -280,6 +280,37 @@ TEST(F06L3c, BadArgumentsLeaveOutputsUntouched) {
     }
 }
 
+// Empty shapes return before ALPHA or BETA is read: every scalar here is a
+// null address, and B or C must come back untouched.
+TEST(F06L3c, EmptyShapesReadNoScalar) {
+    Mat a(4, Z(1, 1)), b(4, Z(1, 1));
+    const int z = 0, i1 = 1, i2 = 2;
+    const Z* none = nullptr;
+    const double* rnone = nullptr;
+    struct Empty {
+        const char* what;
+        std::function<void(Z*)> call;
+    } empty[] = {
+        {"zgemm m 0", [&](Z* c) { f06zaf_("N", "C", &z, &i2, &i1, none, a.data(), &i1, b.data(), &i2, none, c, &i1, 1, 1); }},
+        {"zgemm n 0", [&](Z* c) { f06zaf_("C", "N", &i2, &z, &i1, none, a.data(), &i1, b.data(), &i1, none, c, &i2, 1, 1); }},
+        {"zhemm m 0", [&](Z* c) { f06zcf_("L", "U", &z, &i2, none, a.data(), &i1, b.data(), &i1, none, c, &i1, 1, 1); }},
+        {"zsymm n 0", [&](Z* c) { f06ztf_("R", "L", &i2, &z, none, a.data(), &i1, b.data(), &i2, none, c, &i2, 1, 1); }},
+        {"ztrmm n 0", [&](Z* c) { f06zff_("L", "U", "C", "N", &i2, &z, none, a.data(), &i2, c, &i2, 1, 1, 1, 1); }},
+        {"ztrsm m 0", [&](Z* c) { f06zjf_("L", "L", "C", "U", &z, &i2, none, a.data(), &i1, c, &i1, 1, 1, 1, 1); }},
+        {"unblocked n 0", [&](Z* c) { f06zjun_("R", "U", "T", "N", &i2, &z, none, a.data(), &i1, c, &i2, "F06ZJF/ZTRSM", 1, 1, 1, 1, 12); }},
+        {"zherk n 0", [&](Z* c) { f06zpf_("U", "C", &z, &i1, rnone, a.data(), &i1, rnone, c, &i1, 1, 1); }},
+        {"zsyrk n 0", [&](Z* c) { f06zuf_("L", "N", &z, &i1, none, a.data(), &i1, none, c, &i1, 1, 1); }},
+        {"zher2k n 0", [&](Z* c) { f06zrf_("U", "N", &z, &i1, none, a.data(), &i1, b.data(), &i1, rnone, c, &i1, 1, 1); }},
+        {"zsyr2k n 0", [&](Z* c) { f06zwf_("L", "T", &z, &i1, none, a.data(), &i1, b.data(), &i1, none, c, &i1, 1, 1); }},
+    };
+    for (const auto& e : empty) {
+        SCOPED_TRACE(e.what);
+        Mat c(4, Z(3, 4));
+        e.call(c.data());
+        for (const Z& x : c) EXPECT_EQ(x, Z(3, 4));
+    }
+}
+
 TEST(F06L3cDeathTest, MessagesCarryArgumentNumbers) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const int i1 = 1, i2 = 2;

@@ -176,6 +176,20 @@ TEST(F06wpf, ZeroAlphaAndOrderOne) {
     EXPECT_TRUE(same(v[0], t));
 }
 
+// Order 1 with a unit diagonal: A is not read at all, not even its one
+// element (here it has none).
+TEST(RfpSolve, OrderOneUnitDiagonalDoesNotReadA) {
+    const int one = 1, two = 2;
+    std::vector<double> b = {1.0, 2.0};
+    const double alpha = 0.5;
+    f06wbf_("N", "L", "L", "N", "U", &one, &two, &alpha, nullptr, b.data(), &one, 1, 1, 1, 1, 1);
+    EXPECT_EQ(b, (std::vector<double>{0.5, 1.0}));
+    std::vector<cplx> z = {{1.0, 2.0}, {3.0, -1.0}};
+    const cplx calpha(0.0, 1.0);
+    f06wpf_("C", "R", "U", "N", "U", &two, &one, &calpha, nullptr, z.data(), &two, 1, 1, 1, 1, 1);
+    EXPECT_EQ(z, (std::vector<cplx>{{-2.0, 1.0}, {1.0, 3.0}}));
+}
+
 struct BadSolve {
     const char *transr, *side, *uplo, *trans, *diag;
     int m, n, ldb, info;

@@ -67,8 +67,8 @@ void gemm_blocked_plain(const GemmArgs<T>& g) {
 // The whole engine: checks (first failure reported under `name`), quick
 // returns, alpha = 0, the beta pass, then `product` for the blocked sums.
 template <class T, class Product>
-void gemm_engine(const char* transa, const char* transb, int m, int n, int k, T alpha, const T* a, int lda,
-                 const T* b, int ldb, T beta, T* c, int ldc, const char* name, int name_len, Product product) {
+void gemm_engine(const char* transa, const char* transb, int m, int n, int k, const T* alpha_p, const T* a, int lda,
+                 const T* b, int ldb, const T* beta_p, T* c, int ldc, const char* name, int name_len, Product product) {
     const char lta = letter(transa), ltb = letter(transb);
     const bool ta = is_trans(lta), tb = is_trans(ltb);
     // Complex data with op(A) transposed forms dot products and adds beta·C
@@ -85,7 +85,8 @@ void gemm_engine(const char* transa, const char* transb, int m, int n, int k, T 
     else if (ldc < imax1(m)) info = 13;
     if (info != 0) return report(name, name_len, info);
 
-    if (m == 0 || n == 0) return;
+    if (m == 0 || n == 0) return;   // ALPHA and BETA not read
+    const T alpha = *alpha_p, beta = *beta_p;
     if ((is_zero(alpha) || k == 0) && is_one(beta)) return;
 
     // Scaling by beta is the first operation on every element, in both

@@ -12,8 +12,8 @@
 namespace qv::l3 {
 
 template <class T, bool Herm = false>
-void symm(const char* side, const char* uplo, int m, int n, T alpha, const T* a, int lda, const T* b, int ldb,
-          T beta, T* c, int ldc, const char* name, int name_len) {
+void symm(const char* side, const char* uplo, int m, int n, const T* alpha_p, const T* a, int lda, const T* b,
+          int ldb, const T* beta_p, T* c, int ldc, const char* name, int name_len) {
     const char ls = letter(side), lu = letter(uplo);
     const bool left = ls == 'L', upper = lu == 'U';
     int info = 0;
@@ -25,7 +25,8 @@ void symm(const char* side, const char* uplo, int m, int n, T alpha, const T* a,
     else if (ldb < imax1(m)) info = 9;
     else if (ldc < imax1(m)) info = 12;
     if (info != 0) return report(name, name_len, info);
-    if (m == 0 || n == 0) return;
+    if (m == 0 || n == 0) return;   // ALPHA and BETA not read
+    const T alpha = *alpha_p, beta = *beta_p;
 
     auto A = [&](int i, int j) -> const T& { return at(a, lda, i, j); };
     auto B = [&](int i, int j) -> const T& { return at(b, ldb, i, j); };

@@ -86,12 +86,13 @@ void rank_beta_column(SB beta, T* c, int ldc, int j, int i0, int i1) {
 }
 
 template <class T, bool Herm = false, class S>
-void syrk(const char* uplo, const char* trans, int n, int k, S alpha, const T* a, int lda, S beta, T* c, int ldc,
-          const char* name, int name_len) {
+void syrk(const char* uplo, const char* trans, int n, int k, const S* alpha_p, const T* a, int lda, const S* beta_p,
+          T* c, int ldc, const char* name, int name_len) {
     const char lu = letter(uplo), lt = letter(trans);
     const int info = rank_update_check(lu, lt, n, k, lda, 0, ldc, false, rank_letters<T, Herm>());
     if (info != 0) return report(name, name_len, info);
-    if (n == 0) return;
+    if (n == 0) return;   // ALPHA and BETA not read
+    const S alpha = *alpha_p, beta = *beta_p;
     const bool upper = lu == 'U';
     if (rank_update_trivial<Herm>(upper, n, k, alpha, beta, c, ldc)) return;
 
@@ -140,12 +141,14 @@ void syrk(const char* uplo, const char* trans, int n, int k, S alpha, const T* a
 }
 
 template <class T, bool Herm = false, class SA, class SB>
-void syr2k(const char* uplo, const char* trans, int n, int k, SA alpha, const T* a, int lda, const T* b, int ldb,
-           SB beta, T* c, int ldc, const char* name, int name_len) {
+void syr2k(const char* uplo, const char* trans, int n, int k, const SA* alpha_p, const T* a, int lda, const T* b,
+           int ldb, const SB* beta_p, T* c, int ldc, const char* name, int name_len) {
     const char lu = letter(uplo), lt = letter(trans);
     const int info = rank_update_check(lu, lt, n, k, lda, ldb, ldc, true, rank_letters<T, Herm>());
     if (info != 0) return report(name, name_len, info);
-    if (n == 0) return;
+    if (n == 0) return;   // ALPHA and BETA not read
+    const SA alpha = *alpha_p;
+    const SB beta = *beta_p;
     const bool upper = lu == 'U';
     if (rank_update_trivial<Herm>(upper, n, k, alpha, beta, c, ldc)) return;
 

@@ -8,8 +8,8 @@
 namespace qv::l3 {
 
 template <class T>
-void trmm(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n, T alpha,
-          const T* a, int lda, T* b, int ldb, const char* name, int name_len) {
+void trmm(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n,
+          const T* alpha_p, const T* a, int lda, T* b, int ldb, const char* name, int name_len) {
     const char ls = letter(side), lu = letter(uplo), lt = letter(transa), ld = letter(diag);
     const bool left = ls == 'L', upper = lu == 'U', trans = is_trans(lt), nounit = ld == 'N';
     int info = 0;
@@ -22,7 +22,8 @@ void trmm(const char* side, const char* uplo, const char* transa, const char* di
     else if (lda < imax1(left ? m : n)) info = 9;
     else if (ldb < imax1(m)) info = 11;
     if (info != 0) return report(name, name_len, info);
-    if (n == 0) return;
+    if (n == 0) return;   // ALPHA not read
+    const T alpha = *alpha_p;
 
     const bool cj = is_complex_v<T> && lt == 'C';   // conjugate transpose
     auto A = [&](int i, int j) { return conj_if(cj, at(a, lda, i, j)); };

@@ -65,10 +65,11 @@ void zero_block(int m, int n, T* b, int ldb) {
 // ------------------------------------------------------------ unblocked
 
 template <class T>
-void trsm_unblocked(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n, T alpha,
-                    const T* a, int lda, T* b, int ldb, const char* name, int name_len) {
+void trsm_unblocked(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n,
+                    const T* alpha_p, const T* a, int lda, T* b, int ldb, const char* name, int name_len) {
     if (const int info = trsm_check(side, uplo, transa, diag, m, n, lda, ldb)) return report(name, name_len, info);
-    if (n == 0) return;
+    if (n == 0) return;   // ALPHA not read
+    const T alpha = *alpha_p;
     if (is_zero(alpha)) return zero_block(m, n, b, ldb);
     const TrsmPath p = trsm_path<T>(side, uplo, transa);
     const bool nounit = letter(diag) == 'N', alpha1 = is_one(alpha);
@@ -180,10 +181,11 @@ void trsm_fold(const TrsmPath& p, int m, int n, int k, int i0, int i1, T alpha, 
 // ------------------------------------------------------------ blocking level
 
 template <class T, int NBMAX, class Next>
-void trsm_level(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n, T alpha,
-                const T* a, int lda, T* b, int ldb, T* work, int lwork, Next next) {
+void trsm_level(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n,
+                const T* alpha_p, const T* a, int lda, T* b, int ldb, T* work, int lwork, Next next) {
     work[0] = T(0);
-    if (m == 0 || n == 0) return;
+    if (m == 0 || n == 0) return;   // ALPHA not read
+    const T alpha = *alpha_p;
     const TrsmPath p = trsm_path<T>(side, uplo, transa);
     if (is_zero(alpha)) {
         // An empty product with beta = 0 clears B without reading it.
@@ -288,14 +290,14 @@ void trsm_kernel_left(bool fwd, bool unit, int i0, int i1, int n, T alpha, const
             for (int k = k0; k < k1; ++k) {
                 const T xk0 = x0[k], xk1 = x1[k];
                 const T c0 = cq[0][k], c1 = cq[1][k], c2 = cq[2][k], c3 = cq[3][k];
-                t00 = t00 + c0 * xk0;
-                t01 = t01 + c0 * xk1;
-                t10 = t10 + c1 * xk0;
-                t11 = t11 + c1 * xk1;
-                t20 = t20 + c2 * xk0;
-                t21 = t21 + c2 * xk1;
-                t30 = t30 + c3 * xk0;
-                t31 = t31 + c3 * xk1;
+                t00 = t00 + mul(c0, xk0);
+                t01 = t01 + mul(c0, xk1);
+                t10 = t10 + mul(c1, xk0);
+                t11 = t11 + mul(c1, xk1);
+                t20 = t20 + mul(c2, xk0);
+                t21 = t21 + mul(c2, xk1);
+                t30 = t30 + mul(c3, xk0);
+                t31 = t31 + mul(c3, xk1);
             }
             const T t[4][2] = {{t00, t01}, {t10, t11}, {t20, t21}, {t30, t31}};
             for (int c = 0; c < 2; ++c) {
@@ -389,15 +391,16 @@ void trsm_kernel_right(bool fwd, bool direct, bool unit, int i0, int i1, int m, 
 }
 
 template <class T>
-void trsm_kernel(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n, T alpha,
-                 const T* a, int lda, T* b, int ldb, T* work, int lwork) {
+void trsm_kernel(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n,
+                 const T* alpha_p, const T* a, int lda, T* b, int ldb, T* work, int lwork) {
     if (lwork == -1) {
         work[0] = T(kTrsmKernelWork);
         return;
     }
     if (const int info = trsm_check(side, uplo, transa, diag, m, n, lda, ldb))
         return report(TrsmTraits<T>::kernel_name, 7, info);
-    if (m == 0 || n == 0) return;
+    if (m == 0 || n == 0) return;   // ALPHA not read
+    T alpha = *alpha_p;
     if (is_zero(alpha)) return zero_block(m, n, b, ldb);
 
     // The block products are scaled by -1/alpha. A subnormal alpha has no

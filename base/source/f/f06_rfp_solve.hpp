@@ -39,15 +39,17 @@ void solve(const char* transr_p, const char* side_p, const char* uplo_p, const c
     const bool left = side == 'L';
     const int order = left ? m : n;
     if (order == 1) {
-        // A single diagonal element; in the complex layouts a transposed form
-        // or a conjugated operation (not both) sees its conjugate.
-        const T d = (transr == 'N') == (trans == 'N') ? a[0] : qv::l3::conj_of(a[0]);
+        // A single diagonal element, read only for a non-unit diagonal; in
+        // the complex layouts a transposed form or a conjugated operation
+        // (not both) sees its conjugate.
+        const bool unit = diag == 'U';
+        const T d = unit ? T(1) : (transr == 'N') == (trans == 'N') ? a[0] : qv::l3::conj_of(a[0]);
         const int len = left ? n : m;
         const std::ptrdiff_t step = left ? ldb : 1;
         for (std::ptrdiff_t i = 0; i < len; ++i) {
             T& x = b[i * step];
             const T t = qv::l3::mul(alpha, x);
-            x = diag == 'U' ? t : qv::l3::divide(t, d);
+            x = unit ? t : qv::l3::divide(t, d);
         }
         return;
     }

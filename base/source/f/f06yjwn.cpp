@@ -8,16 +8,16 @@
         const int *lwork, int side_len, int uplo_len, int transa_len, int diag_len
 
 extern "C" void f06yjyn_(QV_TRSM_LEVEL_ARGS) {
-    qv::l3::trsm_level<double, 256>(side, uplo, transa, diag, *m, *n, *alpha, a, *lda, b, *ldb, work, *lwork,
+    qv::l3::trsm_level<double, 256>(side, uplo, transa, diag, *m, *n, alpha, a, *lda, b, *ldb, work, *lwork,
                                     f06yjzn_);
 }
 
 extern "C" void f06yjxn_(QV_TRSM_LEVEL_ARGS) {
-    qv::l3::trsm_level<double, 512>(side, uplo, transa, diag, *m, *n, *alpha, a, *lda, b, *ldb, work, *lwork,
+    qv::l3::trsm_level<double, 512>(side, uplo, transa, diag, *m, *n, alpha, a, *lda, b, *ldb, work, *lwork,
                                     f06yjyn_);
 }
 
 extern "C" void f06yjwn_(QV_TRSM_LEVEL_ARGS) {
-    qv::l3::trsm_level<double, 1024>(side, uplo, transa, diag, *m, *n, *alpha, a, *lda, b, *ldb, work, *lwork,
+    qv::l3::trsm_level<double, 1024>(side, uplo, transa, diag, *m, *n, alpha, a, *lda, b, *ldb, work, *lwork,
                                      f06yjxn_);
 }

@@ -5,5 +5,5 @@ extern "C" void f06yjzn_(const char* side, const char* uplo, const char* transa,
                          const int* n, const double* alpha, const double* a, const int* lda, double* b,
                          const int* ldb, double* work, const int* lwork, int side_len, int uplo_len, int transa_len,
                          int diag_len) {
-    qv::l3::trsm_kernel<double>(side, uplo, transa, diag, *m, *n, *alpha, a, *lda, b, *ldb, work, *lwork);
+    qv::l3::trsm_kernel<double>(side, uplo, transa, diag, *m, *n, alpha, a, *lda, b, *ldb, work, *lwork);
 }

@@ -10,16 +10,16 @@ using qv_cplx = std::complex<double>;
         const int *lwork, int side_len, int uplo_len, int transa_len, int diag_len
 
 extern "C" void f06zjyn_(QV_ZTRSM_LEVEL_ARGS) {
-    qv::l3::trsm_level<qv_cplx, 256>(side, uplo, transa, diag, *m, *n, *alpha, a, *lda, b, *ldb, work, *lwork,
+    qv::l3::trsm_level<qv_cplx, 256>(side, uplo, transa, diag, *m, *n, alpha, a, *lda, b, *ldb, work, *lwork,
                                      f06zjzn_);
 }
 
 extern "C" void f06zjxn_(QV_ZTRSM_LEVEL_ARGS) {
-    qv::l3::trsm_level<qv_cplx, 512>(side, uplo, transa, diag, *m, *n, *alpha, a, *lda, b, *ldb, work, *lwork,
+    qv::l3::trsm_level<qv_cplx, 512>(side, uplo, transa, diag, *m, *n, alpha, a, *lda, b, *ldb, work, *lwork,
                                      f06zjyn_);
 }
 
 extern "C" void f06zjwn_(QV_ZTRSM_LEVEL_ARGS) {
-    qv::l3::trsm_level<qv_cplx, 1024>(side, uplo, transa, diag, *m, *n, *alpha, a, *lda, b, *ldb, work, *lwork,
+    qv::l3::trsm_level<qv_cplx, 1024>(side, uplo, transa, diag, *m, *n, alpha, a, *lda, b, *ldb, work, *lwork,
                                       f06zjxn_);
 }
