@@ -34,6 +34,9 @@ void report_and_continue(const std::string& name, int info) {
 }  // namespace
 
 TEST(F06aazn, NormalModeWritesOneLineAndStops) {
+    // Normal mode needs the pseudo-environment as it is at load: the children
+    // start afresh, whatever earlier tests in this process set.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(report_and_continue("F01VAF/DTRTTP", 3), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(report_and_continue("CHECKED  ", 3), ::testing::ExitedWithCode(0), "");
     const std::string path = ::testing::TempDir() + "/f06aazn_normal.txt";
