@@ -56,26 +56,9 @@ template <class T, int W> [[gnu::always_inline]] inline void axpy_body(std::int6
     for (; i < n; ++i) y[i] = x[i] * a + y[i];
 }
 
-// x := x*a
-template <class T, int W> [[gnu::always_inline]] inline void scal_body(std::int64_t n, T a, T* x) {
+// y := x*a (y may be x itself: each element is read before it is stored)
+template <class T, int W> [[gnu::always_inline]] inline void copy_scaled_body(std::int64_t n, T a, const T* x, T* y) {
     using V = typename Vec<T, W>::type;
-    const V va = bcast<V>(a);
-    std::int64_t i = 0;
-    for (; i < n && !aligned<V>(x + i); ++i) x[i] = x[i] * a;
-    for (; i + 4 * W <= n; i += 4 * W) {
-        store(x + i, load<V>(x + i) * va);
-        store(x + i + W, load<V>(x + i + W) * va);
-        store(x + i + 2 * W, load<V>(x + i + 2 * W) * va);
-        store(x + i + 3 * W, load<V>(x + i + 3 * W) * va);
-    }
-    for (; i + W <= n; i += W) store(x + i, load<V>(x + i) * va);
-    for (; i < n; ++i) x[i] = x[i] * a;
-}
-
-// y := x*a
-template <int W> [[gnu::always_inline]] inline void copy_scaled_body(std::int64_t n, double a, const double* x,
-                                                                     double* y) {
-    using V = typename Vec<double, W>::type;
     const V va = bcast<V>(a);
     std::int64_t i = 0;
     for (; i < n && !aligned<V>(y + i); ++i) y[i] = x[i] * a;
@@ -87,6 +70,11 @@ template <int W> [[gnu::always_inline]] inline void copy_scaled_body(std::int64_
     }
     for (; i + W <= n; i += W) store(y + i, load<V>(x + i) * va);
     for (; i < n; ++i) y[i] = x[i] * a;
+}
+
+// x := x*a
+template <class T, int W> [[gnu::always_inline]] inline void scal_body(std::int64_t n, T a, T* x) {
+    copy_scaled_body<T, W>(n, a, x, x);
 }
 
 // Sign flip on the bit pattern (integer lanes, so NaN payloads pass intact).
@@ -280,7 +268,9 @@ void dfill_base(std::int64_t n, double c, double* x) { fill_body<2>(n, c, x); }
 void dswap_base(std::int64_t n, double* x, double* y) { swap_body<double, 2>(n, x, y); }
 void sswap_base(std::int64_t n, float* x, float* y) { swap_body<float, 4>(n, x, y); }
 void drot_base(std::int64_t n, double* x, double* y, double c, double s) { rot_body<2>(n, x, y, c, s); }
-void dcopy_scaled_base(std::int64_t n, double a, const double* x, double* y) { copy_scaled_body<2>(n, a, x, y); }
+void dcopy_scaled_base(std::int64_t n, double a, const double* x, double* y) {
+    copy_scaled_body<double, 2>(n, a, x, y);
+}
 double ddot_base(std::int64_t n, const double* x, const double* y) { return dot_body<2>(n, x, y); }
 double dasum_base(std::int64_t n, const double* x) { return asum_body<2>(n, x); }
 
@@ -296,7 +286,7 @@ QV_AVX2 void dswap_avx2(std::int64_t n, double* x, double* y) { swap_body<double
 QV_AVX2 void sswap_avx2(std::int64_t n, float* x, float* y) { swap_body<float, 8>(n, x, y); }
 QV_AVX2 void drot_avx2(std::int64_t n, double* x, double* y, double c, double s) { rot_body<4>(n, x, y, c, s); }
 QV_AVX2 void dcopy_scaled_avx2(std::int64_t n, double a, const double* x, double* y) {
-    copy_scaled_body<4>(n, a, x, y);
+    copy_scaled_body<double, 4>(n, a, x, y);
 }
 QV_AVX2 double ddot_avx2(std::int64_t n, const double* x, const double* y) { return dot_body<4>(n, x, y); }
 QV_AVX2 double dasum_avx2(std::int64_t n, const double* x) { return asum_body<4>(n, x); }
@@ -321,7 +311,7 @@ QV_AVX512 void drot_avx512(std::int64_t n, double* x, double* y, double c, doubl
     rot_body<8>(n, x, y, c, s);
 }
 QV_AVX512 void dcopy_scaled_avx512(std::int64_t n, double a, const double* x, double* y) {
-    copy_scaled_body<8>(n, a, x, y);
+    copy_scaled_body<double, 8>(n, a, x, y);
 }
 QV_AVX512 double ddot_avx512(std::int64_t n, const double* x, const double* y) { return dot_body<8>(n, x, y); }
 QV_AVX512 double dasum_avx512(std::int64_t n, const double* x) { return asum_body<8>(n, x); }
