@@ -1,7 +1,9 @@
 // The engine side of the error protocol. An engine opens a Record over the
-// ERRBUF its caller lent it; the Record clears the buffer and the error
-// number at once and puts the closing NUL in place on every return. A failure
-// is one statement: `return rec.fail(ierr, code, {values...}[, result]);`.
+// ERRBUF its caller lent it, naming its routine's failure set (qv/failure.hpp);
+// the Record clears the buffer and the error number at once and puts the
+// closing NUL in place on every return. A failure is one statement:
+// `return rec.fail<kBadN>(n);`, or `return rec.fail<kBig>(x), result;` in a
+// function. Only failures of the set compile, with the values they declare.
 //
 // Record layout: " %5d %5d %5d" (error number, message code, count), then
 // each value after one blank: integers in 20 columns, reals as 0.12345E+01
@@ -9,6 +11,11 @@
 #pragma once
 #include <initializer_list>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "qv/failure.hpp"
 
 namespace qv {
 
@@ -47,17 +54,52 @@ private:
     char tok_[80] = {};
 };
 
-class Record {
+namespace failure_detail {
+
+// Whether a value passed to fail<F> is of the kind F declares.
+template <class V, class A>
+constexpr bool fits() {
+    if constexpr (std::is_same_v<V, int> || std::is_same_v<V, long long>) return std::is_integral_v<A>;
+    else if constexpr (std::is_same_v<V, double>) return std::is_floating_point_v<A>;
+    else if constexpr (std::is_same_v<V, Num>) return std::is_same_v<A, RecValue>;
+    else if constexpr (std::is_same_v<V, Letter>) return std::is_same_v<A, Letter> || std::is_same_v<A, char>;
+    else return std::is_same_v<A, V>;
+}
+
+template <class F, class... A>
+struct Accepts;
+template <class... V, class... A>
+struct Accepts<Failure<V...>, A...> {
+    static constexpr bool value = [] {
+        if constexpr (sizeof...(V) != sizeof...(A)) return false;
+        else return (fits<V, A>() && ...);
+    }();
+};
+
+template <class V, class A>
+RecValue to_rec(const A& a) {
+    if constexpr (std::is_same_v<V, int> || std::is_same_v<V, long long>) return RecValue::integer(a);
+    else if constexpr (std::is_same_v<V, double>) return RecValue(static_cast<double>(a));
+    else if constexpr (std::is_same_v<V, Num>) return a;
+    else if constexpr (std::is_same_v<V, Token>) return RecValue::text(a.s, a.len);
+    else if constexpr (std::is_same_v<A, char>) return RecValue::letter(a);
+    else return RecValue::letter(a.c);
+}
+
+}  // namespace failure_detail
+
+// The record writer every Record shares.
+class RecordBase {
 public:
-    Record(char* errbuf, int errbuf_len, int* ierr) : buf_(errbuf), len_(errbuf_len), ierr_(ierr) {
+    RecordBase(char* errbuf, int errbuf_len, int* ierr) : buf_(errbuf), len_(errbuf_len), ierr_(ierr) {
         if (len_ > 0) buf_[0] = '\0';
         *ierr_ = 0;
     }
-    ~Record() {
+    ~RecordBase() {
         if (len_ > 0) buf_[len_ - 1] = '\0';
     }
-    Record(const Record&) = delete;
-    Record& operator=(const Record&) = delete;
+    RecordBase(const RecordBase&) = delete;
+    RecordBase& operator=(const RecordBase&) = delete;
 
     // Writes the record and sets the error number.
     void fail(int ierr, int code, std::initializer_list<RecValue> values = {});
@@ -76,10 +118,50 @@ public:
     // Error number without a record (the few engines that return -k).
     void set(int ierr) { *ierr_ = ierr; }
 
-private:
+protected:
     char* buf_;
     int len_;
     int* ierr_;
 };
+
+// A Record over one routine's failure set (void: any failure, for code not
+// yet tied to a set).
+template <class Set = void>
+class Record : public RecordBase {
+public:
+    Record(char* errbuf, int errbuf_len, int* ierr) : RecordBase(errbuf, errbuf_len, ierr) {}
+    using RecordBase::fail;
+
+    template <const auto& F, class... A>
+    void fail(const A&... v) {
+        using FT = std::remove_cvref_t<decltype(F)>;
+        if constexpr (!std::is_void_v<Set>) static_assert(Set::template has<F>, "failure not in this routine's set");
+        static_assert(failure_detail::Accepts<FT, A...>::value, "values differ from the failure's declaration");
+        write<FT>(F.ierr, F.code, v...);
+    }
+
+private:
+    template <class FT, class... A>
+    void write(int ierr, int code, const A&... v) {
+        write_values<FT>(ierr, code, std::make_index_sequence<sizeof...(A)>{}, v...);
+    }
+    template <class FT, std::size_t... I, class... A>
+    void write_values(int ierr, int code, std::index_sequence<I...>, const A&... v);
+};
+
+namespace failure_detail {
+template <class F, std::size_t I>
+struct ValueKind;
+template <class... V, std::size_t I>
+struct ValueKind<Failure<V...>, I> {
+    using type = std::tuple_element_t<I, std::tuple<V...>>;
+};
+}  // namespace failure_detail
+
+template <class Set>
+template <class FT, std::size_t... I, class... A>
+void Record<Set>::write_values(int ierr, int code, std::index_sequence<I...>, const A&... v) {
+    RecordBase::fail(ierr, code, {failure_detail::to_rec<typename failure_detail::ValueKind<FT, I>::type>(v)...});
+}
 
 }  // namespace qv

@@ -33,6 +33,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "qv/failure.hpp"
 #include "qv/trace.hpp"
 
 namespace qv {
@@ -90,12 +91,6 @@ struct Arg {
     int rank = 0;
     Extent ext[3];
     bool letter = false;    // a one-letter selector: its hidden length is 1 from here on
-};
-
-struct Message {
-    int ierr;
-    int code;
-    const char* text;
 };
 
 template <std::size_t NA, std::size_t NM = 0>

@@ -35,7 +35,7 @@ Elem element_form(const Layout& lay, const char* usefrm, int usefrm_len) {
 template <class T>
 bool check_labels_and_form(const Layout& lay, const LayoutArgs& args, Elem kind, const char* usefrm,
                            int usefrm_len, int labels_err, int labels_code, int usefrm_err, int usefrm_code,
-                           Record& rec) {
+                           RecordBase& rec) {
     if (!lay.labels_ok()) {
         rec.fail(labels_err, labels_code,
                  {token(args.labrow, args.labrow_len), token(args.labcol, args.labcol_len)});
@@ -60,7 +60,7 @@ inline int advisory_unit() {
 template <class T>
 void print_full(qv_line_writer writer, qv_line_writer_hook hook, const char* matrix, int matrix_len,
                 const char* diag, int diag_len, int m, int n, const T* a, int lda, const char* usefrm,
-                int usefrm_len, const LayoutArgs& args, const int* nout, Record& rec) {
+                int usefrm_len, const LayoutArgs& args, const int* nout, RecordBase& rec) {
     Layout lay(args);
     const Elem kind = element_form<T>(lay, usefrm, usefrm_len);
     const char shape = letter(matrix, matrix_len), dg = letter(diag, diag_len);
@@ -80,7 +80,7 @@ void print_full(qv_line_writer writer, qv_line_writer_hook hook, const char* mat
 template <class T>
 void print_packed(qv_line_writer writer, qv_line_writer_hook hook, const char* uplo, int uplo_len,
                   const char* diag, int diag_len, int n, const T* a, const char* usefrm, int usefrm_len,
-                  const LayoutArgs& args, Record& rec) {
+                  const LayoutArgs& args, RecordBase& rec) {
     Layout lay(args);
     const Elem kind = element_form<T>(lay, usefrm, usefrm_len);
     const char ul = letter(uplo, uplo_len), dg = letter(diag, diag_len);
@@ -97,7 +97,7 @@ void print_packed(qv_line_writer writer, qv_line_writer_hook hook, const char* u
 // Band matrices in band storage, on the advisory unit.
 template <class T>
 void print_band(qv_line_writer writer, qv_line_writer_hook hook, int m, int n, int kl, int ku, const T* a,
-                int lda, const char* usefrm, int usefrm_len, const LayoutArgs& args, Record& rec) {
+                int lda, const char* usefrm, int usefrm_len, const LayoutArgs& args, RecordBase& rec) {
     Layout lay(args);
     const Elem kind = element_form<T>(lay, usefrm, usefrm_len);
     if (kl < 0) return rec.fail(1, 99999, {kl});
@@ -115,7 +115,7 @@ void print_band(qv_line_writer writer, qv_line_writer_hook hook, int m, int n, i
 // Checks of the easy printers, which then call their comprehensive engine
 // with fixed layout arguments.
 inline bool easy_full_ok(const char* matrix, int matrix_len, const char* diag, int diag_len, int m, int lda,
-                         Record& rec) {
+                         RecordBase& rec) {
     const char shape = letter(matrix, matrix_len);
     if (!is_shape(shape)) return rec.fail(1, 99999, {token(matrix, matrix_len)}), false;
     if (lda < m) return rec.fail(3, 99998, {m, lda}), false;
@@ -124,13 +124,13 @@ inline bool easy_full_ok(const char* matrix, int matrix_len, const char* diag, i
     return true;
 }
 
-inline bool easy_packed_ok(const char* uplo, int uplo_len, const char* diag, int diag_len, Record& rec) {
+inline bool easy_packed_ok(const char* uplo, int uplo_len, const char* diag, int diag_len, RecordBase& rec) {
     if (!is_triangle(letter(uplo, uplo_len))) return rec.fail(1, 99999, {token(uplo, uplo_len)}), false;
     if (!is_diag(letter(diag, diag_len))) return rec.fail(2, 99998, {token(diag, diag_len)}), false;
     return true;
 }
 
-inline bool easy_band_ok(int kl, int ku, int lda, Record& rec) {
+inline bool easy_band_ok(int kl, int ku, int lda, RecordBase& rec) {
     if (kl < 0) return rec.fail(1, 99999, {kl}), false;
     if (ku < 0) return rec.fail(2, 99998, {ku}), false;
     if (static_cast<long long>(lda) < static_cast<long long>(kl) + ku + 1)

@@ -171,7 +171,7 @@ public:
     // Element format, check and width, row-label width and blocks (in that
     // order). On failure writes the record and returns false.
     template <class Src>
-    bool prepare(const Src& src, int rows, int cols, Elem kind, const LayoutCodes& codes, Record& rec);
+    bool prepare(const Src& src, int rows, int cols, Elem kind, const LayoutCodes& codes, RecordBase& rec);
 
     // Prints title lines and the matrix.
     template <class Src>
@@ -240,7 +240,7 @@ std::string Layout::data_default(const Src& src) const {
 }
 
 template <class Src>
-bool Layout::prepare(const Src& src, int rows, int cols, Elem kind, const LayoutCodes& codes, Record& rec) {
+bool Layout::prepare(const Src& src, int rows, int cols, Elem kind, const LayoutCodes& codes, RecordBase& rec) {
     kind_ = kind;
     rows_ = rows;
     cols_ = cols;

@@ -1,6 +1,7 @@
 // Argument checks shared by the inner-product engines, in their order.
 #pragma once
 #include "qv/record.hpp"
+#include "x03_failures.hpp"
 
 namespace qv::inner {
 
@@ -9,11 +10,11 @@ namespace qv::inner {
 inline long long reach(int n, int step) { return (static_cast<long long>(n) - 1) * step; }
 
 // True when the arguments pass; otherwise the record is written.
-inline bool check(Record& rec, int isizea, int isizeb, int n, int istepa, int istepb) {
-    if (istepa < 1) return rec.fail(1, 99999, {istepa}), false;
-    if (istepb < 1) return rec.fail(1, 99998, {istepb}), false;
-    if (reach(n, istepa) >= isizea) return rec.fail(2, 99997, {isizea, n, istepa}), false;
-    if (reach(n, istepb) >= isizeb) return rec.fail(2, 99996, {isizeb, n, istepb}), false;
+inline bool check(Record<InnerFailures>& rec, int isizea, int isizeb, int n, int istepa, int istepb) {
+    if (istepa < 1) return rec.fail<kStepA>(istepa), false;
+    if (istepb < 1) return rec.fail<kStepB>(istepb), false;
+    if (reach(n, istepa) >= isizea) return rec.fail<kSizeA>(isizea, n, istepa), false;
+    if (reach(n, istepb) >= isizeb) return rec.fail<kSizeB>(isizeb, n, istepb), false;
     return true;
 }
 

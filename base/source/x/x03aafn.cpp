@@ -6,7 +6,7 @@
 extern "C" void x03aafn_(const double* a, const int* isizea, const double* b, const int* isizeb, const int* n,
                          const int* istepa, const int* istepb, const double* c1, const double* c2, double* d1,
                          double* d2, const qv_logical* sw, char* errbuf, int* ierr, int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
+    qv::Record<qv::inner::InnerFailures> rec(errbuf, errbuf_len, ierr);
     if (!qv::inner::check(rec, *isizea, *isizeb, *n, *istepa, *istepb)) return;
     if (*sw) {
         x03aayn_(a, isizea, b, isizeb, n, istepa, istepb, c1, c2, d1, d2);

@@ -9,7 +9,7 @@
 extern "C" void x03abfn_(const qv_complex* a, const int* isizea, const qv_complex* b, const int* isizeb,
                          const int* n, const int* istepa, const int* istepb, const qv_complex* cx, qv_complex* dx,
                          const qv_logical* sw, char* errbuf, int* ierr, int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
+    qv::Record<qv::inner::InnerFailures> rec(errbuf, errbuf_len, ierr);
     if (!qv::inner::check(rec, *isizea, *isizeb, *n, *istepa, *istepb)) return;
     if (*sw) {
         x03abyn_(a, isizea, b, isizeb, n, istepa, istepb, cx, dx);

@@ -1,0 +1,127 @@
+// Failures declared once. A failure is its error number, message code and
+// message text, with the kinds of the values its record carries; the text's
+// fields are checked against those kinds when the declaration is compiled.
+//
+//   // base/source/x/x03_failures.hpp, seen by the engine and the wrapper
+//   inline constexpr qv::Failure<int> kStepA{1, 99999,
+//       "** On entry, ISTEPA = {I16}.\n** Constraint: ISTEPA > 0."};
+//   inline constexpr qv::Failure<int, int, int> kSizeA{2, 99997, "... {I10} ... {I10} ... {I10}."};
+//   using X03aafFailures = qv::Failures<kStepA, kSizeA>;
+//
+//   // engine: only failures of its own set compile
+//   qv::Record<X03aafFailures> rec(errbuf, errbuf_len, ierr);
+//   if (*istepa < 1) return rec.fail<kStepA>(*istepa);
+//   if (x > big)     return rec.fail<kBig>(x), 4.3e304;     // a function's result
+//
+//   // description: the same set gives the message table
+//   .messages = X03aafFailures::messages,
+//
+// Value kinds: `int`, `long long` and `double` are numbers (integers in 20
+// columns, reals in E13.5); `qv::Num` is a number in another form
+// (`RecValue::integer(v, w)`, `::scaled`, `::fixed`); `qv::Token` is a name or
+// character argument made a safe 16-character token; `qv::Letter` a one-letter
+// selector written as itself. Numeric fields ({I..}, {E..}, {1PE..}, {F..})
+// take the numbers in order, text fields ({A}, {A16}, {A1}) the texts.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <type_traits>
+
+namespace qv {
+
+// One entry of a routine's message table.
+struct Message {
+    int ierr;
+    int code;
+    const char* text;
+};
+
+// Value kinds of a failure record (see above).
+struct Token {
+    const char* s;
+    int len;
+};
+struct Letter {
+    char c;
+};
+struct Num {};   // kind tag: the value is passed as a RecValue of a numeric form
+
+namespace failure_detail {
+
+template <class V>
+constexpr bool is_text = std::is_same_v<V, Token> || std::is_same_v<V, Letter>;
+template <class V>
+constexpr bool is_number = std::is_same_v<V, int> || std::is_same_v<V, long long> || std::is_same_v<V, double> ||
+                           std::is_same_v<V, Num>;
+
+struct FieldCount {
+    int numbers = 0, texts = 0;
+    bool ok = true;
+};
+
+// Counts the numeric and text fields of a message text; a field that is not
+// one of the known edit descriptors, or an unclosed brace, makes it not ok.
+constexpr FieldCount count_fields(const char* t) {
+    FieldCount c;
+    for (const char* p = t; *p; ++p) {
+        if (*p == '}') c.ok = false;
+        if (*p != '{') continue;
+        const char* q = p + 1;
+        const char* close = q;
+        while (*close && *close != '}') ++close;
+        if (!*close) return c.ok = false, c;
+        const bool scaled = close - q >= 3 && q[0] == '1' && q[1] == 'P' && q[2] == 'E';
+        const char head = scaled ? 'E' : *q;
+        const char* digits = scaled ? q + 3 : q + 1;
+        bool well = digits <= close;
+        for (const char* d = digits; d < close; ++d) well = well && ((*d >= '0' && *d <= '9') || *d == '.');
+        if (head == 'A') ++c.texts;
+        else if (head == 'I' || head == 'E' || head == 'F') ++c.numbers;
+        else well = false;
+        c.ok = c.ok && well;
+        p = close;
+    }
+    return c;
+}
+
+}  // namespace failure_detail
+
+template <class... V>
+struct Failure : Message {
+    static_assert(((failure_detail::is_text<V> || failure_detail::is_number<V>) && ...),
+                  "failure values are int, long long, double, qv::Num, qv::Token or qv::Letter");
+    static constexpr int numbers = (0 + ... + failure_detail::is_number<V>);
+    static constexpr int texts = (0 + ... + failure_detail::is_text<V>);
+
+    consteval Failure(int ierr, int code, const char* text) : Message{ierr, code, text} {
+        const auto c = failure_detail::count_fields(text);
+        // A throw in a consteval constructor is a compile error: the text's
+        // fields must match the declared values, kind for kind.
+        if (!c.ok) throw "malformed field in a failure text";
+        if (c.numbers != numbers) throw "numeric fields of a failure text differ from its numeric values";
+        if (c.texts != texts) throw "text fields of a failure text differ from its text values";
+    }
+};
+
+// A routine's failures: the message table of its description and the only
+// failures its engine's Record accepts.
+template <const auto&... F>
+struct Failures {
+    static constexpr std::array<Message, sizeof...(F)> messages{static_cast<const Message&>(F)...};
+    template <const auto& G>
+    static constexpr bool has = ((static_cast<const void*>(&G) == static_cast<const void*>(&F)) || ...);
+};
+
+// Several routines' sets joined (a family that shares its checks).
+template <class... S>
+struct JoinFailures;
+template <const auto&... F>
+struct JoinFailures<Failures<F...>> {
+    using type = Failures<F...>;
+};
+template <const auto&... F, const auto&... G, class... R>
+struct JoinFailures<Failures<F...>, Failures<G...>, R...> {
+    using type = typename JoinFailures<Failures<F..., G...>, R...>::type;
+};
+
+}  // namespace qv
