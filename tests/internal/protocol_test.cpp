@@ -18,25 +18,35 @@ using qv::testing::trace_line;
 namespace {
 
 
-// A routine whose engine fails with the error number and code it is given,
-// with an integer, a real and a text in its record.
+// A routine whose engine fails with the error number it is given: its
+// code, a real and its name in the record. Its description lacks one of the
+// engine's failures, which the entry reports as unexpected.
+constexpr qv::Failure<int> kCode{1, 99999, "** On entry, CODE = {I16}.\n** Constraint: CODE is not 99999."};
+constexpr qv::Failure<int, double, qv::Token, qv::Letter> kValues{
+    2, 99998, "** X = {E13.5}, {1PE13.5}, NAME = '{A}' ({A1})."};
+constexpr qv::Failure<int, double, qv::Token> kWidths{3, 99997, "** Field widths: [{I5}] [{F10.4}] [{A4}]"};
+constexpr qv::Failure<> kStray{2, 99999, "** Not in the description."};
+using Described = qv::Failures<kCode, kValues, kWidths>;
+using Engine = qv::Failures<kCode, kValues, kWidths, kStray>;
+
 extern "C" void tst01fn_(const int* ierr_want, const int* code, const double* x, const char* name, char* eb,
                          int* ie, int name_len, int eb_len) {
-    qv::Record rec(eb, eb_len, ie);
-    if (*ierr_want == -999) return rec.alloc_failed();
-    if (*ierr_want != 0)
-        return rec.fail(*ierr_want, *code, {*code, *x, qv::RecValue::text(name, name_len), qv::RecValue::letter(name)});
+    qv::Record<Engine> rec(eb, eb_len, ie);
+    const qv::Token tok{name, name_len};
+    switch (*ierr_want) {
+    case -999: return rec.alloc_failed();
+    case 1: return rec.fail<kCode>(*code);
+    case 2: return *code == 99999 ? rec.fail<kStray>() : rec.fail<kValues>(*code, *x, tok, name[0]);
+    case 3: return rec.fail<kWidths>(*code, *x, tok);
+    default: return;
+    }
 }
 
 using namespace qv::desc;
 constexpr qv::Routine kTst01{
     .name = "TST01F",
     .args = args(in<int>("IERR"), in<int>("CODE"), in<double>("X"), in<char>("NAME"), errbuf(), ifail()),
-    .messages = messages({
-        {1, 99999, "** On entry, CODE = {I16}.\n** Constraint: CODE is not 99999."},
-        {2, 99998, "** X = {E13.5}, {1PE13.5}, NAME = '{A}' ({A1})."},
-        {3, 99997, "** Field widths: [{I5}] [{F10.4}] [{A4}]"},
-    }),
+    .messages = Described::messages,
 };
 
 extern "C" void tst01ft_(const int* i, const int* c, const double* x, const char* n, char* eb, int* ie, int nl, int el) {
@@ -111,7 +121,7 @@ TEST(Trace, BlocksFollowTheDescription) {
     while (k < static_cast<int>(l.size()) && l[static_cast<std::size_t>(k)].rfind("    ERRBUF", 0) != 0) ++k;
     ASSERT_LT(k, static_cast<int>(l.size()));
     EXPECT_EQ(l[static_cast<std::size_t>(k)],
-              trace_line("ERRBUF", "\"     1 99999     4                99999  ...\""));
+              trace_line("ERRBUF", "\"     1 99999     1                99999  ...\""));
     EXPECT_EQ(l[static_cast<std::size_t>(k + 2)], trace_line("IFAIL", qv::testing::trace_int(1)));
 }
 

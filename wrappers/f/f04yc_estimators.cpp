@@ -3,6 +3,7 @@
 // (ten words, zero at load; the first three serve as IWSAV). One estimation
 // per entry can be in progress at a time.
 #include "qorvex.h"
+#include "f/f04_failures.hpp"
 #include "qv/routine.hpp"
 
 extern "C" {
@@ -16,19 +17,18 @@ using namespace qv::desc;
 using cplx = std::complex<double>;
 namespace ext = qv::ext;
 
-constexpr qv::Message kMessages[] = {{1, 99999, "** On entry, N = {I16}.\n** Constraint: N >= 1."}};
 constexpr qv::Routine kF04ycf{
     .name = "F04YCF",
     .args = args(inout<int>("ICASE"), in<int>("N"), inout<double>("X", ext::max0("N")), inout<double>("ESTNRM"),
                  inout<double>("WORK", ext::max0("N")), inout<int>("IWORK", ext::max0("N")),
                  inout<int>("IWSAV", ext::val(10)), errbuf(), ifail()),
-    .messages = messages(kMessages),
+    .messages = qv::estimate::EstimatorFailures::messages,
 };
 constexpr qv::Routine kF04zcf{
     .name = "F04ZCF",
     .args = args(inout<int>("ICASE"), in<int>("N"), inout<cplx>("X", ext::max0("N")), inout<double>("ESTNRM"),
                  inout<cplx>("WORK", ext::max0("N")), inout<int>("IWSAV", ext::val(10)), errbuf(), ifail()),
-    .messages = messages(kMessages),
+    .messages = qv::estimate::EstimatorFailures::messages,
 };
 }  // namespace
 

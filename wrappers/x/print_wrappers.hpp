@@ -1,5 +1,4 @@
-// The descriptions of the matrix printers: message texts and tables, the
-// extents their traces show, and one description per storage form and
+// The descriptions of the matrix printers: the extents their traces show, and one description per storage form and
 // argument list over the element type and the routine's name.
 #pragma once
 #include <algorithm>
@@ -8,56 +7,11 @@
 
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "x/print_failures.hpp"
 
 namespace qv::print_desc {
 
 namespace ext = qv::ext;
-
-inline constexpr const char* kMatrix = "** On entry, MATRIX is not valid: MATRIX = '{A1}'.";
-inline constexpr const char* kMatrixDiag =
-    "** On entry, MATRIX = '{A1}', but DIAG is not valid:\n** DIAG = '{A1}'.";
-inline constexpr const char* kMLda = "** On entry, M = {I16} and LDA = {I16}.\n** Constraint: M <= LDA.";
-inline constexpr const char* kUplo = "** On entry, UPLO is not valid: UPLO = '{A1}'.";
-inline constexpr const char* kDiag = "** On entry, DIAG is not valid: DIAG = '{A1}'.";
-inline constexpr const char* kKl = "** On entry, KL = {I16}.\n** Constraint: KL >= 0.";
-inline constexpr const char* kKu = "** On entry, KU = {I16}.\n** Constraint: KU >= 0.";
-inline constexpr const char* kBandLda = "** On entry, LDA < KL+KU+1: LDA = {I16},\n** KL = {I16}, KU = {I16}.";
-inline constexpr const char* kUsefrm = "** On entry, invalid USEFRM: USEFRM = '{A1}'.";
-inline constexpr const char* kFormat = "** The string '{A16}' has not been recognized as a valid format.";
-inline constexpr const char* kLabels =
-    "** On entry, either LABROW or LABCOL is not valid:\n** LABROW = '{A1}', LABCOL = '{A1}'.";
-inline constexpr const char* kNarrow =
-    "** On entry, NCOLS-INDENT is not wide enough to hold at least one matrix\n"
-    "** column: NCOLS = {I16}, INDENT = {I16}.";
-
-// The messages of the easy forms, by storage.
-inline constexpr auto kFullEasyMessages = std::to_array<qv::Message>(
-    {{1, 99999, kMatrix}, {2, 99997, kMatrixDiag}, {3, 99998, kMLda}});
-inline constexpr auto kPackedEasyMessages = std::to_array<qv::Message>({{1, 99999, kUplo}, {2, 99998, kDiag}});
-inline constexpr auto kBandEasyMessages = std::to_array<qv::Message>(
-    {{1, 99999, kKl}, {2, 99998, kKu}, {3, 99997, kBandLda}});
-
-// The messages of the comprehensive forms, by storage, without and with
-// USEFRM (which renumbers the ones after it). The full and band forms with
-// USEFRM add the same messages to those of their easy forms.
-inline constexpr auto kUsefrmLayoutMessages = std::to_array<qv::Message>(
-    {{4, 99995, kUsefrm}, {5, 99994, kFormat}, {6, 99993, kFormat}, {7, 99996, kLabels}, {8, 99992, kNarrow}});
-inline constexpr auto kFullMessages = qv::desc::cat(
-    kFullEasyMessages,
-    std::to_array<qv::Message>({{4, 99995, kFormat}, {5, 99994, kFormat}, {6, 99996, kLabels}, {7, 99993, kNarrow}}));
-inline constexpr auto kFullUsefrmMessages = qv::desc::cat(kFullEasyMessages, kUsefrmLayoutMessages);
-inline constexpr auto kPackedMessages = qv::desc::cat(
-    kPackedEasyMessages,
-    std::to_array<qv::Message>({{3, 99996, kFormat}, {4, 99995, kFormat}, {5, 99997, kLabels}, {6, 99994, kNarrow}}));
-inline constexpr auto kPackedUsefrmMessages = qv::desc::cat(
-    kPackedEasyMessages,
-    std::to_array<qv::Message>(
-        {{3, 99996, kUsefrm}, {4, 99995, kFormat}, {5, 99994, kFormat}, {6, 99997, kLabels}, {7, 99993, kNarrow}}));
-inline constexpr auto kBandMessages = std::to_array<qv::Message>({{1, 99999, kKl}, {2, 99998, kKu},
-                                                                  {3, 99996, kBandLda}, {4, 99995, kFormat},
-                                                                  {5, 99994, kFormat}, {6, 99997, kLabels},
-                                                                  {7, 99993, kNarrow}});
-inline constexpr auto kBandUsefrmMessages = qv::desc::cat(kBandEasyMessages, kUsefrmLayoutMessages);
 
 // Labels are traced as M (or N) strings when they are in use, else as one.
 inline int row_labels(const ArgView& v) {
@@ -130,7 +84,7 @@ constexpr auto tail_args() {
 }
 
 template <std::size_t NA, std::size_t NM>
-constexpr auto printer(const char* name, const std::array<Arg, NA>& a, const std::array<Message, NM>& m) {
+constexpr auto printer(const char* name, const std::array<Arg, NA>& a, const MessageTable<NM>& m) {
     return Routine{.name = name, .args = a, .messages = m};
 }
 
@@ -138,37 +92,37 @@ constexpr auto printer(const char* name, const std::array<Arg, NA>& a, const std
 template <class T, bool Nout>
 constexpr auto full_easy(const char* name) {
     return printer(name, cat(writer_args(), full_args<T>(), args(in<char>("TITLE")), tail_args<Nout>()),
-                   kFullEasyMessages);
+                   qv::print::FullEasyFailures::messages);
 }
 template <class T>
 constexpr auto packed_easy(const char* name) {
     return printer(name, cat(writer_args(), packed_args<T>(), args(in<char>("TITLE")), tail_args<false>()),
-                   kPackedEasyMessages);
+                   qv::print::PackedEasyFailures::messages);
 }
 template <class T>
 constexpr auto band_easy(const char* name) {
     return printer(name, cat(writer_args(), band_args<T>(), args(in<char>("TITLE")), tail_args<false>()),
-                   kBandEasyMessages);
+                   qv::print::BandEasyFailures::messages);
 }
 
 // Comprehensive forms: the matrix and every layout argument.
 template <class T, bool Usefrm, bool Nout>
 constexpr auto full_comprehensive(const char* name) {
     constexpr auto a = cat(writer_args(), full_args<T>(), layout_args<Usefrm>(row_labels), tail_args<Nout>());
-    if constexpr (Usefrm) return printer(name, a, kFullUsefrmMessages);
-    else return printer(name, a, kFullMessages);
+    if constexpr (Usefrm) return printer(name, a, qv::print::FullComplexFailures::messages);
+    else return printer(name, a, qv::print::FullFailures::messages);
 }
 template <class T, bool Usefrm>
 constexpr auto packed_comprehensive(const char* name) {
     constexpr auto a = cat(writer_args(), packed_args<T>(), layout_args<Usefrm>(row_labels_n), tail_args<false>());
-    if constexpr (Usefrm) return printer(name, a, kPackedUsefrmMessages);
-    else return printer(name, a, kPackedMessages);
+    if constexpr (Usefrm) return printer(name, a, qv::print::PackedComplexFailures::messages);
+    else return printer(name, a, qv::print::PackedFailures::messages);
 }
 template <class T, bool Usefrm>
 constexpr auto band_comprehensive(const char* name) {
     constexpr auto a = cat(writer_args(), band_args<T>(), layout_args<Usefrm>(row_labels), tail_args<false>());
-    if constexpr (Usefrm) return printer(name, a, kBandUsefrmMessages);
-    else return printer(name, a, kBandMessages);
+    if constexpr (Usefrm) return printer(name, a, qv::print::BandComplexFailures::messages);
+    else return printer(name, a, qv::print::BandFailures::messages);
 }
 
 }  // namespace qv::print_desc

@@ -2,23 +2,19 @@
 // (disconnect).
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "x/x04_failures.hpp"
 
 namespace {
 using namespace qv::desc;
 constexpr qv::Routine kX04acf{
     .name = "X04ACF",
     .args = args(in<int>("IOUNIT"), in<char>("FILE"), in<int>("MODE"), errbuf(), ifail()),
-    .messages = messages({
-        {1, 99999, "** On entry, MODE = {I16}.\n** Constraint: 0 <= MODE <= 2."},
-        {2, 99997, "** Cannot open file '{A}' for reading on channel {I16}."},
-        {3, 99998, "** Cannot open file '{A}' for writing on channel {I16}."},
-        {4, 99996, "** Cannot open file '{A}' for appending on channel {I14}."},
-    }),
+    .messages = qv::units::X04acfFailures::messages,
 };
 constexpr qv::Routine kX04adf{
     .name = "X04ADF",
     .args = args(in<int>("IOUNIT"), errbuf(), ifail()),
-    .messages = messages({{1, 99999, "** Cannot close file associated with channel {I16}."}}),
+    .messages = qv::units::X04adfFailures::messages,
 };
 }  // namespace
 

@@ -1,12 +1,13 @@
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "x/x04_failures.hpp"
 
 namespace {
 using namespace qv::desc;
 constexpr qv::Routine kX04bbf{
     .name = "X04BBF",
     .args = args(in<int>("NIN"), out<char>("RECIN"), errbuf(), ifail()),
-    .messages = messages({{1, 99998, "** End-of-file detected in a READ statement."}}),
+    .messages = qv::units::X04bbfFailures::messages,
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Entries and trace layers of the date and time routines.
 #include "qorvex.h"
 #include "qv/routine.hpp"
+#include "x/x05_failures.hpp"
 
 namespace {
 using namespace qv::desc;
@@ -14,11 +15,7 @@ constexpr qv::Routine kX05adf{
     .name = "X05ADF",
     .args = args(in<int>("ITIMES", val(7)), in<int>("ITIMEF", val(7)), out<int>("DAYS"), out<double>("SECS"),
                  errbuf(), ifail()),
-    .messages = messages({
-        {1, 1001, "** On entry, ITIMES is illegal."},
-        {2, 1002, "** On entry, ITIMEF is illegal."},
-        {3, 1003, "** On entry, ITIMEF is before ITIMES."},
-    }),
+    .messages = qv::calendar::X05adfFailures::messages,
 };
 constexpr qv::Routine kX05baf{.name = "X05BAF", .args = args(), .value = qv::Kind::Real};
 }  // namespace

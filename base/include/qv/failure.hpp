@@ -13,7 +13,8 @@
 //   if (*istepa < 1) return rec.fail<kStepA>(*istepa);
 //   if (x > big)     return rec.fail<kBig>(x), 4.3e304;     // a function's result
 //
-//   // description: the same set gives the message table
+//   // description: the same set gives the message table, the only kind of
+//   // table a description takes
 //   .messages = X03aafFailures::messages,
 //
 // Value kinds: `int`, `long long` and `double` are numbers (integers in 20
@@ -22,6 +23,9 @@
 // character argument made a safe 16-character token; `qv::Letter` a one-letter
 // selector written as itself. Numeric fields ({I..}, {E..}, {1PE..}, {F..})
 // take the numbers in order, text fields ({A}, {A16}, {A1}) the texts.
+//
+// Within a set no two failures share an error number and message code (the
+// second text could never be shown): a compile error too.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -103,11 +107,55 @@ struct Failure : Message {
     }
 };
 
+template <const auto&... F>
+struct Failures;
+
+// A routine's message table. Only a failure set makes one, so a description
+// lists declared failures and nothing else.
+template <std::size_t N>
+class MessageTable {
+public:
+    constexpr MessageTable() = default;
+    constexpr const Message* data() const { return m_.data(); }
+    static constexpr std::size_t size() { return N; }
+    constexpr const Message& operator[](std::size_t k) const { return m_[k]; }
+    constexpr const Message* begin() const { return m_.data(); }
+    constexpr const Message* end() const { return m_.data() + N; }
+
+private:
+    template <const auto&...>
+    friend struct Failures;
+    constexpr explicit MessageTable(const std::array<Message, N>& m) : m_(m) {}
+    std::array<Message, N> m_{};
+};
+
+namespace failure_detail {
+
+template <class T>
+struct IsFailure : std::false_type {};
+template <class... V>
+struct IsFailure<Failure<V...>> : std::true_type {};
+
+template <std::size_t N>
+constexpr bool pairs_unique(const std::array<Message, N>& m) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (m[i].ierr == m[j].ierr && m[i].code == m[j].code) return false;
+    return true;
+}
+
+}  // namespace failure_detail
+
 // A routine's failures: the message table of its description and the only
 // failures its engine's Record accepts.
 template <const auto&... F>
 struct Failures {
-    static constexpr std::array<Message, sizeof...(F)> messages{static_cast<const Message&>(F)...};
+    static_assert((failure_detail::IsFailure<std::remove_cvref_t<decltype(F)>>::value && ...),
+                  "a failure set lists qv::Failure objects");
+    static constexpr std::array<Message, sizeof...(F)> list{static_cast<const Message&>(F)...};
+    static_assert(failure_detail::pairs_unique(list),
+                  "two failures of one set share an error number and message code");
+    static constexpr MessageTable<sizeof...(F)> messages{list};
     template <const auto& G>
     static constexpr bool has = ((static_cast<const void*>(&G) == static_cast<const void*>(&F)) || ...);
 };

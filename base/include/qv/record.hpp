@@ -88,7 +88,8 @@ RecValue to_rec(const A& a) {
 
 }  // namespace failure_detail
 
-// The record writer every Record shares.
+// The record writer every Record shares. Records are written only through
+// Record<Set>::fail, with a failure of the routine's set.
 class RecordBase {
 public:
     RecordBase(char* errbuf, int errbuf_len, int* ierr) : buf_(errbuf), len_(errbuf_len), ierr_(ierr) {
@@ -101,13 +102,6 @@ public:
     RecordBase(const RecordBase&) = delete;
     RecordBase& operator=(const RecordBase&) = delete;
 
-    // Writes the record and sets the error number.
-    void fail(int ierr, int code, std::initializer_list<RecValue> values = {});
-    template <class R>
-    R fail(int ierr, int code, std::initializer_list<RecValue> values, R result) {
-        fail(ierr, code, values);
-        return result;
-    }
     // Internal allocation failure: error number -999, no record needed.
     void alloc_failed() { *ierr_ = -999; }
     template <class R>
@@ -115,36 +109,32 @@ public:
         alloc_failed();
         return result;
     }
-    // Error number without a record (the few engines that return -k).
-    void set(int ierr) { *ierr_ = ierr; }
 
 protected:
+    // Writes the record and sets the error number.
+    void write(int ierr, int code, std::initializer_list<RecValue> values);
+
+private:
     char* buf_;
     int len_;
     int* ierr_;
 };
 
-// A Record over one routine's failure set (void: any failure, for code not
-// yet tied to a set).
-template <class Set = void>
+// A Record over one routine's failure set.
+template <class Set>
 class Record : public RecordBase {
 public:
     Record(char* errbuf, int errbuf_len, int* ierr) : RecordBase(errbuf, errbuf_len, ierr) {}
-    using RecordBase::fail;
 
     template <const auto& F, class... A>
     void fail(const A&... v) {
         using FT = std::remove_cvref_t<decltype(F)>;
-        if constexpr (!std::is_void_v<Set>) static_assert(Set::template has<F>, "failure not in this routine's set");
+        static_assert(Set::template has<F>, "failure not in this routine's set");
         static_assert(failure_detail::Accepts<FT, A...>::value, "values differ from the failure's declaration");
-        write<FT>(F.ierr, F.code, v...);
+        write_values<FT>(F.ierr, F.code, std::make_index_sequence<sizeof...(A)>{}, v...);
     }
 
 private:
-    template <class FT, class... A>
-    void write(int ierr, int code, const A&... v) {
-        write_values<FT>(ierr, code, std::make_index_sequence<sizeof...(A)>{}, v...);
-    }
     template <class FT, std::size_t... I, class... A>
     void write_values(int ierr, int code, std::index_sequence<I...>, const A&... v);
 };
@@ -161,7 +151,7 @@ struct ValueKind<Failure<V...>, I> {
 template <class Set>
 template <class FT, std::size_t... I, class... A>
 void Record<Set>::write_values(int ierr, int code, std::index_sequence<I...>, const A&... v) {
-    RecordBase::fail(ierr, code, {failure_detail::to_rec<typename failure_detail::ValueKind<FT, I>::type>(v)...});
+    write(ierr, code, {failure_detail::to_rec<typename failure_detail::ValueKind<FT, I>::type>(v)...});
 }
 
 }  // namespace qv

@@ -7,7 +7,7 @@
 //   constexpr qv::Routine kX04bbf{
 //       .name = "X04BBF",
 //       .args = args(in<int>("NIN"), out<char>("RECIN"), errbuf(), ifail()),
-//       .messages = messages({{1, 99998, "** End-of-file detected in a READ statement."}}),
+//       .messages = X04bbfFailures::messages,      // declared in x/x04_failures.hpp
 //   };
 //   extern "C" void x04bbft_(const int* nin, char* recin, char* eb, int* ie, int recin_len, int eb_len) {
 //       qv::trace<kX04bbf>(x04bbfn_, nin, recin, eb, ie, recin_len, eb_len);
@@ -16,6 +16,7 @@
 //       qv::entry<kX04bbf>(x04bbft_, ifail, nin, recin, recin_len);
 //   }
 //
+// A description's messages come only from a failure set (qv/failure.hpp).
 // Message texts hold their lines separated by '\n' (each line is written
 // after one blank) and fields that take the parsed record's values in order,
 // numbers from the reals and texts from the texts:
@@ -28,10 +29,12 @@
 #include <array>
 #include <complex>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "qv/failure.hpp"
 #include "qv/trace.hpp"
@@ -97,7 +100,7 @@ template <std::size_t NA, std::size_t NM = 0>
 struct Routine {
     const char* name;                   // upper case, as the error exit prints it
     std::array<Arg, NA> args;           // the trace layer's arguments, in order
-    std::array<Message, NM> messages{};
+    MessageTable<NM> messages{};        // a failure set's table
     Kind value = Kind::None;            // the kind of a function's result
     const char* tag = nullptr;          // trace tag; name + "T" when null
     int text_len = 16;                  // element length of the parsed texts
@@ -153,11 +156,8 @@ template <class... A>
 constexpr auto args(A... a) { return std::array<Arg, sizeof...(A)>{a...}; }
 constexpr auto args() { return std::array<Arg, 0>{}; }
 
-template <std::size_t N>
-constexpr auto messages(const Message (&m)[N]) { return std::to_array(m); }
-
 // Pieces for building descriptions of routines that share a shape: argument
-// lists or message tables joined in order, and parts only some routines take.
+// lists joined in order, and parts only some routines take.
 template <class E, std::size_t... N>
 constexpr auto cat(const std::array<E, N>&... parts) {
     std::array<E, (N + ... + 0)> all{};
@@ -225,6 +225,25 @@ constexpr RoutineInfo info() {
     return {R.name, R.tag, R.args.data(), static_cast<int>(R.args.size()),
             R.messages.data(), static_cast<int>(R.messages.size()), R.text_len};
 }
+
+// Every routine with IFAIL enters its description here when the library is
+// loaded, so a test can walk all their messages (routines()).
+bool enrol(const RoutineInfo& r);
+template <const auto& R>
+inline const bool kEnrolled = enrol(info<R>());
+
+// The enrolled routines, in load order.
+struct RoutineList {
+    const RoutineInfo* data;
+    int size;
+};
+RoutineList routines();
+
+// The lines of the message of error number ierr that the record in errbuf
+// selects, as the error exit writes them (before they are cut to 80
+// columns); `filled` (when given) is set to whether every field of the text
+// took a value of the record.
+std::vector<std::string> message_lines(const RoutineInfo& r, int ierr, const char* errbuf, bool* filled = nullptr);
 
 template <const auto& R>
 constexpr int count_chars() {
@@ -372,8 +391,10 @@ decltype(auto) traced(Call&& call, const Tuple& all) {
     const int level = tracing::level();
     if (level == 0) return call();
 
-    const void* ptr[std::tuple_size_v<Tuple> + 1];
-    int lens_all[std::tuple_size_v<Tuple> + 1];
+    // One slot more than the pack: a routine without character arguments
+    // still hands trace_block a valid (zero) length array.
+    const void* ptr[std::tuple_size_v<Tuple> + 1] = {};
+    int lens_all[std::tuple_size_v<Tuple> + 1] = {};
     std::apply(
         [&](const auto&... a) {
             int k = 0;
@@ -486,6 +507,7 @@ decltype(auto) entry(Trace trace, int* ifail, A... a) {
     static_assert(sizeof...(A) == own + detail::count_chars<R>() - 1,
                   "an entry passes its own arguments, then one hidden length per character argument");
     constexpr RoutineInfo ri = detail::info<R>();
+    (void)detail::kEnrolled<R>;
     char errbuf[kErrbufLen];
     int ierr = 0;
     auto all = std::make_tuple(a...);

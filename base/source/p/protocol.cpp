@@ -122,6 +122,11 @@ namespace {
 
 constexpr int kRecLen = 80;
 
+std::vector<RoutineInfo>& enrolled() {
+    static std::vector<RoutineInfo> all;
+    return all;
+}
+
 // Counts the value fields of a message text.
 int fields_in(const char* text) {
     int n = 0;
@@ -136,10 +141,14 @@ struct Values {
     int ntext;
     int text_len;
     int next_real = 0, next_text = 0;
+    int missing = 0;     // fields that found no value
 
-    double real() { return next_real < nreal ? reals[next_real++] : 0.0; }
+    double real() {
+        if (next_real < nreal) return reals[next_real++];
+        return ++missing, 0.0;
+    }
     std::string_view text() {
-        if (next_text >= ntext) return {};
+        if (next_text >= ntext) return ++missing, std::string_view();
         return {texts + static_cast<std::ptrdiff_t>(next_text++) * text_len, static_cast<std::size_t>(text_len)};
     }
 };
@@ -198,32 +207,49 @@ void format_message(const char* text, Values& v, std::vector<std::string>& lines
 
 }  // namespace
 
+bool enrol(const RoutineInfo& r) {
+    enrolled().push_back(r);
+    return true;
+}
+
+RoutineList routines() {
+    const auto& all = enrolled();
+    return {all.data(), static_cast<int>(all.size())};
+}
+
+std::vector<std::string> message_lines(const RoutineInfo& r, int ierr, const char* errbuf, bool* filled) {
+    std::vector<std::string> lines;
+    if (filled) *filled = true;
+    if (ierr == -999) {
+        lines.emplace_back(" ** Internal memory allocation failed.");
+        return lines;
+    }
+    int wanted = 0;
+    for (int k = 0; k < r.nmessages; ++k) wanted = std::max(wanted, fields_in(r.messages[k].text));
+    std::vector<double> reals(static_cast<std::size_t>(wanted) + 1);
+    std::vector<char> texts((static_cast<std::size_t>(wanted) + 1) * static_cast<std::size_t>(r.text_len));
+    int parsed = 0, code = 0, ntext = 0, nreal = 0;
+    p01abhu_(errbuf, &parsed, &code, &wanted, &ntext, &nreal, texts.data(), reals.data(), 200, r.text_len);
+    const Message* m = nullptr;
+    for (int k = 0; k < r.nmessages && !m; ++k)
+        if (r.messages[k].ierr == ierr && r.messages[k].code == code) m = &r.messages[k];
+    if (m) {
+        Values v{reals.data(), nreal, texts.data(), ntext, r.text_len};
+        format_message(m->text, v, lines);
+        if (filled) *filled = v.missing == 0;
+    } else {
+        lines.push_back(" ** Unexpected error (" + fmt::int_str(ierr, 5) + "," + fmt::int_str(code, 5) + ")");
+    }
+    return lines;
+}
+
 int finish(const RoutineInfo& r, int ifail, int ierr, const char* errbuf) {
     const int name_len = static_cast<int>(std::strlen(r.name));
     if (ierr == 0) {
         const int zero = 0;
         return p01abfn_(&ifail, &ierr, r.name, &zero, "", name_len, kRecLen);
     }
-    std::vector<std::string> lines;
-    if (ierr == -999) {
-        lines.emplace_back(" ** Internal memory allocation failed.");
-    } else {
-        int wanted = 0;
-        for (int k = 0; k < r.nmessages; ++k) wanted = std::max(wanted, fields_in(r.messages[k].text));
-        std::vector<double> reals(static_cast<std::size_t>(wanted) + 1);
-        std::vector<char> texts((static_cast<std::size_t>(wanted) + 1) * static_cast<std::size_t>(r.text_len));
-        int parsed = 0, code = 0, ntext = 0, nreal = 0;
-        p01abhu_(errbuf, &parsed, &code, &wanted, &ntext, &nreal, texts.data(), reals.data(), 200, r.text_len);
-        const Message* m = nullptr;
-        for (int k = 0; k < r.nmessages && !m; ++k)
-            if (r.messages[k].ierr == ierr && r.messages[k].code == code) m = &r.messages[k];
-        if (m) {
-            Values v{reals.data(), nreal, texts.data(), ntext, r.text_len};
-            format_message(m->text, v, lines);
-        } else {
-            lines.push_back(" ** Unexpected error (" + fmt::int_str(ierr, 5) + "," + fmt::int_str(code, 5) + ")");
-        }
-    }
+    const std::vector<std::string> lines = message_lines(r, ierr, errbuf);
     std::string recs(lines.size() * kRecLen, ' ');
     for (std::size_t k = 0; k < lines.size(); ++k)
         recs.replace(k * kRecLen, std::min<std::size_t>(lines[k].size(), kRecLen), lines[k], 0, kRecLen);

@@ -43,7 +43,7 @@ int RecValue::write(char* out, int cap) const {
     return std::max(n, 0);
 }
 
-void RecordBase::fail(int ierr, int code, std::initializer_list<RecValue> values) {
+void RecordBase::write(int ierr, int code, std::initializer_list<RecValue> values) {
     *ierr_ = ierr;
     if (len_ < 2) return;
     const int cap = len_ - 1;              // the last character stays for the NUL

@@ -17,6 +17,7 @@
 #include "qv/fmt.hpp"
 #include "qv/fortran_io.hpp"
 #include "qv/record.hpp"
+#include "x/print_failures.hpp"
 
 namespace qv::print {
 
@@ -43,13 +44,6 @@ inline Elem complex_form(const char* usefrm, int len) {
     default: return Elem::Real;
     }
 }
-
-// Error numbers and message codes of the layout failures of one printer.
-struct LayoutCodes {
-    int long_err, long_code;      // the element format is longer than 80 characters
-    int bad_err, bad_code;        // the run time refuses it, or it has no positive width
-    int narrow_err, narrow_code;  // not one column fits between INDENT and NCOLS
-};
 
 // The caller's layout arguments with their lengths.
 struct LayoutArgs {
@@ -169,9 +163,11 @@ public:
     int indent() const { return indent_; }
 
     // Element format, check and width, row-label width and blocks (in that
-    // order). On failure writes the record and returns false.
-    template <class Src>
-    bool prepare(const Src& src, int rows, int cols, Elem kind, const LayoutCodes& codes, RecordBase& rec);
+    // order). On failure writes the record (one of L's: the element format is
+    // longer than 80 characters, the run time refuses it or it has no
+    // positive width, not one column fits) and returns false.
+    template <class L, class Src>
+    bool prepare(const Src& src, int rows, int cols, Elem kind, Record<typename L::Set>& rec);
 
     // Prints title lines and the matrix.
     template <class Src>
@@ -239,8 +235,8 @@ std::string Layout::data_default(const Src& src) const {
     }
 }
 
-template <class Src>
-bool Layout::prepare(const Src& src, int rows, int cols, Elem kind, const LayoutCodes& codes, RecordBase& rec) {
+template <class L, class Src>
+bool Layout::prepare(const Src& src, int rows, int cols, Elem kind, Record<typename L::Set>& rec) {
     kind_ = kind;
     rows_ = rows;
     cols_ = cols;
@@ -255,13 +251,13 @@ bool Layout::prepare(const Src& src, int rows, int cols, Elem kind, const Layout
     if (le.last == 0) elem = data_default(src);
     else if (kind != Elem::Integer && le.last == 1 && form_[0] == '*') elem = machine_default();
     else elem.assign(form_, static_cast<std::size_t>(le.last));
-    const auto token = [&] { return RecValue::text(form_, kForm); };
+    const Token token{form_, kForm};
     if (extent(elem).size() > 80) {
-        rec.fail(codes.long_err, codes.long_code, {token()});
+        rec.template fail<L::long_form>(token);
         return false;
     }
     if (!io::format_is_safe("(" + elem + ")")) {
-        rec.fail(codes.bad_err, codes.bad_code, {token()});
+        rec.template fail<L::bad_form>(token);
         return false;
     }
     switch (kind) {
@@ -289,7 +285,7 @@ bool Layout::prepare(const Src& src, int rows, int cols, Elem kind, const Layout
     width_ = extent(two, 2 * kLine).last - extent(one, kLine).last;
     // A format that tabs back over its own text has no width to lay out.
     if (ios1 != 0 || ios2 != 0 || width_ <= 0) {
-        rec.fail(codes.bad_err, codes.bad_code, {token()});
+        rec.template fail<L::bad_form>(token);
         return false;
     }
     // Row labels.
@@ -308,7 +304,7 @@ bool Layout::prepare(const Src& src, int rows, int cols, Elem kind, const Layout
     const int f = ncols_ - indent_;
     per_block_ = (f - (matlab_ ? 4 : 1) - rlw_) / width_;
     if (per_block_ < 1) {
-        rec.fail(codes.narrow_err, codes.narrow_code, {ncols_, indent_});
+        rec.template fail<L::narrow>(ncols_, indent_);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "qorvex.h"
 #include "qv/fortran_io.hpp"
 #include "qv/record.hpp"
+#include "x/x04_failures.hpp"
 
 #include <string_view>
 
@@ -11,22 +12,25 @@ extern "C" {
 
 void x04acfn_(const int* iounit, const char* file, const int* mode, char* errbuf, int* ierr, int file_len,
               int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
+    using namespace qv::units;
+    qv::Record<X04acfFailures> rec(errbuf, errbuf_len, ierr);
     const int m = *mode;
-    if (m < 0 || m > 2) return rec.fail(1, 99999, {m});
+    if (m < 0 || m > 2) return rec.fail<kMode>(m);
     // A unit already connected (standard input and output included) is never
     // taken over; the caller's connection stays as it was.
     const qv::io::UnitState unit = qv::io::inquire(*iounit);
     if (unit.ios == 0 && !unit.connected &&
         qv::io::open(*iounit, std::string_view(file, file_len > 0 ? file_len : 0), m) == 0)
         return;
-    static constexpr int kError[] = {2, 3, 4}, kCode[] = {99997, 99998, 99996};
-    rec.fail(kError[m], kCode[m], {qv::RecValue::text(file, file_len), *iounit});
+    const qv::Token name{file, file_len};
+    if (m == 0) rec.fail<kOpenRead>(name, *iounit);
+    else if (m == 1) rec.fail<kOpenWrite>(name, *iounit);
+    else rec.fail<kOpenAppend>(name, *iounit);
 }
 
 void x04adfn_(const int* iounit, char* errbuf, int* ierr, int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
-    if (*iounit < 1 || qv::io::close(*iounit) != 0) rec.fail(1, 99999, {*iounit});
+    qv::Record<qv::units::X04adfFailures> rec(errbuf, errbuf_len, ierr);
+    if (*iounit < 1 || qv::io::close(*iounit) != 0) rec.fail<qv::units::kClose>(*iounit);
 }
 
 // The first unit from 10 upwards that is not connected.
@@ -55,13 +59,15 @@ void x04aczn_(int* iounit, int* ierr) {
 // (records of one byte), MODE 1 writes with the given record length.
 void x04acxn_(const char* file, const int* mode, int* iounit, const int* recl, char* errbuf, int* ierr,
               int file_len, int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
+    using namespace qv::units;
+    qv::Record<X04acxnFailures> rec(errbuf, errbuf_len, ierr);
     int found = 0;
     x04aczn_(iounit, &found);
-    if (found != 0) return rec.set(found);
-    if (*mode != 0 && *mode != 1) return rec.fail(2, 0);
+    // No free unit: x04aczn's number, without a record.
+    if (found != 0) return void(*ierr = found);
+    if (*mode != 0 && *mode != 1) return rec.fail<kDirectMode>();
     if (qv::io::open_direct(*iounit, std::string_view(file, file_len > 0 ? file_len : 0), *mode, *recl) != 0)
-        rec.fail(3, 0);
+        rec.fail<kDirectOpen>();
 }
 
 }  // extern "C"

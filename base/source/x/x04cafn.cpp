@@ -6,7 +6,7 @@ extern "C" void x04cafn_(qv_line_writer writer, qv_line_writer_hook hook, const 
                          const int* m, const int* n, const double* a, const int* lda, const char* title,
                          const int* nout, char* errbuf, int* ierr, int matrix_len, int diag_len, int title_len,
                          int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
+    qv::Record<qv::print::FullEasyFailures> rec(errbuf, errbuf_len, ierr);
     if (!qv::print::easy_full_ok(matrix, matrix_len, diag, diag_len, *m, *lda, rec)) return;
     const int ncols = 80, indent = 0;
     int inner = 0;

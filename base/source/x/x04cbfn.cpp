@@ -7,7 +7,7 @@ extern "C" void x04cbfn_(qv_line_writer writer, qv_line_writer_hook hook, const 
                          const char* clabs, const int* ncols, const int* indent, const int* nout, char* errbuf,
                          int* ierr, int matrix_len, int diag_len, int form_len, int title_len, int labrow_len,
                          int rlabs_len, int labcol_len, int clabs_len, int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
+    qv::print::PrinterRecord<qv::print::Storage::Full, double> rec(errbuf, errbuf_len, ierr);
     const qv::print::LayoutArgs args{form, form_len, title, title_len, labrow, labrow_len, rlabs, rlabs_len,
                                      labcol, labcol_len, clabs, clabs_len, *ncols, *indent};
     qv::print::print_full(writer, hook, matrix, matrix_len, diag, diag_len, *m, *n, a, *lda, nullptr, 0, args, nout,

@@ -6,7 +6,7 @@ extern "C" void x04cffn_(qv_line_writer writer, qv_line_writer_hook hook, const 
                          const char* labrow, const char* rlabs, const char* labcol, const char* clabs,
                          const int* ncols, const int* indent, char* errbuf, int* ierr, int form_len, int title_len,
                          int labrow_len, int rlabs_len, int labcol_len, int clabs_len, int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
+    qv::print::PrinterRecord<qv::print::Storage::Band, double> rec(errbuf, errbuf_len, ierr);
     const qv::print::LayoutArgs args{form, form_len, title, title_len, labrow, labrow_len, rlabs, rlabs_len,
                                      labcol, labcol_len, clabs, clabs_len, *ncols, *indent};
     qv::print::print_band(writer, hook, *m, *n, *kl, *ku, a, *lda, nullptr, 0, args, rec);

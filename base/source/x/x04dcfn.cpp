@@ -5,7 +5,7 @@
 extern "C" void x04dcfn_(qv_line_writer writer, qv_line_writer_hook hook, const char* uplo, const char* diag,
                          const int* n, const qv_complex* a, const char* title, char* errbuf, int* ierr,
                          int uplo_len, int diag_len, int title_len, int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
+    qv::Record<qv::print::PackedEasyFailures> rec(errbuf, errbuf_len, ierr);
     if (!qv::print::easy_packed_ok(uplo, uplo_len, diag, diag_len, rec)) return;
     const int ncols = 80, indent = 0;
     x04ddfn_(writer, hook, uplo, diag, n, a, "Above", " ", title, "I", " ", "I", " ", &ncols, &indent, errbuf, ierr,

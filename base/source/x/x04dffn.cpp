@@ -7,7 +7,7 @@ extern "C" void x04dffn_(qv_line_writer writer, qv_line_writer_hook hook, const 
                          const char* clabs, const int* ncols, const int* indent, char* errbuf, int* ierr,
                          int usefrm_len, int form_len, int title_len, int labrow_len, int rlabs_len, int labcol_len,
                          int clabs_len, int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
+    qv::print::PrinterRecord<qv::print::Storage::Band, qv_complex> rec(errbuf, errbuf_len, ierr);
     const qv::print::LayoutArgs args{form, form_len, title, title_len, labrow, labrow_len, rlabs, rlabs_len,
                                      labcol, labcol_len, clabs, clabs_len, *ncols, *indent};
     qv::print::print_band(writer, hook, *m, *n, *kl, *ku, a, *lda, usefrm, usefrm_len, args, rec);

@@ -1,7 +1,8 @@
 // Days and seconds from one date-time vector to a later one.
 #include "qorvex.h"
 #include "qv/record.hpp"
-#include "x05_calendar.hpp"
+#include "x/x05_calendar.hpp"
+#include "x/x05_failures.hpp"
 
 extern "C" {
 
@@ -19,15 +20,16 @@ void x05adzn_(const int* itime, long long* jday, int* msday, qv_logical* ok) {
 
 void x05adfn_(const int* itimes, const int* itimef, int* days, double* secs, char* errbuf, int* ierr,
               int errbuf_len) {
-    qv::Record rec(errbuf, errbuf_len, ierr);
+    using namespace qv::calendar;
+    qv::Record<X05adfFailures> rec(errbuf, errbuf_len, ierr);
     long long js = 0, jf = 0;
     int ms = 0, mf = 0;
     qv_logical ok = 0;
     x05adzn_(itimef, &jf, &mf, &ok);
-    if (!ok) return rec.fail(2, 1002);
+    if (!ok) return rec.fail<kEndInvalid>();
     x05adzn_(itimes, &js, &ms, &ok);
-    if (!ok) return rec.fail(1, 1001);
-    if (jf < js || (jf == js && mf < ms)) return rec.fail(3, 1003);
+    if (!ok) return rec.fail<kStartInvalid>();
+    if (jf < js || (jf == js && mf < ms)) return rec.fail<kEndFirst>();
     long long d = jf - js;
     int e = mf - ms;
     if (e < 0) {
