@@ -1,5 +1,5 @@
 // The Fortran run time's numbered units, reached through the bridge in
-// base/source/x/fortran_io.f90. Unit numbers are shared with Fortran callers.
+// base/source/core/fortran_io.f90. Unit numbers are shared with Fortran callers.
 #pragma once
 #include <cstddef>
 #include <complex>

@@ -6,13 +6,6 @@
 
 namespace qv {
 
-void write_record(int unit, std::string_view rec) {
-    if (unit < 0) return;
-    std::size_t n = rec.size();
-    while (n > 1 && rec[n - 1] == ' ') --n;
-    io::write_record(unit, rec.substr(0, n));
-}
-
 namespace {
 void get_or_set(std::atomic<int>& unit, const int* iflag, int* value) {
     if (*iflag == 0) *value = unit.load(std::memory_order_relaxed);
