@@ -3,6 +3,7 @@
 
 #include "f06_level2_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
@@ -25,8 +26,9 @@ void f06paft_(const int* call_vendor, const int* sorder, const char* trans, cons
 }
 void f06paf_(const char* trans, const int* m, const int* n, const double* alpha, const double* a, const int* lda,
              const double* x, const int* incx, const double* beta, double* y, const int* incy, int) {
+    constexpr qv::Name name{"F06PAF/DGEMV"};
     f06paft_(&qv::kFalse, &qv::kSorderColumnMajor, trans, m, n, alpha, a, lda, x, incx, beta, y, incy,
-             "F06PAF/DGEMV", 1, 12);
+             name.str, 1, name.len);
 }
 
 void f06saft_(const int* call_vendor, const int* sorder, const char* trans, const int* m, const int* n,
@@ -40,8 +42,9 @@ void f06saft_(const int* call_vendor, const int* sorder, const char* trans, cons
 void f06saf_(const char* trans, const int* m, const int* n, const std::complex<double>* alpha,
              const std::complex<double>* a, const int* lda, const std::complex<double>* x, const int* incx,
              const std::complex<double>* beta, std::complex<double>* y, const int* incy, int) {
+    constexpr qv::Name name{"F06SAF/ZGEMV"};
     f06saft_(&qv::kFalse, &qv::kSorderColumnMajor, trans, m, n, alpha, a, lda, x, incx, beta, y, incy,
-             "F06SAF/ZGEMV", 1, 12);
+             name.str, 1, name.len);
 }
 
 void f06pbft_(const int* call_vendor, const int* sorder, const char* trans, const int* m, const int* n,
@@ -54,8 +57,9 @@ void f06pbft_(const int* call_vendor, const int* sorder, const char* trans, cons
 void f06pbf_(const char* trans, const int* m, const int* n, const int* kl, const int* ku, const double* alpha,
              const double* a, const int* lda, const double* x, const int* incx, const double* beta, double* y,
              const int* incy, int) {
+    constexpr qv::Name name{"F06PBF/DGBMV"};
     f06pbft_(&qv::kFalse, &qv::kSorderColumnMajor, trans, m, n, kl, ku, alpha, a, lda, x, incx, beta, y, incy,
-             "F06PBF/DGBMV", 1, 12);
+             name.str, 1, name.len);
 }
 
 void f06sbft_(const int* call_vendor, const int* sorder, const char* trans, const int* m, const int* n,
@@ -70,8 +74,9 @@ void f06sbf_(const char* trans, const int* m, const int* n, const int* kl, const
              const std::complex<double>* alpha, const std::complex<double>* a, const int* lda,
              const std::complex<double>* x, const int* incx, const std::complex<double>* beta,
              std::complex<double>* y, const int* incy, int) {
+    constexpr qv::Name name{"F06SBF/ZGBMV"};
     f06sbft_(&qv::kFalse, &qv::kSorderColumnMajor, trans, m, n, kl, ku, alpha, a, lda, x, incx, beta, y, incy,
-             "F06SBF/ZGBMV", 1, 12);
+             name.str, 1, name.len);
 }
 
 }  // extern "C"

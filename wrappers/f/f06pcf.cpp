@@ -3,6 +3,7 @@
 
 #include "f06_level2_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
@@ -26,8 +27,9 @@ void f06pcft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06pcf_(const char* uplo, const int* n, const double* alpha, const double* a, const int* lda, const double* x,
              const int* incx, const double* beta, double* y, const int* incy, int) {
-    f06pcft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, a, lda, x, incx, beta, y, incy, "F06PCF/DSYMV",
-             1, 12);
+    constexpr qv::Name name{"F06PCF/DSYMV"};
+    f06pcft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, a, lda, x, incx, beta, y, incy, name.str,
+             1, name.len);
 }
 
 void f06scft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n,
@@ -41,8 +43,9 @@ void f06scft_(const int* call_vendor, const int* sorder, const char* uplo, const
 void f06scf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* a,
              const int* lda, const std::complex<double>* x, const int* incx, const std::complex<double>* beta,
              std::complex<double>* y, const int* incy, int) {
-    f06scft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, a, lda, x, incx, beta, y, incy, "F06SCF/ZHEMV",
-             1, 12);
+    constexpr qv::Name name{"F06SCF/ZHEMV"};
+    f06scft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, a, lda, x, incx, beta, y, incy, name.str,
+             1, name.len);
 }
 
 void f06pdft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const int* k,
@@ -54,8 +57,9 @@ void f06pdft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06pdf_(const char* uplo, const int* n, const int* k, const double* alpha, const double* a, const int* lda,
              const double* x, const int* incx, const double* beta, double* y, const int* incy, int) {
+    constexpr qv::Name name{"F06PDF/DSBMV"};
     f06pdft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, k, alpha, a, lda, x, incx, beta, y, incy,
-             "F06PDF/DSBMV", 1, 12);
+             name.str, 1, name.len);
 }
 
 void f06sdft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const int* k,
@@ -69,8 +73,9 @@ void f06sdft_(const int* call_vendor, const int* sorder, const char* uplo, const
 void f06sdf_(const char* uplo, const int* n, const int* k, const std::complex<double>* alpha,
              const std::complex<double>* a, const int* lda, const std::complex<double>* x, const int* incx,
              const std::complex<double>* beta, std::complex<double>* y, const int* incy, int) {
+    constexpr qv::Name name{"F06SDF/ZHBMV"};
     f06sdft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, k, alpha, a, lda, x, incx, beta, y, incy,
-             "F06SDF/ZHBMV", 1, 12);
+             name.str, 1, name.len);
 }
 
 void f06peft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
@@ -81,8 +86,8 @@ void f06peft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06pef_(const char* uplo, const int* n, const double* alpha, const double* ap, const double* x,
              const int* incx, const double* beta, double* y, const int* incy, int) {
-    f06peft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, ap, x, incx, beta, y, incy, "F06PEF/DSPMV", 1,
-             12);
+    constexpr qv::Name name{"F06PEF/DSPMV"};
+    f06peft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, ap, x, incx, beta, y, incy, name.str, 1, name.len);
 }
 
 void f06seft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n,
@@ -95,8 +100,8 @@ void f06seft_(const int* call_vendor, const int* sorder, const char* uplo, const
 void f06sef_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* ap,
              const std::complex<double>* x, const int* incx, const std::complex<double>* beta,
              std::complex<double>* y, const int* incy, int) {
-    f06seft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, ap, x, incx, beta, y, incy, "F06SEF/ZHPMV", 1,
-             12);
+    constexpr qv::Name name{"F06SEF/ZHPMV"};
+    f06seft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, ap, x, incx, beta, y, incy, name.str, 1, name.len);
 }
 
 }  // extern "C"

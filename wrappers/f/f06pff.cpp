@@ -3,6 +3,7 @@
 
 #include "f06_level2_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
@@ -26,8 +27,8 @@ void f06pfft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06pff_(const char* uplo, const char* trans, const char* diag, const int* n, const double* a, const int* lda,
              double* x, const int* incx, int, int, int) {
-    f06pfft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, a, lda, x, incx, "F06PFF/DTRMV", 1, 1, 1,
-             12);
+    constexpr qv::Name name{"F06PFF/DTRMV"};
+    f06pfft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, a, lda, x, incx, name.str, 1, 1, 1, name.len);
 }
 
 void f06pgft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
@@ -38,8 +39,9 @@ void f06pgft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06pgf_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k, const double* a,
              const int* lda, double* x, const int* incx, int, int, int) {
-    f06pgft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, k, a, lda, x, incx, "F06PGF/DTBMV", 1, 1,
-             1, 12);
+    constexpr qv::Name name{"F06PGF/DTBMV"};
+    f06pgft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, k, a, lda, x, incx, name.str, 1, 1,
+             1, name.len);
 }
 
 void f06phft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
@@ -50,7 +52,8 @@ void f06phft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06phf_(const char* uplo, const char* trans, const char* diag, const int* n, const double* ap, double* x,
              const int* incx, int, int, int) {
-    f06phft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, ap, x, incx, "F06PHF/DTPMV", 1, 1, 1, 12);
+    constexpr qv::Name name{"F06PHF/DTPMV"};
+    f06phft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, ap, x, incx, name.str, 1, 1, 1, name.len);
 }
 
 void f06sfft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
@@ -61,8 +64,8 @@ void f06sfft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06sff_(const char* uplo, const char* trans, const char* diag, const int* n, const std::complex<double>* a,
              const int* lda, std::complex<double>* x, const int* incx, int, int, int) {
-    f06sfft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, a, lda, x, incx, "F06SFF/ZTRMV", 1, 1, 1,
-             12);
+    constexpr qv::Name name{"F06SFF/ZTRMV"};
+    f06sfft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, a, lda, x, incx, name.str, 1, 1, 1, name.len);
 }
 
 void f06sgft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
@@ -75,8 +78,9 @@ void f06sgft_(const int* call_vendor, const int* sorder, const char* uplo, const
 void f06sgf_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k,
              const std::complex<double>* a, const int* lda, std::complex<double>* x, const int* incx, int, int,
              int) {
-    f06sgft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, k, a, lda, x, incx, "F06SGF/ZTBMV", 1, 1,
-             1, 12);
+    constexpr qv::Name name{"F06SGF/ZTBMV"};
+    f06sgft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, k, a, lda, x, incx, name.str, 1, 1,
+             1, name.len);
 }
 
 void f06shft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
@@ -87,7 +91,8 @@ void f06shft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06shf_(const char* uplo, const char* trans, const char* diag, const int* n, const std::complex<double>* ap,
              std::complex<double>* x, const int* incx, int, int, int) {
-    f06shft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, ap, x, incx, "F06SHF/ZTPMV", 1, 1, 1, 12);
+    constexpr qv::Name name{"F06SHF/ZTPMV"};
+    f06shft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, ap, x, incx, name.str, 1, 1, 1, name.len);
 }
 
 }  // extern "C"

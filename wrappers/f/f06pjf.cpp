@@ -3,6 +3,7 @@
 
 #include "f06_level2_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
@@ -26,8 +27,8 @@ void f06pjft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06pjf_(const char* uplo, const char* trans, const char* diag, const int* n, const double* a, const int* lda,
              double* x, const int* incx, int, int, int) {
-    f06pjft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, a, lda, x, incx, "F06PJF/DTRSV", 1, 1, 1,
-             12);
+    constexpr qv::Name name{"F06PJF/DTRSV"};
+    f06pjft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, a, lda, x, incx, name.str, 1, 1, 1, name.len);
 }
 
 void f06pkft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
@@ -38,8 +39,9 @@ void f06pkft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06pkf_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k, const double* a,
              const int* lda, double* x, const int* incx, int, int, int) {
-    f06pkft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, k, a, lda, x, incx, "F06PKF/DTBSV", 1, 1,
-             1, 12);
+    constexpr qv::Name name{"F06PKF/DTBSV"};
+    f06pkft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, k, a, lda, x, incx, name.str, 1, 1,
+             1, name.len);
 }
 
 void f06plft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
@@ -50,7 +52,8 @@ void f06plft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06plf_(const char* uplo, const char* trans, const char* diag, const int* n, const double* ap, double* x,
              const int* incx, int, int, int) {
-    f06plft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, ap, x, incx, "F06PLF/DTPSV", 1, 1, 1, 12);
+    constexpr qv::Name name{"F06PLF/DTPSV"};
+    f06plft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, ap, x, incx, name.str, 1, 1, 1, name.len);
 }
 
 void f06sjft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
@@ -61,8 +64,8 @@ void f06sjft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06sjf_(const char* uplo, const char* trans, const char* diag, const int* n, const std::complex<double>* a,
              const int* lda, std::complex<double>* x, const int* incx, int, int, int) {
-    f06sjft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, a, lda, x, incx, "F06SJF/ZTRSV", 1, 1, 1,
-             12);
+    constexpr qv::Name name{"F06SJF/ZTRSV"};
+    f06sjft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, a, lda, x, incx, name.str, 1, 1, 1, name.len);
 }
 
 void f06skft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
@@ -75,8 +78,9 @@ void f06skft_(const int* call_vendor, const int* sorder, const char* uplo, const
 void f06skf_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k,
              const std::complex<double>* a, const int* lda, std::complex<double>* x, const int* incx, int, int,
              int) {
-    f06skft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, k, a, lda, x, incx, "F06SKF/ZTBSV", 1, 1,
-             1, 12);
+    constexpr qv::Name name{"F06SKF/ZTBSV"};
+    f06skft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, k, a, lda, x, incx, name.str, 1, 1,
+             1, name.len);
 }
 
 void f06slft_(const int* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag,
@@ -87,7 +91,8 @@ void f06slft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06slf_(const char* uplo, const char* trans, const char* diag, const int* n, const std::complex<double>* ap,
              std::complex<double>* x, const int* incx, int, int, int) {
-    f06slft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, ap, x, incx, "F06SLF/ZTPSV", 1, 1, 1, 12);
+    constexpr qv::Name name{"F06SLF/ZTPSV"};
+    f06slft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, ap, x, incx, name.str, 1, 1, 1, name.len);
 }
 
 }  // extern "C"

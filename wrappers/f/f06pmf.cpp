@@ -3,6 +3,7 @@
 
 #include "f06_level2_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
@@ -23,7 +24,8 @@ void f06pmft_(const int* call_vendor, const int* sorder, const int* m, const int
 }
 void f06pmf_(const int* m, const int* n, const double* alpha, const double* x, const int* incx, const double* y,
              const int* incy, double* a, const int* lda) {
-    f06pmft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, alpha, x, incx, y, incy, a, lda, "F06PMF/DGER", 11);
+    constexpr qv::Name name{"F06PMF/DGER"};
+    f06pmft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, alpha, x, incx, y, incy, a, lda, name.str, name.len);
 }
 
 void f06smft_(const int* call_vendor, const int* sorder, const int* m, const int* n,
@@ -36,7 +38,8 @@ void f06smft_(const int* call_vendor, const int* sorder, const int* m, const int
 void f06smf_(const int* m, const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
              const int* incx, const std::complex<double>* y, const int* incy, std::complex<double>* a,
              const int* lda) {
-    f06smft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, alpha, x, incx, y, incy, a, lda, "F06SMF/ZGERU", 12);
+    constexpr qv::Name name{"F06SMF/ZGERU"};
+    f06smft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, alpha, x, incx, y, incy, a, lda, name.str, name.len);
 }
 
 void f06snft_(const int* call_vendor, const int* sorder, const int* m, const int* n,
@@ -49,7 +52,8 @@ void f06snft_(const int* call_vendor, const int* sorder, const int* m, const int
 void f06snf_(const int* m, const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
              const int* incx, const std::complex<double>* y, const int* incy, std::complex<double>* a,
              const int* lda) {
-    f06snft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, alpha, x, incx, y, incy, a, lda, "F06SNF/ZGERC", 12);
+    constexpr qv::Name name{"F06SNF/ZGERC"};
+    f06snft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, alpha, x, incx, y, incy, a, lda, name.str, name.len);
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 
 #include "f06_level2_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level2.hpp"
 
 namespace {
@@ -28,7 +29,8 @@ void f06ppft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06ppf_(const char* uplo, const int* n, const double* alpha, const double* x, const int* incx, double* a,
              const int* lda, int) {
-    f06ppft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, a, lda, "F06PPF/DSYR", 1, 11);
+    constexpr qv::Name name{"F06PPF/DSYR"};
+    f06ppft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, a, lda, name.str, 1, name.len);
 }
 
 void f06pqft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
@@ -39,7 +41,8 @@ void f06pqft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06pqf_(const char* uplo, const int* n, const double* alpha, const double* x, const int* incx, double* ap,
              int) {
-    f06pqft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, ap, "F06PQF/DSPR", 1, 11);
+    constexpr qv::Name name{"F06PQF/DSPR"};
+    f06pqft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, ap, name.str, 1, name.len);
 }
 
 void f06prft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
@@ -50,7 +53,8 @@ void f06prft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06prf_(const char* uplo, const int* n, const double* alpha, const double* x, const int* incx, const double* y,
              const int* incy, double* a, const int* lda, int) {
-    f06prft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, y, incy, a, lda, "F06PRF/DSYR2", 1, 12);
+    constexpr qv::Name name{"F06PRF/DSYR2"};
+    f06prft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, y, incy, a, lda, name.str, 1, name.len);
 }
 
 void f06psft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
@@ -61,7 +65,8 @@ void f06psft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06psf_(const char* uplo, const int* n, const double* alpha, const double* x, const int* incx, const double* y,
              const int* incy, double* ap, int) {
-    f06psft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, y, incy, ap, "F06PSF/DSPR2", 1, 12);
+    constexpr qv::Name name{"F06PSF/DSPR2"};
+    f06psft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, y, incy, ap, name.str, 1, name.len);
 }
 
 void f06spft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
@@ -72,7 +77,8 @@ void f06spft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06spf_(const char* uplo, const int* n, const double* alpha, const std::complex<double>* x, const int* incx,
              std::complex<double>* a, const int* lda, int) {
-    f06spft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, a, lda, "F06SPF/ZHER", 1, 11);
+    constexpr qv::Name name{"F06SPF/ZHER"};
+    f06spft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, a, lda, name.str, 1, name.len);
 }
 
 void f06sqft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n, const double* alpha,
@@ -83,7 +89,8 @@ void f06sqft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06sqf_(const char* uplo, const int* n, const double* alpha, const std::complex<double>* x, const int* incx,
              std::complex<double>* ap, int) {
-    f06sqft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, ap, "F06SQF/ZHPR", 1, 11);
+    constexpr qv::Name name{"F06SQF/ZHPR"};
+    f06sqft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, ap, name.str, 1, name.len);
 }
 
 void f06srft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n,
@@ -96,7 +103,8 @@ void f06srft_(const int* call_vendor, const int* sorder, const char* uplo, const
 void f06srf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
              const int* incx, const std::complex<double>* y, const int* incy, std::complex<double>* a,
              const int* lda, int) {
-    f06srft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, y, incy, a, lda, "F06SRF/ZHER2", 1, 12);
+    constexpr qv::Name name{"F06SRF/ZHER2"};
+    f06srft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, y, incy, a, lda, name.str, 1, name.len);
 }
 
 void f06ssft_(const int* call_vendor, const int* sorder, const char* uplo, const int* n,
@@ -108,7 +116,8 @@ void f06ssft_(const int* call_vendor, const int* sorder, const char* uplo, const
 }
 void f06ssf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
              const int* incx, const std::complex<double>* y, const int* incy, std::complex<double>* ap, int) {
-    f06ssft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, y, incy, ap, "F06SSF/ZHPR2", 1, 12);
+    constexpr qv::Name name{"F06SSF/ZHPR2"};
+    f06ssft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, n, alpha, x, incx, y, incy, ap, name.str, 1, name.len);
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 
 #include "f06_level2_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 
 namespace {
 using namespace qv::l2;
@@ -25,7 +26,8 @@ void f06taft_(const int* sorder, const char* uplo, const int* n, const std::comp
 void f06taf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* a,
              const int* lda, const std::complex<double>* x, const int* incx, const std::complex<double>* beta,
              std::complex<double>* y, const int* incy, int) {
-    f06taft_(&qv::kSorderColumnMajor, uplo, n, alpha, a, lda, x, incx, beta, y, incy, "F06TAF", 1, 6);
+    constexpr qv::Name name{"F06TAF"};
+    f06taft_(&qv::kSorderColumnMajor, uplo, n, alpha, a, lda, x, incx, beta, y, incy, name.str, 1, name.len);
 }
 
 void f06tbft_(const int* sorder, const char* uplo, const int* n, const std::complex<double>* alpha,
@@ -35,7 +37,8 @@ void f06tbft_(const int* sorder, const char* uplo, const int* n, const std::comp
 }
 void f06tbf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
              const int* incx, std::complex<double>* a, const int* lda, int) {
-    f06tbft_(&qv::kSorderColumnMajor, uplo, n, alpha, x, incx, a, lda, "F06TBF", 1, 6);
+    constexpr qv::Name name{"F06TBF"};
+    f06tbft_(&qv::kSorderColumnMajor, uplo, n, alpha, x, incx, a, lda, name.str, 1, name.len);
 }
 
 void f06tcft_(const int* sorder, const char* uplo, const int* n, const std::complex<double>* alpha,
@@ -48,7 +51,8 @@ void f06tcft_(const int* sorder, const char* uplo, const int* n, const std::comp
 void f06tcf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* ap,
              const std::complex<double>* x, const int* incx, const std::complex<double>* beta,
              std::complex<double>* y, const int* incy, int) {
-    f06tcft_(&qv::kSorderColumnMajor, uplo, n, alpha, ap, x, incx, beta, y, incy, "F06TCF", 1, 6);
+    constexpr qv::Name name{"F06TCF"};
+    f06tcft_(&qv::kSorderColumnMajor, uplo, n, alpha, ap, x, incx, beta, y, incy, name.str, 1, name.len);
 }
 
 void f06tdft_(const int* sorder, const char* uplo, const int* n, const std::complex<double>* alpha,
@@ -58,7 +62,8 @@ void f06tdft_(const int* sorder, const char* uplo, const int* n, const std::comp
 }
 void f06tdf_(const char* uplo, const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
              const int* incx, std::complex<double>* ap, int) {
-    f06tdft_(&qv::kSorderColumnMajor, uplo, n, alpha, x, incx, ap, "F06TDF", 1, 6);
+    constexpr qv::Name name{"F06TDF"};
+    f06tdft_(&qv::kSorderColumnMajor, uplo, n, alpha, x, incx, ap, name.str, 1, name.len);
 }
 
 }  // extern "C"

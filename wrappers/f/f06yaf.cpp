@@ -1,6 +1,7 @@
 // General matrix multiply: entry and trace layer.
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor.hpp"
 
 namespace {
@@ -19,6 +20,7 @@ extern "C" void f06yaft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06yaf_(const char* transa, const char* transb, const int* m, const int* n, const int* k,
                         const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
                         const double* beta, double* c, const int* ldc, int transa_len, int transb_len) {
+    constexpr qv::Name name{"F06YAF/DGEMM"};
     f06yaft_(&qv::kFalse, &qv::kSorderColumnMajor, transa, transb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc,
-             "F06YAF/DGEMM", 1, 1, 12);
+             name.str, 1, 1, name.len);
 }

@@ -2,6 +2,7 @@
 #include "../../base/source/f/f06_l3_vendor.hpp"
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 
 namespace {
 constexpr auto kF06ycf = qv::l3::symm_routine<double>("F06YCF");
@@ -18,6 +19,7 @@ extern "C" void f06ycft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06ycf_(const char* side, const char* uplo, const int* m, const int* n, const double* alpha,
                         const double* a, const int* lda, const double* b, const int* ldb, const double* beta,
                         double* c, const int* ldc, int side_len, int uplo_len) {
+    constexpr qv::Name name{"F06YCF/DSYMM"};
     f06ycft_(&qv::kFalse, &qv::kSorderColumnMajor, side, uplo, m, n, alpha, a, lda, b, ldb, beta, c, ldc,
-             "F06YCF/DSYMM", 1, 1, 12);
+             name.str, 1, 1, name.len);
 }

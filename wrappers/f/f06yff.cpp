@@ -2,6 +2,7 @@
 #include "../../base/source/f/f06_l3_vendor.hpp"
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 
 namespace {
 constexpr auto kF06yff = qv::l3::triangular_routine<double>("F06YFF");
@@ -18,6 +19,7 @@ extern "C" void f06yfft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06yff_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                         const int* n, const double* alpha, const double* a, const int* lda, double* b, const int* ldb,
                         int side_len, int uplo_len, int transa_len, int diag_len) {
+    constexpr qv::Name name{"F06YFF/DTRMM"};
     f06yfft_(&qv::kFalse, &qv::kSorderColumnMajor, side, uplo, transa, diag, m, n, alpha, a, lda, b, ldb,
-             "F06YFF/DTRMM", 1, 1, 1, 1, 12);
+             name.str, 1, 1, 1, 1, name.len);
 }

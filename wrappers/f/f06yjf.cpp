@@ -2,6 +2,7 @@
 #include "../../base/source/f/f06_l3_vendor.hpp"
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 
 namespace {
 constexpr auto kF06yjf = qv::l3::triangular_routine<double>("F06YJF");
@@ -21,13 +22,15 @@ extern "C" void f06yjft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06yjf_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                         const int* n, const double* alpha, const double* a, const int* lda, double* b, const int* ldb,
                         int side_len, int uplo_len, int transa_len, int diag_len) {
+    constexpr qv::Name name{"F06YJF/DTRSM"};
     f06yjft_(&qv::kFalse, &qv::kSorderColumnMajor, side, uplo, transa, diag, m, n, alpha, a, lda, b, ldb,
-             "F06YJF/DTRSM", 1, 1, 1, 1, 12);
+             name.str, 1, 1, 1, 1, name.len);
 }
 
 // The published name: the engine, untraced.
 extern "C" void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                        const int* n, const double* alpha, const double* a, const int* lda, double* b, const int* ldb,
                        int side_len, int uplo_len, int transa_len, int diag_len) {
-    f06yjfn_(side, uplo, transa, diag, m, n, alpha, a, lda, b, ldb, "F06YJF/DTRSM", 1, 1, 1, 1, 12);
+    constexpr qv::Name name{"F06YJF/DTRSM"};
+    f06yjfn_(side, uplo, transa, diag, m, n, alpha, a, lda, b, ldb, name.str, 1, 1, 1, 1, name.len);
 }

@@ -2,6 +2,7 @@
 #include "../../base/source/f/f06_l3_vendor.hpp"
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 
 namespace {
 constexpr auto kF06ypf = qv::l3::rank_k_routine<double>("F06YPF");
@@ -18,6 +19,7 @@ extern "C" void f06ypft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06ypf_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
                         const double* a, const int* lda, const double* beta, double* c, const int* ldc, int uplo_len,
                         int trans_len) {
-    f06ypft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, beta, c, ldc, "F06YPF/DSYRK", 1,
-             1, 12);
+    constexpr qv::Name name{"F06YPF/DSYRK"};
+    f06ypft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, beta, c, ldc, name.str, 1,
+             1, name.len);
 }

@@ -2,6 +2,7 @@
 #include "../../base/source/f/f06_l3_vendor.hpp"
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 
 namespace {
 constexpr auto kF06yrf = qv::l3::rank_2k_routine<double>("F06YRF");
@@ -18,6 +19,7 @@ extern "C" void f06yrft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06yrf_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
                         const double* a, const int* lda, const double* b, const int* ldb, const double* beta,
                         double* c, const int* ldc, int uplo_len, int trans_len) {
+    constexpr qv::Name name{"F06YRF/DSYR2K"};
     f06yrft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, b, ldb, beta, c, ldc,
-             "F06YRF/DSYR2K", 1, 1, 13);
+             name.str, 1, 1, name.len);
 }

@@ -1,6 +1,7 @@
 // General matrix multiply: entry and trace layer.
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor.hpp"
 
 namespace {
@@ -20,6 +21,7 @@ extern "C" void f06zaf_(const char* transa, const char* transb, const int* m, co
                         const qv_complex* alpha, const qv_complex* a, const int* lda, const qv_complex* b,
                         const int* ldb, const qv_complex* beta, qv_complex* c, const int* ldc, int transa_len,
                         int transb_len) {
+    constexpr qv::Name name{"F06ZAF/ZGEMM"};
     f06zaft_(&qv::kFalse, &qv::kSorderColumnMajor, transa, transb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc,
-             "F06ZAF/ZGEMM", 1, 1, 12);
+             name.str, 1, 1, name.len);
 }

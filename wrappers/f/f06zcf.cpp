@@ -1,6 +1,7 @@
 // Hermitian matrix multiply: entry and trace layer.
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level3.hpp"
 
 namespace {
@@ -18,6 +19,7 @@ extern "C" void f06zcft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06zcf_(const char* side, const char* uplo, const int* m, const int* n, const qv_complex* alpha,
                         const qv_complex* a, const int* lda, const qv_complex* b, const int* ldb,
                         const qv_complex* beta, qv_complex* c, const int* ldc, int side_len, int uplo_len) {
+    constexpr qv::Name name{"F06ZCF/ZHEMM"};
     f06zcft_(&qv::kFalse, &qv::kSorderColumnMajor, side, uplo, m, n, alpha, a, lda, b, ldb, beta, c, ldc,
-             "F06ZCF/ZHEMM", 1, 1, 12);
+             name.str, 1, 1, name.len);
 }

@@ -1,6 +1,7 @@
 // Complex triangular matrix multiply: entry and trace layer.
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level3.hpp"
 
 namespace {
@@ -19,6 +20,7 @@ extern "C" void f06zfft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06zff_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                         const int* n, const qv_complex* alpha, const qv_complex* a, const int* lda, qv_complex* b,
                         const int* ldb, int side_len, int uplo_len, int transa_len, int diag_len) {
+    constexpr qv::Name name{"F06ZFF/ZTRMM"};
     f06zfft_(&qv::kFalse, &qv::kSorderColumnMajor, side, uplo, transa, diag, m, n, alpha, a, lda, b, ldb,
-             "F06ZFF/ZTRMM", 1, 1, 1, 1, 12);
+             name.str, 1, 1, 1, 1, name.len);
 }

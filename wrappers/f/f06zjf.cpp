@@ -1,6 +1,7 @@
 // Complex triangular solve with several right-hand sides: entry and trace layer.
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 
 namespace {
 constexpr auto kF06zjf = qv::l3::triangular_routine<qv_complex>("F06ZJF");
@@ -20,13 +21,15 @@ extern "C" void f06zjft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06zjf_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                         const int* n, const qv_complex* alpha, const qv_complex* a, const int* lda, qv_complex* b,
                         const int* ldb, int side_len, int uplo_len, int transa_len, int diag_len) {
+    constexpr qv::Name name{"F06ZJF/ZTRSM"};
     f06zjft_(&qv::kFalse, &qv::kSorderColumnMajor, side, uplo, transa, diag, m, n, alpha, a, lda, b, ldb,
-             "F06ZJF/ZTRSM", 1, 1, 1, 1, 12);
+             name.str, 1, 1, 1, 1, name.len);
 }
 
 // The published name: the engine, untraced.
 extern "C" void ztrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                        const int* n, const qv_complex* alpha, const qv_complex* a, const int* lda, qv_complex* b,
                        const int* ldb, int side_len, int uplo_len, int transa_len, int diag_len) {
-    f06zjfn_(side, uplo, transa, diag, m, n, alpha, a, lda, b, ldb, "F06ZJF/ZTRSM", 1, 1, 1, 1, 12);
+    constexpr qv::Name name{"F06ZJF/ZTRSM"};
+    f06zjfn_(side, uplo, transa, diag, m, n, alpha, a, lda, b, ldb, name.str, 1, 1, 1, 1, name.len);
 }

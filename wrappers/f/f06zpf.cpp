@@ -1,6 +1,7 @@
 // Hermitian rank-k update, real alpha and beta: entry and trace layer.
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level3.hpp"
 
 namespace {
@@ -18,6 +19,7 @@ extern "C" void f06zpft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06zpf_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
                         const qv_complex* a, const int* lda, const double* beta, qv_complex* c, const int* ldc,
                         int uplo_len, int trans_len) {
-    f06zpft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, beta, c, ldc, "F06ZPF/ZHERK", 1,
-             1, 12);
+    constexpr qv::Name name{"F06ZPF/ZHERK"};
+    f06zpft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, beta, c, ldc, name.str, 1,
+             1, name.len);
 }

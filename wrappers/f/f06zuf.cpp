@@ -1,6 +1,7 @@
 // Complex symmetric rank-k update: entry and trace layer.
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level3.hpp"
 
 namespace {
@@ -18,6 +19,7 @@ extern "C" void f06zuft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06zuf_(const char* uplo, const char* trans, const int* n, const int* k, const qv_complex* alpha,
                         const qv_complex* a, const int* lda, const qv_complex* beta, qv_complex* c, const int* ldc,
                         int uplo_len, int trans_len) {
-    f06zuft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, beta, c, ldc, "F06ZUF/ZSYRK", 1,
-             1, 12);
+    constexpr qv::Name name{"F06ZUF/ZSYRK"};
+    f06zuft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, beta, c, ldc, name.str, 1,
+             1, name.len);
 }

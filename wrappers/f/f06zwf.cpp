@@ -1,6 +1,7 @@
 // Complex symmetric rank-2k update: entry and trace layer.
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
+#include "qv/name.hpp"
 #include "qv/vendor_level3.hpp"
 
 namespace {
@@ -18,6 +19,7 @@ extern "C" void f06zwft_(const int* call_vendor, const int* sorder, const char* 
 extern "C" void f06zwf_(const char* uplo, const char* trans, const int* n, const int* k, const qv_complex* alpha,
                         const qv_complex* a, const int* lda, const qv_complex* b, const int* ldb,
                         const qv_complex* beta, qv_complex* c, const int* ldc, int uplo_len, int trans_len) {
+    constexpr qv::Name name{"F06ZWF/ZSYR2K"};
     f06zwft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, n, k, alpha, a, lda, b, ldb, beta, c, ldc,
-             "F06ZWF/ZSYR2K", 1, 1, 13);
+             name.str, 1, 1, name.len);
 }

@@ -8,6 +8,7 @@
 
 #include "qorvex.h"
 #include "qv/fmt.hpp"
+#include "qv/name.hpp"
 #include "qv/units.hpp"
 
 namespace {
@@ -133,7 +134,8 @@ void f06aazn_(const char* routine_name, const int* info, int routine_name_len) {
     }
     const std::string record = qv::fmt::int_str(unit, 6) + qv::fmt::int_str(expected, 6) +
                                qv::fmt::int_str(success, 6) + qv::fmt::int_str(1, 6);
-    f06aatn_("QEVTESTBLASENV", record.data(), 14, static_cast<int>(record.size()));
+    constexpr qv::Name env{"QEVTESTBLASENV"};
+    f06aatn_(env.str, record.data(), env.len, static_cast<int>(record.size()));
 }
 
 }  // extern "C"

@@ -9,6 +9,7 @@
 
 #include "qorvex.h"
 #include "qv/fmt.hpp"
+#include "qv/name.hpp"
 #include "qv/units.hpp"
 
 namespace {
@@ -101,5 +102,6 @@ extern "C" void f16aazn_(const char* rname, const int* iflag, const int* ival, i
     std::string out;
     for (int v : {unit, want_flag, want_val, ok_so_far, 1}) out += int_str(v, 6);
     out.resize(100, ' ');
-    f06aatn_("QEVTESTBLASENV", out.data(), 14, 100);
+    constexpr qv::Name env{"QEVTESTBLASENV"};
+    f06aatn_(env.str, out.data(), env.len, 100);
 }
