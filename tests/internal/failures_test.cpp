@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "qv/messages.hpp"
 #include "qv/record.hpp"
 #include "qv/routine.hpp"
 

@@ -29,12 +29,10 @@
 #include <array>
 #include <complex>
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "qv/failure.hpp"
 #include "qv/trace.hpp"
@@ -226,24 +224,11 @@ constexpr RoutineInfo info() {
             R.messages.data(), static_cast<int>(R.messages.size()), R.text_len};
 }
 
-// Every routine with IFAIL enters its description here when the library is
-// loaded, so a test can walk all their messages (routines()).
+// Every routine with IFAIL enters its description in one table when the
+// library is loaded, so a test can walk all their messages (qv/messages.hpp).
 bool enrol(const RoutineInfo& r);
 template <const auto& R>
 inline const bool kEnrolled = enrol(info<R>());
-
-// The enrolled routines, in load order.
-struct RoutineList {
-    const RoutineInfo* data;
-    int size;
-};
-RoutineList routines();
-
-// The lines of the message of error number ierr that the record in errbuf
-// selects, as the error exit writes them (before they are cut to 80
-// columns); `filled` (when given) is set to whether every field of the text
-// took a value of the record.
-std::vector<std::string> message_lines(const RoutineInfo& r, int ierr, const char* errbuf, bool* filled = nullptr);
 
 template <const auto& R>
 constexpr int count_chars() {

@@ -10,6 +10,7 @@
 
 #include "qorvex.h"
 #include "qv/fmt.hpp"
+#include "qv/messages.hpp"
 #include "qv/routine.hpp"
 #include "qv/trace.hpp"
 
