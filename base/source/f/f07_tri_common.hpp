@@ -28,6 +28,12 @@ template <class T> using real_t = typename real_of<T>::type;
 
 using idx = std::ptrdiff_t;
 
+// x·r for a real r, part by part for complex x.
+template <class T> inline T times_real(const T& x, real_t<T> r) {
+    if constexpr (is_complex_v<T>) return T(x.real() * r, x.imag() * r);
+    else return x * r;
+}
+
 // Selectors, first character in either case.
 inline bool valid_uplo(char c) { return c == 'U' || c == 'L'; }
 inline bool valid_trans(char c) { return c == 'N' || c == 'T' || c == 'C'; }
@@ -66,6 +72,22 @@ template <> struct Blas<double> {
     static void tbsv(char u, char t, char d, int n, int k, const double* ab, int ldab, double* x) {
         const int one = 1;
         vendor::dtbsv(&u, &t, &d, &n, &k, ab, &ldab, x, &one, 1, 1, 1);
+    }
+    static void copy(int n, const double* x, double* y) {
+        const int one = 1;
+        vendor::dcopy(&n, x, &one, y, &one);
+    }
+    static void trmv(char u, char t, char d, int n, const double* a, int lda, double* x) {
+        const int one = 1;
+        vendor::dtrmv(&u, &t, &d, &n, a, &lda, x, &one, 1, 1, 1);
+    }
+    static void tpmv(char u, char t, char d, int n, const double* ap, double* x) {
+        const int one = 1;
+        vendor::dtpmv(&u, &t, &d, &n, ap, x, &one, 1, 1, 1);
+    }
+    static void tbmv(char u, char t, char d, int n, int k, const double* ab, int ldab, double* x) {
+        const int one = 1;
+        vendor::dtbmv(&u, &t, &d, &n, &k, ab, &ldab, x, &one, 1, 1, 1);
     }
     static double safe_min() { return x02amfn_(); }
     static double eps() { return x02ajfn_(); }
@@ -123,6 +145,22 @@ template <> struct Blas<std::complex<double>> {
     static void tbsv(char u, char t, char d, int n, int k, const T* ab, int ldab, T* x) {
         const int one = 1;
         vendor::ztbsv(&u, &t, &d, &n, &k, ab, &ldab, x, &one, 1, 1, 1);
+    }
+    static void copy(int n, const T* x, T* y) {
+        const int one = 1;
+        vendor::zcopy(&n, x, &one, y, &one);
+    }
+    static void trmv(char u, char t, char d, int n, const T* a, int lda, T* x) {
+        const int one = 1;
+        vendor::ztrmv(&u, &t, &d, &n, a, &lda, x, &one, 1, 1, 1);
+    }
+    static void tpmv(char u, char t, char d, int n, const T* ap, T* x) {
+        const int one = 1;
+        vendor::ztpmv(&u, &t, &d, &n, ap, x, &one, 1, 1, 1);
+    }
+    static void tbmv(char u, char t, char d, int n, int k, const T* ab, int ldab, T* x) {
+        const int one = 1;
+        vendor::ztbmv(&u, &t, &d, &n, &k, ab, &ldab, x, &one, 1, 1, 1);
     }
     static double safe_min() { return x02amfn_(); }
     static double eps() { return x02ajfn_(); }
@@ -182,6 +220,7 @@ template <class T> struct Full {
         return {a + (j + 1) + static_cast<idx>(j) * lda, j + 1, n - 1 - j};
     }
     void solve(char u, char t, char d, int n, T* x) const { Blas<T>::trsv(u, t, d, n, a, lda, x); }
+    void multiply(char u, char t, char d, int n, T* x) const { Blas<T>::trmv(u, t, d, n, a, lda, x); }
 };
 
 // Packed: column j of 'U' starts at j(j+1)/2 with its diagonal last; column j
@@ -201,6 +240,7 @@ template <class T> struct Packed {
         return {ap + start(j) + 1, j + 1, nn - 1 - j};
     }
     void solve(char u, char t, char d, int nn, T* x) const { Blas<T>::tpsv(u, t, d, nn, ap, x); }
+    void multiply(char u, char t, char d, int nn, T* x) const { Blas<T>::tpmv(u, t, d, nn, ap, x); }
 };
 
 // Symmetric band storage with kd off-diagonals: 'U' A(i, j) in row kd + i − j,
@@ -220,6 +260,7 @@ template <class T> struct Band {
         return {ab + 1 + static_cast<idx>(j) * ldab, j + 1, len};
     }
     void solve(char u, char t, char d, int n, T* x) const { Blas<T>::tbsv(u, t, d, n, kd, ab, ldab, x); }
+    void multiply(char u, char t, char d, int n, T* x) const { Blas<T>::tbmv(u, t, d, n, kd, ab, ldab, x); }
 };
 
 }  // namespace qv::tri

@@ -35,11 +35,6 @@ template <class T, class S> struct Params {
     }
 };
 
-template <class T> inline T times_real(const T& x, real_t<T> r) {
-    if constexpr (is_complex_v<T>) return T(x.real() * r, x.imag() * r);
-    else return x * r;
-}
-
 template <class T, class S>
 void scaled_solve(const char* uplo, const char* trans, const char* diag, const char* normin, int n, const S& st,
                   int bad_storage, T* x, real_t<T>* scale, real_t<T>* cnorm, int* info, const char* text) {
