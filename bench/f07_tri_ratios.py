@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Runs the triangular-system benchmark and its vendor anchor program one
+after the other and prints ours/vendor speed ratios (vendor time over ours:
+above 1 means faster than the vendor).
+
+    bench/f07_tri_ratios.py BUILD_DIR [extra benchmark flags]
+
+The dense solve and inverse pair with the anchor process (which does not load
+this library); the thin engines pair with the vendor call timed in the same
+process as them."""
+import json
+import subprocess
+import sys
+
+
+def run(exe, flags):
+    out = subprocess.run([exe, "--benchmark_format=json"] + flags, check=True, capture_output=True, text=True)
+    return {b["name"]: b["real_time"] for b in json.loads(out.stdout)["benchmarks"]
+            if b.get("aggregate_name", "median") == "median"}
+
+
+def main():
+    build = sys.argv[1]
+    flags = sys.argv[2:]
+    ours = run(f"{build}/bench/f07_tri_bench", flags)
+    vendor = run(f"{build}/bench/f07_tri_anchor", flags)
+    print(f"{'case':55s} {'ours':>12s} {'vendor':>12s} {'ratio':>7s}")
+    for name, t in ours.items():
+        if name.startswith("thin_") and "/ours" in name:
+            other = name.replace("/ours", "/vendor")
+            v = ours.get(other)
+        else:
+            v = vendor.get(name)
+        if v:
+            print(f"{name:55s} {t:12.4g} {v:12.4g} {v / t:7.3f}")
+
+
+if __name__ == "__main__":
+    main()
