@@ -116,8 +116,7 @@ TYPED_TEST(TriFull, InverseResidualsBlockedAndUnblockedOtherTriangleUntouched) {
                                 ASSERT_TRUE(std::isnan(std::real(a(i, j))));
                             }
                         }
-                    if (d == 'U')
-                        for (int i = 0; i < n; ++i) ASSERT_EQ(a(i, i), T(-3.0));
+                    for (int i = 0; d == 'U' && i < n; ++i) ASSERT_EQ(a(i, i), T(-3.0));
                     const auto op = qv::testing::triangle(t, upper, d == 'U');
                     EXPECT_LT(qv::testing::inverse_ratio(op, qv::testing::triangle(a, upper, d == 'U')), 30.0);
                 }
@@ -365,6 +364,31 @@ TEST(TriTrace, SolveGoldenText) {
     EXPECT_EQ(b[0], 1.0);
     EXPECT_EQ(b[1], 2.0);
     EXPECT_EQ(err, qv::testing::golden("f07tef_trace.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TriTrace, CallVendorReachesTheVendorRoutines) {
+    // With CALL_VENDOR the trace layers call the vendor's routine of the same
+    // name; its results match the engine's on a well-conditioned triangle.
+    const int n = 12, nrhs = 3, yes = 1, no = 0, sorder = 1;
+    const auto a = qv::testing::triangular_dominant<double>(n, false, 8);
+    const auto b = qv::testing::random_matrix<double>(n, nrhs, 9);
+    auto x1 = b, x2 = b;
+    int i1 = -9, i2 = -9;
+    f07teft_(&yes, &sorder, "L", "T", "N", &n, &nrhs, a.data(), &a.ld, x1.data(), &x1.ld, &i1, 1, 1, 1);
+    f07teft_(&no, &sorder, "L", "T", "N", &n, &nrhs, a.data(), &a.ld, x2.data(), &x2.ld, &i2, 1, 1, 1);
+    EXPECT_EQ(i1, 0);
+    EXPECT_EQ(i2, 0);
+    for (std::size_t k = 0; k < x1.v.size(); ++k) EXPECT_NEAR(x1.v[k], x2.v[k], 1e-13 * (1 + std::fabs(x2.v[k])));
+    double r1 = 0, r2 = 0;
+    std::vector<double> w(3 * n);
+    std::vector<int> iw(n);
+    f07tgft_(&yes, &sorder, "O", "L", "N", &n, a.data(), &a.ld, &r1, w.data(), iw.data(), &i1, 1, 1, 1);
+    f07tgft_(&no, &sorder, "O", "L", "N", &n, a.data(), &a.ld, &r2, w.data(), iw.data(), &i2, 1, 1, 1);
+    EXPECT_NEAR(r1, r2, 1e-12 * r2);
 }
 
 }  // namespace

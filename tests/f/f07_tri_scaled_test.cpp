@@ -184,7 +184,9 @@ TYPED_TEST(ScaledSolve, ConstructedOverflowCasesStayFiniteAndSolve) {
                     for (int i = 0; i < n; ++i) ASSERT_TRUE(std::isfinite(size_of(x(i, 0)))) << i;
                     ASSERT_TRUE(std::isfinite(scale));
                     EXPECT_GE(scale, R(0));
-                    if (!h.huge_norms) EXPECT_LE(scale, R(1));
+                    if (!h.huge_norms) {
+                        EXPECT_LE(scale, R(1));
+                    }
                     const Mat<T> op_a = d == 'U' ? qv::testing::triangle(a, upper, true) : a;
                     EXPECT_LT(qv::testing::solve_ratio(t, op_a, x, b, scale), 30.0);
                     const auto want = col_norms(a, upper);
