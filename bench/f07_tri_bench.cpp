@@ -4,6 +4,8 @@
 // engines are timed here beside the vendor routine they call, which isolates
 // the cost of the entry and trace layers. f07_tri_ratios.py runs both programs
 // and prints the ratios.
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "f07_tri_cases.hpp"
@@ -29,8 +31,10 @@ void inverse(const char* u, const char* d, const int* n, double* a, const int* l
 }
 
 // Packed and band solves and the error bounds of a full triangle: the entry
-// (vendor = false) or the vendor routine itself, one thread.
-void thin(benchmark::State& state, int which, bool vendor) {
+// and the vendor routine it hands the work to, timed alternately in this one
+// process (one thread); the counters hold the best time of each and their
+// ratio, so that a neighbour's load hits both alike.
+void thin(benchmark::State& state, int which) {
     const int n = static_cast<int>(state.range(0)), nrhs = 4, kd = 16;
     set_threads(1);
     const auto full = tri_bench::triangle(n);
@@ -45,8 +49,9 @@ void thin(benchmark::State& state, int which, bool vendor) {
     std::vector<int> iwork(n);
     int info = 0;
     const int ldab = kd + 1;
-    for (auto _ : state) {
+    auto call = [&](bool vendor) {
         x = b;
+        const auto t0 = std::chrono::steady_clock::now();
         switch (which) {
             case 0:
                 vendor ? qv::vendor::dtptrs("U", "N", "N", &n, &nrhs, ap.data(), x.data(), &n, &info, 1, 1, 1)
@@ -64,17 +69,23 @@ void thin(benchmark::State& state, int which, bool vendor) {
                                  berr.data(), work.data(), iwork.data(), &info, 1, 1, 1);
         }
         benchmark::DoNotOptimize(x.data());
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    };
+    double ours = 1e300, vendor = 1e300;
+    for (auto _ : state) {
+        ours = std::min(ours, call(false));
+        vendor = std::min(vendor, call(true));
     }
+    state.counters["ours_us"] = ours;
+    state.counters["vendor_us"] = vendor;
+    state.counters["ratio"] = vendor / ours;
 }
 
 const bool registered = [] {
     tri_bench::register_dense(solve, inverse, set_threads);
     const char* names[] = {"thin_packed_solve", "thin_band_solve", "thin_error_bounds"};
     for (int w = 0; w < 3; ++w)
-        for (bool v : {false, true})
-            benchmark::RegisterBenchmark((std::string(names[w]) + (v ? "/vendor" : "/ours")).c_str(), thin, w, v)
-                ->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)
-                ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(names[w], thin, w)->Arg(1000)->Iterations(60)->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

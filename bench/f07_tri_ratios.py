@@ -15,8 +15,7 @@ import sys
 
 def run(exe, flags):
     out = subprocess.run([exe, "--benchmark_format=json"] + flags, check=True, capture_output=True, text=True)
-    return {b["name"]: b["real_time"] for b in json.loads(out.stdout)["benchmarks"]
-            if b.get("aggregate_name", "median") == "median"}
+    return {b["name"]: b for b in json.loads(out.stdout)["benchmarks"]}
 
 
 def main():
@@ -25,14 +24,14 @@ def main():
     ours = run(f"{build}/bench/f07_tri_bench", flags)
     vendor = run(f"{build}/bench/f07_tri_anchor", flags)
     print(f"{'case':55s} {'ours':>12s} {'vendor':>12s} {'ratio':>7s}")
-    for name, t in ours.items():
-        if name.startswith("thin_") and "/ours" in name:
-            other = name.replace("/ours", "/vendor")
-            v = ours.get(other)
+    for name, b in ours.items():
+        if "ratio" in b:  # a thin engine and its vendor routine, same process
+            t, v = b["ours_us"], b["vendor_us"]
+        elif name in vendor:
+            t, v = b["real_time"], vendor[name]["real_time"]
         else:
-            v = vendor.get(name)
-        if v:
-            print(f"{name:55s} {t:12.4g} {v:12.4g} {v / t:7.3f}")
+            continue
+        print(f"{name:55s} {t:12.4g} {v:12.4g} {v / t:7.3f}")
 
 
 if __name__ == "__main__":
