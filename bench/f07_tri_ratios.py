@@ -18,11 +18,30 @@ def run(exe, flags):
     return {b["name"]: b for b in json.loads(out.stdout)["benchmarks"]}
 
 
+ROUNDS = 3
+
+
+def best(acc, new):
+    for name, b in new.items():
+        old = acc.get(name)
+        if old is None:
+            acc[name] = b
+        elif "ratio" in b:
+            old["ours_us"] = min(old["ours_us"], b["ours_us"])
+            old["vendor_us"] = min(old["vendor_us"], b["vendor_us"])
+        else:
+            old["real_time"] = min(old["real_time"], b["real_time"])
+
+
 def main():
     build = sys.argv[1]
     flags = sys.argv[2:]
-    ours = run(f"{build}/bench/f07_tri_bench", flags)
-    vendor = run(f"{build}/bench/f07_tri_anchor", flags)
+    # Alternate runs, best time of each: a shared machine's load then hits
+    # both programs alike and the ratios hold still.
+    ours, vendor = {}, {}
+    for _ in range(ROUNDS):
+        best(ours, run(f"{build}/bench/f07_tri_bench", flags))
+        best(vendor, run(f"{build}/bench/f07_tri_anchor", flags))
     print(f"{'case':55s} {'ours':>12s} {'vendor':>12s} {'ratio':>7s}")
     for name, b in ours.items():
         if "ratio" in b:  # a thin engine and its vendor routine, same process
