@@ -330,3 +330,50 @@ TEST(TriBoundsErrors, BadArgumentsOfTheOwnRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TriBounds, BandWiderThanTheMatrixAndDiagonalBand) {
+    // KD beyond N - 1 is cut at rows 1 and N; KD = 0 is a diagonal matrix.
+    for (int kd : {0, 5}) {
+        SCOPED_TRACE(kd);
+        const int n = 3, nrhs = 1, ldab = kd + 1;
+        Mat<double> ab(ldab, n);
+        for (int j = 0; j < n; ++j)
+            for (int r = 0; r <= kd; ++r) ab(r, j) = (kd - r + j < 0 || kd - r > j) ? 0.0 : 1.0 + r + j;
+        Mat<double> b(n, 1), x(n, 1);
+        for (int i = 0; i < n; ++i) b(i, 0) = 1.0 + i;
+        x = b;
+        int info = 0;
+        f07vef_("U", "N", "N", &n, &kd, &nrhs, ab.data(), &ldab, x.data(), &x.ld, &info, 1, 1, 1);
+        ASSERT_EQ(info, 0);
+        double f1 = 0, b1 = 0, f2 = 0, b2 = 0, work[9];
+        int iwork[3];
+        f07vhf_("U", "N", "N", &n, &kd, &nrhs, ab.data(), &ldab, b.data(), &b.ld, x.data(), &x.ld, &f1, &b1, work,
+                iwork, &info, 1, 1, 1);
+        f07vhzn_("U", "N", "N", &n, &kd, &nrhs, ab.data(), &ldab, b.data(), &b.ld, x.data(), &x.ld, &f2, &b2, work,
+                 iwork, &info, 1, 1, 1);
+        EXPECT_EQ(info, 0);
+        EXPECT_LT(b2, 1e-15);
+        EXPECT_NEAR(f2, f1, 0.2 * f1);
+        EXPECT_GT(f2, 0.0);
+    }
+}
+
+TEST(TriTracePacked, InverseLogsThePackedLength) {
+    const int n = 3;
+    double ap[6] = {1, 2, 3, 4, 5, 6};
+    int info = -1;
+    std::string out;
+    {
+        qv::testing::TraceOn on;
+        out = qv::testing::capture_stdout([&] { f07ujf_("U", "N", &n, ap, &info, 1, 1); });
+    }
+    EXPECT_EQ(info, 0);
+    EXPECT_NE(out.find("F07UJFT"), std::string::npos);
+    EXPECT_NE(out.find("    AP(1) "), std::string::npos);
+    EXPECT_NE(out.find("    AP(6) "), std::string::npos);
+    EXPECT_EQ(out.find("    AP(7) "), std::string::npos);
+}
+
+}  // namespace
