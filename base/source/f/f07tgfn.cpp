@@ -1,0 +1,12 @@
+// Real triangular condition estimate, full storage.
+#include "f/f07_tri_cond.hpp"
+
+extern "C" void f07tgfn_(const char* norm, const char* uplo, const char* diag, const int* n, const double* a, const int* lda, double* rcond,
+                         double* work, int* iwork, int* info, int, int, int) {
+    qv::tri::condition_estimate(
+        norm, uplo, diag, *n, *lda < (*n > 1 ? *n : 1) ? 6 : 0, rcond, work, iwork, info, "F07TGF/DTRCON",
+        [&](double* w) { return f06rjfn_(norm, uplo, diag, n, n, a, lda, w, 1, 1, 1); },
+        [&](const char* t, int tl, const char* nm, double* x, double* s, double* c, int* inf) {
+            f07tgzn_(uplo, t, diag, nm, n, a, lda, x, s, c, inf, 1, tl, 1, 1);
+        });
+}

@@ -1,0 +1,12 @@
+// Real triangular error bounds, full storage: the library's own
+// computation beside the vendor engine; exported, called by no routine.
+#include "f/f07_tri_bounds.hpp"
+
+extern "C" void f07thzn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const double* a, const int* lda, 
+                         const double* b, const int* ldb, const double* x, const int* ldx, double* ferr, double* berr,
+                         double* work, int* iwork, int* info, int, int, int) {
+    const int lead = *n > 1 ? *n : 1;
+    qv::tri::error_bounds(uplo, trans, diag, *n, *nrhs, qv::tri::Full<double>{a, *lda},
+                          *nrhs < 0 ? 5 : *lda < lead ? 7 : *ldb < lead ? 9 : *ldx < lead ? 11 : 0, b, *ldb, x, *ldx, ferr, berr, work, iwork, info,
+                          "F07THF/DTRRFS", *n + 1);
+}

@@ -1,0 +1,7 @@
+// Complex triangular solve, packed storage: the vendor's ZTPTRS, every argument passed on unchanged.
+#include "qorvex/f07_tri.h"
+#include "qv/vendor_tri.hpp"
+
+extern "C" void f07usfn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const qv_complex* ap, qv_complex* b, const int* ldb, int* info, int, int, int) {
+    qv::vendor::ztptrs(uplo, trans, diag, n, nrhs, ap, b, ldb, info, 1, 1, 1);
+}

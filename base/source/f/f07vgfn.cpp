@@ -1,0 +1,12 @@
+// Real triangular condition estimate, band storage.
+#include "f/f07_tri_cond.hpp"
+
+extern "C" void f07vgfn_(const char* norm, const char* uplo, const char* diag, const int* n, const int* kd, const double* ab, const int* ldab, double* rcond,
+                         double* work, int* iwork, int* info, int, int, int) {
+    qv::tri::condition_estimate(
+        norm, uplo, diag, *n, *kd < 0 ? 5 : (*ldab < *kd + 1 ? 7 : 0), rcond, work, iwork, info, "F07VGF/DTBCON",
+        [&](double* w) { return f06rlfn_(norm, uplo, diag, n, kd, ab, ldab, w, 1, 1, 1); },
+        [&](const char* t, int tl, const char* nm, double* x, double* s, double* c, int* inf) {
+            f07vgzn_(uplo, t, diag, nm, n, kd, ab, ldab, x, s, c, inf, 1, tl, 1, 1);
+        });
+}

@@ -1,0 +1,16 @@
+// Complex triangular error bounds, full storage: entry and trace layer.
+#include "f07_tri_routines.hpp"
+#include "qorvex/f07_tri.h"
+#include "qv/vendor_tri.hpp"
+
+namespace {
+constexpr auto kF07tvf = qv::tri_desc::bounds_routine<qv_complex, qv::tri_desc::Storage::Full>("F07TVF");
+}  // namespace
+
+extern "C" void f07tvft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* b, const int* ldb, const qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len, int trans_len, int diag_len) {
+    qv::trace_vendor<kF07tvf>(f07tvfn_, qv::vendor::ztrrfs, call_vendor, sorder, uplo, trans, diag, n, nrhs, a, lda, b, ldb, x, ldx, ferr, berr, work, rwork, info, uplo_len, trans_len, diag_len);
+}
+
+extern "C" void f07tvf_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* b, const int* ldb, const qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int, int, int) {
+    f07tvft_(&qv::kFalse, &qv::kSorderColumnMajor, uplo, trans, diag, n, nrhs, a, lda, b, ldb, x, ldx, ferr, berr, work, rwork, info, 1, 1, 1);
+}
