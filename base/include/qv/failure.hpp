@@ -103,13 +103,20 @@ struct Failure : Message {
     }
 };
 
+namespace failure_detail {
+// A failure's identity as a type: comparing addresses of distinct objects is
+// no constant expression under -fsanitize=null (the sanitizer build).
+template <const auto& X>
+struct Ref {};
+}  // namespace failure_detail
+
 // A routine's failures: the message table of its description and the only
 // failures its engine's Record accepts.
 template <const auto&... F>
 struct Failures {
     static constexpr std::array<Message, sizeof...(F)> messages{static_cast<const Message&>(F)...};
     template <const auto& G>
-    static constexpr bool has = ((static_cast<const void*>(&G) == static_cast<const void*>(&F)) || ...);
+    static constexpr bool has = (std::is_same_v<failure_detail::Ref<G>, failure_detail::Ref<F>> || ...);
 };
 
 // Several routines' sets joined (a family that shares its checks).
