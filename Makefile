@@ -4,10 +4,11 @@
 # and for the reliability gates:
 #   make sanitize  library and test suite with AddressSanitizer, LeakSanitizer
 #                  and UndefinedBehaviorSanitizer (first error stops), in $(SAN_BUILD)
+#   make fuzz      the libFuzzer targets of tests/fuzz, FUZZ_SECONDS each, in $(FUZZ_BUILD)
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build examples test bench clean sanitize
+.PHONY: all deps configure build examples test bench clean sanitize fuzz
 
 all: examples
 
@@ -42,5 +43,17 @@ sanitize: deps
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@cd $(SAN_BUILD) && $(SAN_ENV) ctest -j $(JOBS) --output-on-failure --timeout 600
 
+# The text readers compiled again by clang with coverage and sanitizers; the
+# rest of the library from the main build's static archive (see
+# tests/fuzz/CMakeLists.txt).
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz: build
+	@CC=clang CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_BUILD) -G Ninja \
+	  -DQV_GCC_ARCHIVE=$(abspath $(BUILD))/libqorvex_internal.a
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD)
+	@rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

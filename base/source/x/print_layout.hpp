@@ -153,6 +153,7 @@ struct BandSource {
             const int j = static_cast<int>(jj);
             const long long lo = std::max(1LL, static_cast<long long>(j) - ku);
             const long long hi = std::min(static_cast<long long>(m), static_cast<long long>(j) + kl);
+            if (lo > m) break;  // the columns to the right hold nothing
             for (long long i = lo; i <= hi; ++i) f(get(static_cast<int>(i), j));
         }
     }
