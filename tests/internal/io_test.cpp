@@ -131,6 +131,13 @@ TEST(Format, NulBytesAndLongRefusedFormatsNeverReachTheRunTime) {
     for (int k = 0; k < 100; ++k) xs += "X,";
     EXPECT_EQ(qv::io::format(xs + "Q)", &v, 1, buf, 300), qv::io::kUnsafeFormat);
     EXPECT_EQ(qv::io::format(xs + "F8.2)", &v, 1, buf, 300), qv::io::kUnsafeFormat);  // too many items
+    // Digit counts the run time reads past its buffer on (found by fuzzing).
+    const double big = 1.7976931348623157e308;
+    for (const char* f : {"(999(:,ES1.13213))", "(999(:,E1.400))", "(20P,F0.99)", "(5P,F0.80)",
+                          "(-20P,ES0.0E999)", "(E10.3E10)"})
+        EXPECT_EQ(qv::io::format(f, &big, 1, buf, 300), qv::io::kUnsafeFormat) << f;
+    EXPECT_NE(qv::io::format("(20P,F0.40)", &big, 1, buf, 300), qv::io::kUnsafeFormat);
+    EXPECT_EQ(qv::io::format("(E60.40E9)", &big, 1, buf, 300), 0);
     // Every descriptor form the grammar takes is one the run time takes.
     const char* forms[] = {"(F0.3)", "(E0.3)", "(EN12.3E2)", "(ES12.3E3)", "(D12.3)", "(G12.4)", "(G0)",
                            "(G12.4E3)", "(Z17)", "(B70.3)", "(O23)", "(-2P,F8.2)", "(+2PE12.3)", "(0PF8.2)",

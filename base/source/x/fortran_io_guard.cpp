@@ -18,6 +18,7 @@
 //           | [r] ('E' | 'EN' | 'ES') w '.' d ['E' e]
 //           | [r] 'G' w '.' d ['E' e] | [r] 'G0'
 //           | [r] ('I' | 'B' | 'O' | 'Z') w ['.' m]
+//           (d at most 40, e at most 9)
 //           | [n] 'X' | ('T' | 'TL' | 'TR') n | [sign] k 'P'
 //           | 'S' | 'SP' | 'SS' | 'BN' | 'BZ' | 'DC' | 'DP'
 //           | 'RU' | 'RD' | 'RZ' | 'RN' | 'RC' | 'RP'
@@ -42,6 +43,13 @@ constexpr int kMaxDepth = 6;               // parentheses, the outer ones includ
 constexpr long long kMaxRepeat = 1000000;  // product of the repeat counts of nested groups
 constexpr long long kMaxScale = 20;        // scale factor kP, either sign: the run time fails
                                            // badly on F editing under a large one
+// Digits after the point (d of Fw.d, Ew.d, ...) and exponent digits (e of
+// Ew.dEe). The run time sizes its digit buffers from them and reads past the
+// end with many digits (F editing of a large value under a scale factor from
+// d = 62, E editing in a narrow field from d = 390, exponents of some hundreds
+// of digits); a double shows all it holds in 17 digits and 3 exponent digits.
+constexpr long long kMaxDigits = 40;
+constexpr long long kMaxExponent = 9;
 // Edit descriptors and texts in the whole format. The run time keeps the
 // first 64 in a block of its own and handles the overflow blocks badly when
 // it gives up on a format; no element format needs as many.
@@ -103,10 +111,12 @@ private:
     bool width_digits(bool exponent, long long min_w) {
         const long long w = number();
         if (w < min_w || !take('.')) return false;
-        if (number() < 0) return false;
+        const long long d = number();
+        if (d < 0 || d > kMaxDigits) return false;
         if (exponent && peek() == 'E') {
             ++i_;
-            if (number() < 1) return false;
+            const long long e = number();
+            if (e < 1 || e > kMaxExponent) return false;
         }
         return true;
     }
