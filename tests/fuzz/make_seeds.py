@@ -57,3 +57,10 @@ files = [b"abc\nde\n\nlast", b"x" * 300 + b"\n", b"\r\n\r\n", b"no newline", b"\
          b"\n" * 20]
 for k, body in enumerate(files):
     write("record_reader", f"seed{k}", body + bytes([80]))
+
+# Caller formats straight to the guard: the format from the front, then a
+# double and the kind, count, length and wrapping from the back.
+formats = [b"(F8.4)", b"(1PE13.4)", b"'[',F5.1,']'", b"(3(1X,ES12.3E3):)", b"(I5)", b"(F8.4)\0\0\0\0",
+           b"(EEEEEE/EEEEddEE//EEEEEE/EE/EEEEEE/EEEEEEEddddtddddEE/EEEEEEE)", b"(2HAB,SP,G12.4,TL3,Z17)"]
+for k, f in enumerate(formats):
+    write("caller_format", f"seed{k}", f + b"\x00\x00\x00\x00\x00\x00\xf0\x3f" + bytes([1, 80, 1, k % 3]))
