@@ -7,6 +7,7 @@
 #include <climits>
 #include <vector>
 
+#include "common/qv_test.hpp"
 #include "qorvex.h"
 
 namespace {
@@ -52,6 +53,19 @@ TEST(Extents, BandNormOfOneRowAndHugelyManyColumns) {
     EXPECT_EQ(r[4], 5.0);
     const int inf = 175;
     EXPECT_EQ(f16rbf_(&inf, &zero, &big, &one, &one, ab, &big), 0.0);  // M 0: empty
+}
+
+TEST(Extents, FullTraceOfAnEmptyMatrix) {
+    // Mode 2 shows every element: of a 0 by INT_MAX matrix there are none.
+    const double a[1] = {0};
+    const int zero = 0, big = INT_MAX, full = 2;
+    std::string out;
+    const double t = seconds([&] {
+        out = qv::testing::capture_stdout([&] { y90cgzn_("A", a, &zero, &zero, &big, &zero, &full, 1); });
+    });
+    EXPECT_LT(t, 0.5);
+    EXPECT_EQ(out.find("A("), std::string::npos);
+    EXPECT_NE(out.find("Extent is zero in dimension"), std::string::npos);
 }
 
 }  // namespace
