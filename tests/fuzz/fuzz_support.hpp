@@ -4,8 +4,6 @@
 #pragma once
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <string>
-
 #include "qorvex.h"
 #include "qv/fortran_io.hpp"
 
@@ -30,13 +28,6 @@ extern "C" inline void drop_line(const int*, const char*, const int*, int) {}
 extern "C" inline void drop_hook(qv_line_writer writer, const int* nout, const char* rec, const int* len,
                                  int rec_len) {
     writer(nout, rec, len, rec_len);
-}
-
-// A Fortran string of up to `most` bytes, any byte values; never empty (a
-// declared length of 0 is taken separately where it matters).
-inline std::string text(FuzzedDataProvider& in, std::size_t most) {
-    std::string s = in.ConsumeRandomLengthString(most);
-    return s;
 }
 
 }  // namespace qv::fuzz
