@@ -7,6 +7,7 @@ packages=(
   libopenblas-openmp-dev    # the vendor BLAS/LAPACK, OpenMP build
   libgtest-dev libgmock-dev # unit tests
   libbenchmark-dev          # bench/
+  clang libclang-rt-14-dev  # tests/fuzz: clang and its libFuzzer (make fuzz)
 )
 
 missing=()

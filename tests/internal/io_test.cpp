@@ -117,3 +117,33 @@ TEST(Format, CallerFormatsAreGuarded) {
     const double one = 1.0;
     for (const char* f : accepted) EXPECT_EQ(qv::io::format(f, &one, 1, buf, 64), 0) << f;
 }
+
+// The run time copies a format up to its first NUL but parses it to the
+// length given (an over-read), and crashes or leaks cleaning up after some
+// long formats it refuses. The guard refuses both before the run time.
+TEST(Format, NulBytesAndLongRefusedFormatsNeverReachTheRunTime) {
+    const double v = 1.0;
+    char buf[300];
+    const std::string nul_cases[] = {std::string("(F8.4)\0\0\0\0", 10), std::string("(F8.4\0)", 7),
+                                     std::string("('\0',F8.4)", 10), std::string("(1H\0,F8.4)", 10)};
+    for (const std::string& f : nul_cases) EXPECT_EQ(qv::io::format(f, &v, 1, buf, 64), qv::io::kUnsafeFormat);
+    std::string xs = "(";
+    for (int k = 0; k < 100; ++k) xs += "X,";
+    EXPECT_EQ(qv::io::format(xs + "Q)", &v, 1, buf, 300), qv::io::kUnsafeFormat);
+    EXPECT_EQ(qv::io::format(xs + "F8.2)", &v, 1, buf, 300), qv::io::kUnsafeFormat);  // too many items
+    // Digit counts the run time reads past its buffer on (found by fuzzing).
+    const double big = 1.7976931348623157e308;
+    for (const char* f : {"(999(:,ES1.13213))", "(999(:,E1.400))", "(20P,F0.99)", "(5P,F0.80)",
+                          "(-20P,ES0.0E999)", "(E10.3E10)"})
+        EXPECT_EQ(qv::io::format(f, &big, 1, buf, 300), qv::io::kUnsafeFormat) << f;
+    EXPECT_NE(qv::io::format("(20P,F0.40)", &big, 1, buf, 300), qv::io::kUnsafeFormat);
+    EXPECT_EQ(qv::io::format("(E60.40E9)", &big, 1, buf, 300), 0);
+    // Every descriptor form the grammar takes is one the run time takes.
+    const char* forms[] = {"(F0.3)", "(E0.3)", "(EN12.3E2)", "(ES12.3E3)", "(D12.3)", "(G12.4)", "(G0)",
+                           "(G12.4E3)", "(Z17)", "(B70.3)", "(O23)", "(-2P,F8.2)", "(+2PE12.3)", "(0PF8.2)",
+                           "(SP,F8.2)", "(SS,F8.2)", "(S,F8.2)", "(BN,F8.2)", "(BZ,F8.2)", "(DC,F8.2)",
+                           "(DP,F8.2)", "(RN,F8.2)", "(RU,F8.2)", "(RD,F8.2)", "(RZ,F8.2)", "(RC,F8.2)",
+                           "(RP,F8.2)", "(T5,F8.2)", "(TR2,F8.2)", "(F8.2X)", "(F8.2,)", "(\"a\"\"b\",F8.2)",
+                           "(2HAB,F8.2)", "(2(1X,F8.2):)"};
+    for (const char* f : forms) EXPECT_EQ(qv::io::format(f, &v, 1, buf, 100), 0) << f;
+}

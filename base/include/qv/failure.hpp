@@ -144,6 +144,10 @@ constexpr bool pairs_unique(const std::array<Message, N>& m) {
     return true;
 }
 
+// A failure's identity as a type: comparing addresses of distinct objects is
+// no constant expression under -fsanitize=null (the sanitizer build).
+template <const auto& X>
+struct Ref {};
 }  // namespace failure_detail
 
 // A routine's failures: the message table of its description and the only
@@ -157,7 +161,7 @@ struct Failures {
                   "two failures of one set share an error number and message code");
     static constexpr MessageTable<sizeof...(F)> messages{list};
     template <const auto& G>
-    static constexpr bool has = ((static_cast<const void*>(&G) == static_cast<const void*>(&F)) || ...);
+    static constexpr bool has = (std::is_same_v<failure_detail::Ref<G>, failure_detail::Ref<F>> || ...);
 };
 
 // Several routines' sets joined (a family that shares its checks).

@@ -82,13 +82,14 @@ inline int close(int unit) {
 }
 
 // True when the run time can be handed the format `fmt` (with its
-// parentheses) without risk to the process. The run time reads past the end
-// of a format whose quotes, Hollerith counts or parentheses do not close,
-// gives up on deep nesting, spins for a very long time on huge digit counts
-// or nested repeats of groups that write nothing, and crashes on F editing of
-// a large value under a large scale factor; and it applies character (A) and
-// logical (L) editing to numbers without complaint. Whatever passes still
-// goes through the run time's own check.
+// parentheses) without risk to the process: `fmt` parses by the guard's own
+// grammar of edit descriptors (base/source/x/fortran_io_guard.cpp), which the
+// run time parses without error, and stays within limits on numbers, nesting,
+// repeats and length that the run time handles quickly. Every byte value may
+// be passed: a NUL anywhere, or a byte other than printable ASCII outside a
+// text, refuses the format. Character (A) and logical (L) editing are refused
+// too, since the run time applies them to numbers. Whatever passes still goes
+// through the run time's check of each value against its descriptor.
 bool format_is_safe(std::string_view fmt);
 
 // A format refused by format_is_safe.

@@ -5,6 +5,7 @@
 // (or the current value is NaN), so a NaN sum or element never becomes the
 // norm.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -31,10 +32,10 @@ inline void take_max(double& cur, double cand) {
 }
 
 template <class T>
-double band_norm(const char* name, int inorm, int m, int n, int kl, int ku, const T* ab, int ldab, int* iflag) {
+double band_norm(const char* name, int inorm, int m, int n_all, int kl, int ku, const T* ab, int ldab, int* iflag) {
     *iflag = 0;
-    if (m < 1 || n < 1 || kl < 0 || ku < 0) return 0;
-    if (inorm == kTwo && m != 1 && n != 1) {
+    if (m < 1 || n_all < 1 || kl < 0 || ku < 0) return 0;
+    if (inorm == kTwo && m != 1 && n_all != 1) {
         *iflag = -1;
         report(name, -1, inorm);
         return 0;
@@ -45,6 +46,9 @@ double band_norm(const char* name, int inorm, int m, int n, int kl, int ku, cons
         return 0;
     }
     const std::int64_t ld = ldab;
+    // Columns past M + KU hold no band element: however large N is, the
+    // loops stop there (and never step an int past its limit).
+    const int n = static_cast<int>(std::min<std::int64_t>(n_all, static_cast<std::int64_t>(m) + ku));
     auto col = [&](int j, auto f) {  // band rows of column j (1-based), increasing
         const int i0 = j - ku > 1 ? j - ku : 1, i1 = j + kl < m ? j + kl : m;
         const T* c = ab + (j - 1) * ld + (ku - j);  // c[i] is element (i, j)
@@ -60,7 +64,7 @@ double band_norm(const char* name, int inorm, int m, int n, int kl, int ku, cons
             }
             return norm;
         case kInf: {
-            const int len = m > n ? m : n;
+            const int len = m;  // row sums: band rows never pass M
             double* rows = static_cast<double*>(std::calloc(static_cast<std::size_t>(len), sizeof(double)));
             if (!rows) {
                 *iflag = 999;

@@ -33,7 +33,7 @@ void value_search(std::string_view name, int n, const T* x, int incx, int* k, T*
     std::int64_t p = qv::f06c::first(n, incx);
     std::int64_t best = p;
     T v = x[p];
-    for (int i = 2; i <= n; ++i) {
+    for (int i = 1; i < n; ++i) {
         p += incx;
         const T e = x[p];
         if (Max ? e > v : e < v) {
@@ -61,7 +61,7 @@ void measure_search(std::string_view name, int n, const T* x, int incx, int* k, 
     std::int64_t best = 0;
     auto v = measure(x[0]);
     std::int64_t p = 0;
-    for (int i = 2; i <= n; ++i) {
+    for (int i = 1; i < n; ++i) {
         p += a;
         const auto e = measure(x[p]);
         if (Max ? e > v : e < v) {

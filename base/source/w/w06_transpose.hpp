@@ -63,6 +63,7 @@ void inplace_share(int t, int tid, int bs, int n, T* a, std::ptrdiff_t lda) {
 // B(j, i) := A(i, j), row of A by row of A.
 template <class T>
 void by_rows(int m, int n, const T* a, std::ptrdiff_t lda, T* b, std::ptrdiff_t ldb) {
+    if (m < 1 || n < 1) return;  // an empty matrix costs nothing
     for (int i = 0; i < m; ++i)
         for (int j = 0; j < n; ++j) b[j + i * ldb] = a[i + j * lda];
 }
@@ -72,6 +73,7 @@ void by_rows(int m, int n, const T* a, std::ptrdiff_t lda, T* b, std::ptrdiff_t 
 // columns 2..n.
 template <class T>
 void by_diagonals(int m, int n, const T* a, std::ptrdiff_t lda, T* b, std::ptrdiff_t ldb) {
+    if (m < 1 || n < 1) return;  // an empty matrix costs nothing
     for (int k = m; k >= 1; --k) {
         const int len = std::min(m - k + 1, n);
         for (int e = 0; e < len; ++e) {
@@ -79,10 +81,10 @@ void by_diagonals(int m, int n, const T* a, std::ptrdiff_t lda, T* b, std::ptrdi
             b[j + i * ldb] = a[i + j * lda];
         }
     }
-    for (int k = 2; k <= n; ++k) {
-        const int len = std::min(m, n - k + 1);
+    for (int k = 1; k < n; ++k) {  // the diagonal starting in column k + 1
+        const int len = std::min(m, n - k);
         for (int e = 0; e < len; ++e) {
-            const int i = e, j = k - 1 + e;
+            const int i = e, j = k + e;
             b[j + i * ldb] = a[i + j * lda];
         }
     }
@@ -91,7 +93,7 @@ void by_diagonals(int m, int n, const T* a, std::ptrdiff_t lda, T* b, std::ptrdi
 // By bs by bs tiles, column starts outside, row starts inside.
 template <class T>
 void by_tiles(int m, int n, int bs, const T* a, std::ptrdiff_t lda, T* b, std::ptrdiff_t ldb) {
-    if (bs <= 0) return;
+    if (bs <= 0 || m < 1 || n < 1) return;
     for (long long c = 1; c <= n; c += bs)
         for (long long r = 1; r <= m; r += bs)
             by_diagonals(static_cast<int>(std::min<long long>(bs, m - r + 1)),
@@ -146,11 +148,16 @@ void outofplace_share(int t, int tid, int m, int n, int bs, int s, const T* a, s
 // column j, leading dimension kl + ku + 1). Unused positions stay untouched.
 template <class T>
 void band_copy(int m, int n, int kl, int ku, const T* ab, std::ptrdiff_t ldab, T* b) {
-    if (ku < -kl) return;
+    if (ku < -kl || m < 1 || n < 1) return;
     const std::ptrdiff_t ldb = static_cast<std::ptrdiff_t>(kl) + ku + 1;
-    for (int e = ku; e >= -kl; --e) {
-        const int lo = std::max(1, 1 - e), hi = std::min(m, n - e);
-        for (int i = lo; i <= hi; ++i) b[(ku - e) + (i + e - 1) * ldb] = ab[(kl + e) + (i - 1) * ldab];
+    // Diagonals e = j - i outside 1 - M .. N - 1 hold nothing: however large
+    // KL and KU are, the loop visits only the matrix's own.
+    const int e_hi = std::min(ku, n - 1), e_lo = std::max(-kl, 1 - m);
+    for (int e = e_hi; e >= e_lo; --e) {
+        const long long lo = std::max(1, 1 - e), hi = std::min<long long>(m, static_cast<long long>(n) - e);
+        for (long long i = lo; i <= hi; ++i)
+            b[(static_cast<std::ptrdiff_t>(ku) - e) + (i + e - 1) * ldb] =
+                ab[(static_cast<std::ptrdiff_t>(kl) + e) + (i - 1) * ldab];
     }
 }
 

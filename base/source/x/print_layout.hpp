@@ -95,11 +95,14 @@ struct FullSource {
     }
     T get(int i, int j) const { return a[(i - 1) + (j - 1) * lda]; }
     template <class F> void for_each_stored(F f) const {
-        for (int j = 1; j <= n; ++j) {
-            int lo = 1, hi = m;
-            if (shape == 'U') hi = std::min(m, diag == 'N' ? j : j - 1);
-            if (shape == 'L') lo = diag == 'N' ? j : j + 1;
-            for (int i = lo; i <= hi; ++i) f(get(i, j));
+        if (m < 1) return;  // an empty matrix costs nothing, however many columns
+        for (long long jj = 1; jj <= n; ++jj) {
+            const int j = static_cast<int>(jj);
+            long long lo = 1, hi = m;
+            if (shape == 'U') hi = std::min(hi, diag == 'N' ? jj : jj - 1);
+            if (shape == 'L') lo = diag == 'N' ? jj : jj + 1;
+            if (lo > m) break;  // the columns to the right hold nothing
+            for (long long i = lo; i <= hi; ++i) f(get(static_cast<int>(i), j));
         }
     }
 };
@@ -119,10 +122,11 @@ struct PackedSource {
         return uplo == 'U' ? a[ii + jj * (jj - 1) / 2 - 1] : a[ii + (jj - 1) * (2 * nn - jj) / 2 - 1];
     }
     template <class F> void for_each_stored(F f) const {
-        for (int j = 1; j <= n; ++j) {
-            const int lo = uplo == 'U' ? 1 : (diag == 'N' ? j : j + 1);
-            const int hi = uplo == 'U' ? (diag == 'N' ? j : j - 1) : n;
-            for (int i = lo; i <= hi; ++i) f(get(i, j));
+        for (long long jj = 1; jj <= n; ++jj) {
+            const int j = static_cast<int>(jj);
+            const long long lo = uplo == 'U' ? 1 : (diag == 'N' ? j : j + 1LL);
+            const long long hi = uplo == 'U' ? (diag == 'N' ? j : j - 1) : n;
+            for (long long i = lo; i <= hi; ++i) f(get(static_cast<int>(i), j));
         }
     }
 };
@@ -138,9 +142,12 @@ struct BandSource {
     }
     T get(int i, int j) const { return a[(static_cast<long long>(ku) + i - j) + (j - 1) * lda]; }
     template <class F> void for_each_stored(F f) const {
-        for (int j = 1; j <= n; ++j) {
+        if (m < 1) return;  // an empty matrix costs nothing, however many columns
+        for (long long jj = 1; jj <= n; ++jj) {
+            const int j = static_cast<int>(jj);
             const long long lo = std::max(1LL, static_cast<long long>(j) - ku);
             const long long hi = std::min(static_cast<long long>(m), static_cast<long long>(j) + kl);
+            if (lo > m) break;  // the columns to the right hold nothing
             for (long long i = lo; i <= hi; ++i) f(get(static_cast<int>(i), j));
         }
     }
@@ -182,6 +189,10 @@ private:
     template <class T> void put_field(char* line, char* imag, int col, const T& v) const;
     template <class Src> void normal_row(const Src& src, int i, int c1, int c2, char* re, char* im) const;
     template <class Src> void matlab_row(const Src& src, int i, int c1, int c2, char* re) const;
+    // The last column of the block that starts at column c1.
+    int last_column(int c1) const {
+        return static_cast<int>(std::min<long long>(cols_, static_cast<long long>(c1) + per_block_ - 1));
+    }
 
     const LayoutArgs args_;
     int ncols_ = 80, indent_ = 0;
@@ -329,8 +340,9 @@ inline void Layout::column_labels(const Output& out, int c1, int c2) const {
     if (labcol_ != 'I' && labcol_ != 'C') return;
     char line[kStore];
     std::memset(line, ' ', sizeof line);
-    for (int j = c1; j <= c2; ++j) {
-        char* field = line + indent_ + rlw_ + 1 + (j - c1) * width_;
+    for (int k = 0; k <= c2 - c1; ++k) {
+        const int j = c1 + k;
+        char* field = line + indent_ + rlw_ + 1 + k * width_;
         if (labcol_ == 'I') {
             fmt::int_field(field, width_, j);
         } else {
@@ -402,13 +414,14 @@ void Layout::normal_row(const Src& src, int i, int c1, int c2, char* re, char* i
     using T = std::remove_cv_t<std::remove_reference_t<decltype(src.get(1, 1))>>;
     const int first_col = indent_ + rlw_ + 2;
     T run[kLine];
-    int j = c1;
+    // j runs to c2 + 1, which may lie past the largest int.
+    long long j = c1;
     while (j <= c2) {
-        const Pos p = src.at(i, j);
+        const Pos p = src.at(i, static_cast<int>(j));
         if (p == Pos::Blank) { ++j; continue; }
-        const int col = first_col + (j - c1) * width_;
+        const int col = first_col + static_cast<int>(j - c1) * width_;
         if (!Src::runs) {
-            put_field(re, im, col, p == Pos::One ? one<T>() : src.get(i, j));
+            put_field(re, im, col, p == Pos::One ? one<T>() : src.get(i, static_cast<int>(j)));
             ++j;
             continue;
         }
@@ -416,10 +429,10 @@ void Layout::normal_row(const Src& src, int i, int c1, int c2, char* re, char* i
         // starts an application of its own.
         int k = 0;
         do {
-            const Pos q = src.at(i, j);
-            run[k++] = q == Pos::One ? one<T>() : src.get(i, j);
+            const Pos q = src.at(i, static_cast<int>(j));
+            run[k++] = q == Pos::One ? one<T>() : src.get(i, static_cast<int>(j));
             ++j;
-        } while (j <= c2 && src.at(i, j) != Pos::Blank && !(src.diag_apart() && j == i));
+        } while (j <= c2 && src.at(i, static_cast<int>(j)) != Pos::Blank && !(src.diag_apart() && j == i));
         put(re, im, col, run, k);
     }
 }
@@ -430,11 +443,12 @@ void Layout::matlab_row(const Src& src, int i, int c1, int c2, char* re) const {
     const int first_col = indent_ + 3;
     T run[kLine];
     int k = 0;
-    for (int j = c1; j <= c2; ++j) {
+    for (int t = 0; t <= c2 - c1; ++t) {
+        const int j = c1 + t;
         const Pos p = src.at(i, j);
         const T v = p == Pos::Stored ? src.get(i, j) : p == Pos::One ? one<T>() : zero<T>();
         if (Src::runs) run[k++] = v;
-        else put_field(re, nullptr, first_col + (j - c1) * width_, v);
+        else put_field(re, nullptr, first_col + t * width_, v);
     }
     if (Src::runs) put(re, nullptr, first_col, run, k);
 }
@@ -448,9 +462,10 @@ void Layout::print(const Src& src, const Output& out) const {
     const int blocks = have ? (n - 1) / per_block_ + 1 : 0;
     char re[kStore], im[kStore];
     if (matlab_) {
-        for (int i = 1; have && i <= m; ++i) {
+        for (long long ii = 1; have && ii <= m; ++ii) {
+            const int i = static_cast<int>(ii);
             for (int b = 0; b < blocks; ++b) {
-                const int c1 = b * per_block_ + 1, c2 = std::min(n, c1 + per_block_ - 1);
+                const int c1 = b * per_block_ + 1, c2 = last_column(c1);
                 std::memset(re, ' ', sizeof re);
                 matlab_row(src, i, c1, c2, re);
                 const int l = extent(re, kLine).last;
@@ -476,9 +491,10 @@ void Layout::print(const Src& src, const Output& out) const {
         return;
     }
     for (int b = 0; b < blocks; ++b) {
-        const int c1 = b * per_block_ + 1, c2 = std::min(n, c1 + per_block_ - 1);
+        const int c1 = b * per_block_ + 1, c2 = last_column(c1);
         column_labels(out, c1, c2);
-        for (int i = 1; i <= m; ++i) {
+        for (long long ii = 1; ii <= m; ++ii) {
+            const int i = static_cast<int>(ii);
             std::memset(re, ' ', sizeof re);
             std::memset(im, ' ', sizeof im);
             row_label(re, i);

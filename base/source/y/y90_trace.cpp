@@ -210,7 +210,9 @@ void array(std::string_view name, Elem elem, const void* data, int rank, const i
     const long long s2 = s1 * (rank > 1 ? std::max(extent[1], 0) : 0);
     auto index = [&](int d, int k) { return (k == shown[d] && shown[d] < extent[d]) ? extent[d] : k; };
     char label[kLine];
-    for (int k3 = 1; k3 <= (rank > 2 ? shown[2] : 1); ++k3) {
+    // An empty array has no elements to show, however large its other extents
+    // (the full mode would otherwise step through all of them).
+    for (int k3 = 1; !empty && k3 <= (rank > 2 ? shown[2] : 1); ++k3) {
         for (int k2 = 1; k2 <= (rank > 1 ? shown[1] : 1); ++k2) {
             for (int k1 = 1; k1 <= shown[0]; ++k1) {
                 const int i = index(0, k1), j = rank > 1 ? index(1, k2) : 1, k = rank > 2 ? index(2, k3) : 1;
