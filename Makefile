@@ -51,7 +51,7 @@ FUZZ_SECONDS ?= 60
 
 fuzz: build
 	@CC=clang CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_BUILD) -G Ninja \
-	  -DQV_GCC_ARCHIVE=$(abspath $(BUILD))/libqorvex_internal.a
+	  -DQV_GCC_ARCHIVE=$(abspath $(BUILD))/libqorvex_archive.a
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
