@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "../base/include/qv/vendor.hpp"
+#include "qv/vendor.hpp"
 #include "qorvex.h"
 
 extern "C" void openblas_set_num_threads(int);

@@ -1,5 +1,5 @@
 // Triangular matrix multiply: entry and trace layer.
-#include "../../base/source/f/f06_l3_vendor.hpp"
+#include "f/f06_l3_vendor.hpp"
 #include "f06_l3_routines.hpp"
 #include "qorvex.h"
 

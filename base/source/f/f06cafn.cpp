@@ -4,6 +4,7 @@
 #include "qorvex.h"
 
 extern "C" void f06cafn_(std::complex<double>* pa, std::complex<double>* pb, double* c, std::complex<double>* s) {
+    using namespace qv;
     using namespace qv::f06c;
     const cplx a = *pa, b = *pb;
     if (is_zero(b)) {
@@ -31,6 +32,6 @@ extern "C" void f06cafn_(std::complex<double>* pa, std::complex<double>* pb, dou
     if (a.imag() == 0)
         *pa = {cv * a.real() + (sv.real() * b.real() + sv.imag() * b.imag()), 0.0};
     else
-        *pa = add(rscale(cv, a), mulc(sv, b));
+        *pa = rscale(cv, a) + mulc(sv, b);
     *pb = t;
 }

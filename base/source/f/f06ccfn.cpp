@@ -4,6 +4,7 @@
 #include "qorvex.h"
 
 extern "C" void f06ccfn_(const std::complex<double>* t, double* c, std::complex<double>* s) {
+    using namespace qv;
     using namespace qv::f06c;
     const cplx tv = *t;
     const double a = modulus(tv), rho = qv::f06c::rho<double>();

@@ -5,6 +5,7 @@
 namespace {
 template <class R>
 void copy(int n, const std::complex<R>* x, int incx, std::complex<R>* y, int incy) {
+    using namespace qv;
     using namespace qv::f06c;
     if (n <= 0) return;
     if (incx == 1 && incy == 1) {

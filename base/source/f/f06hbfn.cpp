@@ -3,6 +3,7 @@
 #include "qorvex.h"
 
 extern "C" void f06hbfn_(const int* n, const std::complex<double>* con, std::complex<double>* x, const int* incx) {
+    using namespace qv;
     using namespace qv::f06c;
     if (*n <= 0 || *incx <= 0) return;
     const cplx v = is_zero(*con) ? cplx{0.0, 0.0} : *con;

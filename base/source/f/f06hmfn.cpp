@@ -5,13 +5,14 @@
 
 extern "C" void f06hmfn_(const int* n, std::complex<double>* cx, const int* incx, std::complex<double>* cy,
                          const int* incy, const double* c, const std::complex<double>* s) {
+    using namespace qv;
     using namespace qv::f06c;
     if (*n < 1) return;
     const double cv = *c;
     const cplx sv = *s;
     for_pairs(*n, cx, *incx, cy, *incy, [cv, sv](cplx& x, cplx& y) {
         const cplx xo = x, yo = y;
-        x = add(rmul(cv, xo), mul(sv, yo));
-        y = sub(rmul(cv, yo), mulc(sv, xo));
+        x = rmul(cv, xo) + mul(sv, yo);
+        y = rmul(cv, yo) - mulc(sv, xo);
     });
 }

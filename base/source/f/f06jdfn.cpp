@@ -6,6 +6,7 @@
 namespace {
 template <class R>
 void scale(int n, R a, std::complex<R>* x, int incx) {
+    using namespace qv;
     using namespace qv::f06c;
     if (n <= 0 || incx <= 0 || a == 1) return;
     const std::int64_t end = static_cast<std::int64_t>(n) * incx;

@@ -12,7 +12,7 @@ template <class R>
 void safe_scale(int n, R alpha, std::complex<R>* x, int incx) {
     qv::f06::recip_scale(n, alpha, reinterpret_cast<R*>(x), incx, [x](int m, R f, R*, int inc) {
         const std::int64_t end = static_cast<std::int64_t>(m) * inc;
-        for (std::int64_t p = 0; p < end; p += inc) x[p] = qv::f06c::rscale(f, x[p]);
+        for (std::int64_t p = 0; p < end; p += inc) x[p] = qv::rscale(f, x[p]);
     });
 }
 }  // namespace

@@ -38,7 +38,7 @@ void rank_one(int n, T alpha, T* x, int incx, const T* y, int incy, T* a, int ld
 // The row alpha x^T added below R is rotated into R column by column.
 template <class T>
 void added_row(int n, T alpha, T* x, int incx, T* a, int lda, double* cv, T* sv) {
-    if (n < 1 || is_zero(alpha) || incx < 1) return;
+    if (n < 1 || qv::is_zero(alpha) || incx < 1) return;
     const Mat<T> A = mat(a, lda);
     const Vec1<double> C{cv};
     const Vec1<T> S{sv};

@@ -17,7 +17,7 @@ namespace qv::f16 {
 enum : int { kOne = 171, kTwo = 173, kFrob = 174, kInf = 175, kMaxAbs = 177 };
 
 inline double band_abs(double v) { return std::fabs(v); }
-inline double band_abs(cplx v) { return qv::f06c::modulus(v); }
+inline double band_abs(cplx v) { return qv::modulus(v); }
 inline void band_ssq(int n, const double* x, double* s, double* q) {
     const int one = 1;
     f06fjfn_(&n, x, &one, s, q);
