@@ -11,8 +11,9 @@
 #include <random>
 #include <vector>
 
+#include "qorvex/f06_level3.h"
+#include "qorvex/services.h"
 #include "qv/vendor.hpp"
-#include "qorvex.h"
 
 extern "C" void openblas_set_num_threads(int);
 

@@ -1,7 +1,7 @@
 // Symmetric matrix multiply: entry and trace layer.
 #include "f/f06_l3_vendor.hpp"
 #include "f06_l3_routines.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
 
 namespace {
 constexpr auto kF06ycf = qv::l3::symm_routine<double>("F06YCF");

@@ -1,7 +1,7 @@
 // Triangular matrix multiply: entry and trace layer.
 #include "f/f06_l3_vendor.hpp"
 #include "f06_l3_routines.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
 
 namespace {
 constexpr auto kF06yff = qv::l3::triangular_routine<double>("F06YFF");

@@ -1,7 +1,7 @@
 // Symmetric rank-2k update: entry and trace layer.
 #include "f/f06_l3_vendor.hpp"
 #include "f06_l3_routines.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
 
 namespace {
 constexpr auto kF06yrf = qv::l3::rank_2k_routine<double>("F06YRF");

@@ -1,6 +1,6 @@
 // Complex triangular solve with several right-hand sides: entry and trace layer.
 #include "f06_l3_routines.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
 
 namespace {
 constexpr auto kF06zjf = qv::l3::triangular_routine<qv_complex>("F06ZJF");

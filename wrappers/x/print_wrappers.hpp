@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/routine.hpp"
 
 namespace qv::print_desc {

@@ -1,5 +1,5 @@
 // Engine of f04ycf: checks N on every call, then runs the real estimator.
-#include "qorvex.h"
+#include "qorvex/f06_matrix.h"
 #include "qv/record.hpp"
 
 extern "C" void f04ycfn_(int* icase, const int* n, double* x, double* estnrm, double* work, int* iwork, int* iwsav,

@@ -1,5 +1,5 @@
 // Engine of f04zcf: checks N on every call, then runs the complex estimator.
-#include "qorvex.h"
+#include "qorvex/f06_matrix.h"
 #include "qv/record.hpp"
 
 extern "C" void f04zcfn_(int* icase, const int* n, qv_complex* x, double* estnrm, qv_complex* work, int* iwsav,

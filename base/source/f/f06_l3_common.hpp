@@ -7,7 +7,7 @@
 #include <complex>
 #include <cstddef>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/field.hpp"
 #include "qv/selector.hpp"
 

@@ -466,6 +466,7 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
 
 }  // namespace qv::l3
 
+#include "qorvex/f06_level3.h"
 #include "qv/vendor.hpp"
 
 namespace qv::l3 {

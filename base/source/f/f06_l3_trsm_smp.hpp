@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "f06_l3_trsm.hpp"
+#include "qorvex/services.h"
 
 namespace qv::l3 {
 

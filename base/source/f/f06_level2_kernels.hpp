@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "f06_level2_isa.hpp"
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/field.hpp"
 #include "qv/selector.hpp"
 

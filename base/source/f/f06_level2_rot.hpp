@@ -17,7 +17,8 @@
 #include <complex>
 #include <cstddef>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_real.h"
 #include "qv/field.hpp"
 #include "qv/selector.hpp"
 

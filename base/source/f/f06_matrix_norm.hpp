@@ -22,7 +22,8 @@
 #include <complex>
 #include <cstdint>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 #include "qv/field.hpp"
 #include "qv/selector.hpp"

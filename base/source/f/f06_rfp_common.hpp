@@ -8,8 +8,7 @@
 #include "f06_l3_common.hpp"
 #include "f06_l3_vendor.hpp"
 #include "f06_rfp_layout.hpp"
-#include "qorvex.h"
-#include "qorvex/f06_rfp.h"
+#include "qorvex/f06_level3.h"
 #include "qv/vendor.hpp"
 #include "qv/vendor_level3.hpp"
 

@@ -8,6 +8,8 @@
 #include <type_traits>
 
 #include "f06_rfp_common.hpp"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 namespace qv::rfp {

@@ -1,7 +1,7 @@
 // Generates the rotation of the first kind that annihilates B against A;
 // A receives the rotated value and B the rotation's tangent.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06cafn_(std::complex<double>* pa, std::complex<double>* pb, double* c, std::complex<double>* s) {
     using namespace qv;

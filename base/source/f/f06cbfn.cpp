@@ -1,7 +1,7 @@
 // Generates the rotation of the second kind that annihilates B against A and
 // leaves A real; B receives the tangent (a phase tangent when B was zero).
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06cbfn_(std::complex<double>* pa, std::complex<double>* pb, std::complex<double>* c, double* s) {
     using namespace qv;

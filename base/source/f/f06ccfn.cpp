@@ -1,7 +1,7 @@
 // Rotation of the first kind (real C, complex S, C² + |S|² = 1) from its
 // tangent T = S/C.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06ccfn_(const std::complex<double>* t, double* c, std::complex<double>* s) {
     using namespace qv;

@@ -1,8 +1,8 @@
 // Rotation of the second kind (complex C, real S, |C|² + S² = 1) from its
 // tangent T = S/C. A tangent with both parts at most safe range/ε in
 // magnitude stands for a pure phase C = T/(safe range/ε) with S = 0.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06cdfn_(const std::complex<double>* t, std::complex<double>* c, double* s) {
     using namespace qv;

@@ -1,7 +1,7 @@
 // M := R·M·Rᴴ for the Hermitian 2 by 2 matrix M = (X Y; conj(Y) Z) and the
 // rotation of the first kind R = (C, conj(S); −S, C); the diagonal stays real.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06chfn_(std::complex<double>* px, std::complex<double>* py, std::complex<double>* pz,
                          const double* pc, const std::complex<double>* ps) {

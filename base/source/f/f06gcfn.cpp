@@ -1,6 +1,6 @@
 // y := alpha·x + y, complex alpha.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx_kernels.hpp"
-#include "qorvex.h"
 
 namespace qv::f06c {
 namespace {

@@ -1,6 +1,6 @@
 // x := alpha·x, complex alpha, positive increment.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 template <class R>

@@ -1,6 +1,6 @@
 // y := x. With incy = 0 the first element of y ends with the last of x.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 template <class R>

@@ -1,6 +1,6 @@
 // Exchanges x and y element by element, in element order.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 template <class R>

@@ -1,6 +1,6 @@
 // x_i := con, positive increment; a zero con stores (+0, +0).
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06hbfn_(const int* n, const std::complex<double>* con, std::complex<double>* x, const int* incx) {
     using namespace qv;

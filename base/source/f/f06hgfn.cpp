@@ -1,6 +1,6 @@
 // x_i := −x_i by flipping both sign bits, positive increment.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06hgfn_(const int* n, std::complex<double>* x, const int* incx) {
     if (*n <= 0 || *incx <= 0) return;

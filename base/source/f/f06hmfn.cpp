@@ -1,7 +1,7 @@
 // (x, y) := (C·x + S·y, C·y − conj(S)·x), real C and complex S. Every pair is
 // computed, also for C = 1 and S = 0: (C, 0)·x is the full complex product.
 #include "f06_cplx_pairs.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 extern "C" void f06hmfn_(const int* n, std::complex<double>* cx, const int* incx, std::complex<double>* cy,
                          const int* incy, const double* c, const std::complex<double>* s) {

@@ -1,6 +1,6 @@
 // (x, y) := (C·x + S·y, conj(C)·y − conj(S)·x), complex C and S.
 #include "f06_cplx_pairs.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 extern "C" void f06hpfn_(const int* n, std::complex<double>* px, const int* incx, std::complex<double>* py,
                          const int* incy, const std::complex<double>* c, const std::complex<double>* s) {

@@ -4,8 +4,8 @@
 // is kept (fixed, variable). Rotations generated on a pair taken in the
 // opposite order are re-expressed by S := −conj(S), x_k := −conj(x_k), so
 // every rotation acts on two components in increasing position.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 #include "qv/selector.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 // Generates a unitary reflection P with P·(alpha, x) = (beta, 0), beta real,
 // kept as THETA and the vector z left in x (see f06htfn for the forms).
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 using qv::f06c::cplx;

@@ -2,8 +2,8 @@
 //   THETA = 0: the identity;
 //   Re THETA ≤ 0: delta := THETA·delta, y untouched;
 //   otherwise P = I − γ·u·uᴴ, u = (ζ, z), ζ = Re THETA, γ = 1 + i·Im THETA.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06htfn_(const int* n, std::complex<double>* delta, std::complex<double>* y, const int* incy,
                          const std::complex<double>* theta, const std::complex<double>* z, const int* incz) {

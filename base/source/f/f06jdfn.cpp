@@ -1,7 +1,7 @@
 // x := alpha·x, real alpha, positive increment. A general alpha multiplies as
 // the full complex product (alpha, 0)·x_i.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 template <class R>

@@ -1,6 +1,6 @@
 // Element number of the first element of largest |re| + |im|.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 #include "qv/field.hpp"
 
 namespace {

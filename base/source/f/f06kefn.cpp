@@ -1,9 +1,9 @@
 // x := x/alpha without overflow or underflow, real alpha: x is multiplied by
 // a sequence of factors (the safe range, its reciprocal, and a last finite
 // quotient) whose product is 1/alpha, which itself is never formed.
-#include "qv/f06_cplx.hpp"
 #include "f06_real_recip.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qv/f06_cplx.hpp"
 
 namespace {
 // The real kernels' sequence of safe factors; each multiplies both parts of

@@ -1,7 +1,7 @@
 // (x, y) := (C·x + S·y, C·y − S·x), real C and S; exchanges (with negation
 // by sign bits) for C = 0, S = ±1 are done without multiplications.
 #include "f06_cplx_pairs.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 extern "C" void f06kpfn_(const int* n, std::complex<double>* px, const int* incx, std::complex<double>* py,
                          const int* incy, const double* c, const double* s) {

@@ -1,6 +1,9 @@
 // Rank-one updates (f06qpfn, f06tpfn) and added-row updates (f06qqfn,
 // f06tqfn) of an upper triangular factor by plane rotations.
 #include "f06_level2_rot.hpp"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_level2.h"
+#include "qorvex/f06_real.h"
 #include "qv/vendor.hpp"
 
 using namespace qv::rot;

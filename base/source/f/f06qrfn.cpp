@@ -5,6 +5,7 @@
 // template follows the real steps; the twins' extras (diagonals taken or made
 // real, the unit factor) are marked where they enter.
 #include "f06_level2_rot.hpp"
+#include "qorvex/f06_level2.h"
 #include "qv/vendor.hpp"
 
 namespace {

@@ -1,6 +1,7 @@
 // Plane-rotation sequences applied to a rectangular matrix from either side,
 // for the four kinds of rotation: f06qxfn, f06vxfn, f06txfn, f06tyfn.
 #include "f06_level2_rot.hpp"
+#include "qorvex/f06_level2.h"
 
 using namespace qv::rot;
 

@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-#include "qv/f06_cplx.hpp"
 #include "f16_ext.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_real.h"
+#include "qv/f06_cplx.hpp"
 
 namespace qv::f16 {
 

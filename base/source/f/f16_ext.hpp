@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 #include "qv/field.hpp"
 
 namespace qv::f16 {

@@ -1,5 +1,6 @@
 // W := ALPHA·X + BETA·Y, complex; a scalar is zero only when both parts are.
 #include "f16_ext.hpp"
+#include "qorvex/f06_complex.h"
 
 extern "C" void f16ghfn_(const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
                          const int* incx, const std::complex<double>* beta, const std::complex<double>* y,

@@ -3,6 +3,7 @@
 // right-hand sides through the blocking levels with a private workspace, or
 // unblocked when its workspace cannot be allocated.
 #include "f/f06_l3_trsm_smp.hpp"
+#include "qorvex/f06_level3.h"
 
 using qv_cplx = std::complex<double>;
 
