@@ -5,6 +5,8 @@
 // lanes and an add in the imaginary lanes: the scalar formula, lane by lane.
 #include "f06_level2_isa.hpp"
 
+#include <type_traits>
+
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace qv::l2 {
@@ -310,34 +312,28 @@ template <int W>
     }
 }
 
-// The column count (1 to 4; more counts as 4) and the sign as template
-// arguments of an axpy body.
-template <int W, bool Sub, class T, class Body>
-[[gnu::always_inline]] inline void axpy_nc(Body body, idx n, int nc, const T* t, const T* const* c, T* y) {
-    switch (nc) {
-        case 1: return body.template operator()<W, 1, Sub>(n, t, c, y);
-        case 2: return body.template operator()<W, 2, Sub>(n, t, c, y);
-        case 3: return body.template operator()<W, 3, Sub>(n, t, c, y);
-        default: return body.template operator()<W, 4, Sub>(n, t, c, y);
-    }
-}
-template <int W, class T, class Body>
-[[gnu::always_inline]] inline void axpy_any(Body body, idx n, int nc, const T* t, const T* const* c, T* y,
-                                           bool sub) {
-    sub ? axpy_nc<W, true>(body, n, nc, t, c, y) : axpy_nc<W, false>(body, n, nc, t, c, y);
-}
-struct Daxpy {
-    template <int W, int NC, bool Sub>
-    [[gnu::always_inline]] void operator()(idx n, const double* t, const double* const* c, double* y) const {
+// The axpy body of T with the column count (1 to 4; more counts as 4) and
+// the sign as template arguments.
+template <int W, bool Sub, int NC, class T>
+[[gnu::always_inline]] inline void axpy_body(idx n, const T* t, const T* const* c, T* y) {
+    if constexpr (std::is_same_v<T, double>)
         daxpy_body<W, NC, Sub>(n, t, c, y);
-    }
-};
-struct Zaxpy {
-    template <int W, int NC, bool Sub>
-    [[gnu::always_inline]] void operator()(idx n, const cplx* t, const cplx* const* c, cplx* y) const {
+    else
         zaxpy_body<W, NC, Sub>(n, t, c, y);
+}
+template <int W, bool Sub, class T>
+[[gnu::always_inline]] inline void axpy_nc(idx n, int nc, const T* t, const T* const* c, T* y) {
+    switch (nc) {
+        case 1: return axpy_body<W, Sub, 1>(n, t, c, y);
+        case 2: return axpy_body<W, Sub, 2>(n, t, c, y);
+        case 3: return axpy_body<W, Sub, 3>(n, t, c, y);
+        default: return axpy_body<W, Sub, 4>(n, t, c, y);
     }
-};
+}
+template <int W, class T>
+[[gnu::always_inline]] inline void axpy_any(idx n, int nc, const T* t, const T* const* c, T* y, bool sub) {
+    sub ? axpy_nc<W, true>(n, nc, t, c, y) : axpy_nc<W, false>(n, nc, t, c, y);
+}
 
 #define QV_AVX2 [[gnu::target("avx2")]]
 #define QV_AVX512 [[gnu::target("avx512f,avx512vl")]]
@@ -351,31 +347,25 @@ QV_AVX512 void zdots8_avx512(idx len, const cplx* const* c, const cplx* x, cplx*
                              bool conj) {
     zdots8_any(len, c, x, t, sub, down, conj);
 }
-void daxpy_base(idx n, int nc, const double* t, const double* const* c, double* y, bool sub) {
-    axpy_any<2>(Daxpy{}, n, nc, t, c, y, sub);
+template <class T>
+void axpy_base(idx n, int nc, const T* t, const T* const* c, T* y, bool sub) {
+    axpy_any<2>(n, nc, t, c, y, sub);
 }
-QV_AVX2 void daxpy_avx2(idx n, int nc, const double* t, const double* const* c, double* y, bool sub) {
-    axpy_any<4>(Daxpy{}, n, nc, t, c, y, sub);
+template <class T>
+QV_AVX2 void axpy_avx2(idx n, int nc, const T* t, const T* const* c, T* y, bool sub) {
+    axpy_any<4>(n, nc, t, c, y, sub);
 }
-QV_AVX512 void daxpy_avx512(idx n, int nc, const double* t, const double* const* c, double* y, bool sub) {
-    axpy_any<8>(Daxpy{}, n, nc, t, c, y, sub);
-}
-void zaxpy_base(idx n, int nc, const cplx* t, const cplx* const* c, cplx* y, bool sub) {
-    axpy_any<2>(Zaxpy{}, n, nc, t, c, y, sub);
-}
-QV_AVX2 void zaxpy_avx2(idx n, int nc, const cplx* t, const cplx* const* c, cplx* y, bool sub) {
-    axpy_any<4>(Zaxpy{}, n, nc, t, c, y, sub);
-}
-QV_AVX512 void zaxpy_avx512(idx n, int nc, const cplx* t, const cplx* const* c, cplx* y, bool sub) {
-    axpy_any<8>(Zaxpy{}, n, nc, t, c, y, sub);
+template <class T>
+QV_AVX512 void axpy_avx512(idx n, int nc, const T* t, const T* const* c, T* y, bool sub) {
+    axpy_any<8>(n, nc, t, c, y, sub);
 }
 #undef QV_AVX2
 #undef QV_AVX512
 
 constexpr IsaTables<Kernels> kTables{
-    {Isa::Baseline, {ddots8_base, zdots8_base}, {daxpy_base}, {zaxpy_base}},
-    {Isa::Avx2, {ddots8_avx2, zdots8_base}, {daxpy_avx2}, {zaxpy_avx2}},
-    {Isa::Avx512, {ddots8_avx512, zdots8_avx512}, {daxpy_avx512}, {zaxpy_avx512}},
+    {Isa::Baseline, {ddots8_base, zdots8_base}, {axpy_base<double>}, {axpy_base<cplx>}},
+    {Isa::Avx2, {ddots8_avx2, zdots8_base}, {axpy_avx2<double>}, {axpy_avx2<cplx>}},
+    {Isa::Avx512, {ddots8_avx512, zdots8_avx512}, {axpy_avx512<double>}, {axpy_avx512<cplx>}},
 };
 
 }  // namespace
