@@ -21,9 +21,6 @@ struct Kernels {
 const Kernels& kernels();
 
 // The reference loop, also the general path's arithmetic per element.
-inline void axpy_element(cplx a, cplx x, cplx& y) {
-    y = {y.real() + (a.real() * x.real() - a.imag() * x.imag()),
-         y.imag() + (a.real() * x.imag() + a.imag() * x.real())};
-}
+inline void axpy_element(cplx a, cplx x, cplx& y) { y = y + mul(a, x); }
 
 }  // namespace qv::f06c
