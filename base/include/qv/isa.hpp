@@ -12,6 +12,7 @@
 // one path. Every path gives the same bits; only the speed differs. Hidden:
 // nothing here is exported from the library.
 #pragma once
+#include <atomic>
 
 namespace qv {
 
@@ -20,8 +21,19 @@ inline constexpr Isa kIsaPaths[] = {Isa::Baseline, Isa::Avx2, Isa::Avx512};
 
 // The best path this processor runs.
 Isa best_isa();
-// The path the kernels take now: the best one, or the one forced.
-Isa current_isa();
+
+namespace isa_detail {
+// The current path, -1 until it is first read (then set from best_isa()).
+extern std::atomic<int> current;
+Isa first_read();
+}  // namespace isa_detail
+
+// The path the kernels take now: the best one, or the one forced. One
+// relaxed load: it sits on the kernels' call paths.
+inline Isa current_isa() {
+    const int c = isa_detail::current.load(std::memory_order_relaxed);
+    return c >= 0 ? static_cast<Isa>(c) : isa_detail::first_read();
+}
 
 // One kernel family's tables, one per path.
 template <class Table>

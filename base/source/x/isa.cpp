@@ -4,12 +4,8 @@
 #include <atomic>
 
 namespace qv {
-namespace {
 
-// The current path, or -1 until it is first read.
-std::atomic<int> g_current{-1};
-
-}  // namespace
+std::atomic<int> isa_detail::current{-1};
 
 Isa best_isa() {
     static const Isa best = [] {
@@ -21,24 +17,22 @@ Isa best_isa() {
     return best;
 }
 
-Isa current_isa() {
-    int c = g_current.load(std::memory_order_relaxed);
-    if (c < 0) {
-        c = static_cast<int>(best_isa());
-        g_current.store(c, std::memory_order_relaxed);
-    }
-    return static_cast<Isa>(c);
+Isa isa_detail::first_read() {
+    const Isa best = best_isa();
+    int unset = -1;
+    current.compare_exchange_strong(unset, static_cast<int>(best), std::memory_order_relaxed);
+    return static_cast<Isa>(current.load(std::memory_order_relaxed));
 }
 
 namespace testing {
 
 bool force_isa(Isa isa) {
     if (static_cast<int>(isa) > static_cast<int>(best_isa())) return false;
-    g_current.store(static_cast<int>(isa), std::memory_order_relaxed);
+    isa_detail::current.store(static_cast<int>(isa), std::memory_order_relaxed);
     return true;
 }
 
-void release_isa() { g_current.store(static_cast<int>(best_isa()), std::memory_order_relaxed); }
+void release_isa() { isa_detail::current.store(static_cast<int>(best_isa()), std::memory_order_relaxed); }
 
 const char* isa_name(Isa isa) {
     switch (isa) {
