@@ -7,14 +7,12 @@
 #pragma once
 #include <cstdint>
 #include "qv/f06_cplx.hpp"
-#include "qv/isa.hpp"
 
 namespace qv::f06c {
 
 struct Kernels {
     // y_i := y_i + a·x_i for i < n, unit increments.
     void (*axpy)(std::int64_t n, cplx a, const cplx* x, cplx* y);
-    Isa isa;
 };
 
 // The table of the current path.

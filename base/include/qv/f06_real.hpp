@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "qv/isa.hpp"
-
 namespace qv::f06 {
 
 // Machine constants (the values of x02ajfn, x02amfn and their single twins),
@@ -70,7 +68,6 @@ template <class T> inline void sumsq_step(T a, T& scal, T& sumsq) {
 // accumulator and add the terms in element order. The path is the one ISA
 // switch's (qv/isa.hpp).
 struct RealKernels {
-    Isa isa;
     void (*daxpy)(std::int64_t n, double a, const double* x, double* y);
     void (*saxpy)(std::int64_t n, float a, const float* x, float* y);
     void (*dscal)(std::int64_t n, double a, double* x);

@@ -1,4 +1,5 @@
 #include "qv/f06_cplx_kernels.hpp"
+#include "qv/isa.hpp"
 
 #include <immintrin.h>
 
@@ -50,8 +51,7 @@ void axpy_ref(std::int64_t n, cplx a, const cplx* x, cplx* y) {
 }  // namespace
 
 const Kernels& kernels() {
-    static constexpr IsaTables<Kernels> kTables{{axpy_ref, Isa::Baseline}, {axpy_avx2, Isa::Avx2},
-                                                {axpy_avx512, Isa::Avx512}};
+    static constexpr IsaTables<Kernels> kTables{{axpy_ref}, {axpy_avx2}, {axpy_avx512}};
     return kTables.current();
 }
 

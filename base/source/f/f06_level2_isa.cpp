@@ -4,6 +4,7 @@
 // c by tr, one of c with its parts swapped by ti, and a subtract in the real
 // lanes and an add in the imaginary lanes: the scalar formula, lane by lane.
 #include "f06_level2_isa.hpp"
+#include "qv/isa.hpp"
 
 #include <type_traits>
 
@@ -363,9 +364,9 @@ QV_AVX512 void axpy_avx512(idx n, int nc, const T* t, const T* const* c, T* y, b
 #undef QV_AVX512
 
 constexpr IsaTables<Kernels> kTables{
-    {Isa::Baseline, {ddots8_base, zdots8_base}, {axpy_base<double>}, {axpy_base<cplx>}},
-    {Isa::Avx2, {ddots8_avx2, zdots8_base}, {axpy_avx2<double>}, {axpy_avx2<cplx>}},
-    {Isa::Avx512, {ddots8_avx512, zdots8_avx512}, {axpy_avx512<double>}, {axpy_avx512<cplx>}},
+    {{ddots8_base, zdots8_base}, {axpy_base<double>}, {axpy_base<cplx>}},
+    {{ddots8_avx2, zdots8_base}, {axpy_avx2<double>}, {axpy_avx2<cplx>}},
+    {{ddots8_avx512, zdots8_avx512}, {axpy_avx512<double>}, {axpy_avx512<cplx>}},
 };
 
 }  // namespace

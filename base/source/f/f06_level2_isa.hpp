@@ -5,8 +5,6 @@
 #include <complex>
 #include <cstddef>
 
-#include "qv/isa.hpp"
-
 namespace qv::l2 {
 
 template <class T>
@@ -26,7 +24,6 @@ struct DotsKernel {
 };
 
 struct Kernels {
-    Isa isa;
     DotsKernel dd;
     AxpyKernel<double> d;
     AxpyKernel<std::complex<double>> z;

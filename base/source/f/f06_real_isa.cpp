@@ -4,6 +4,7 @@
 // same operations in the same order as the scalar tail, so all paths agree bit
 // for bit. The sums add their terms one at a time in element order.
 #include "qv/f06_real.hpp"
+#include "qv/isa.hpp"
 
 #include <type_traits>
 
@@ -319,16 +320,15 @@ QV_AVX512 void dsumsq_avx512(std::int64_t n, const double* x, double& scal, doub
 }
 #undef QV_AVX512
 
-constexpr RealKernels kBase{Isa::Baseline, daxpy_base, saxpy_base, dscal_base, sscal_base,
-                            dneg_base,     sneg_base,  dfill_base, dswap_base, sswap_base,
-                            drot_base,     dcopy_scaled_base,      ddot_base,  dasum_base,
-                            dsumsq_scalar};
-constexpr RealKernels kAvx2{Isa::Avx2, daxpy_avx2, saxpy_avx2,        dscal_avx2, sscal_avx2,
-                            dneg_avx2, sneg_avx2,  dfill_avx2,        dswap_avx2, sswap_avx2,
-                            drot_avx2, dcopy_scaled_avx2, ddot_avx2, dasum_avx2, dsumsq_avx2};
-constexpr RealKernels kAvx512{Isa::Avx512,  daxpy_avx512, saxpy_avx512,        dscal_avx512, sscal_avx512,
-                              dneg_avx512,  sneg_avx512,  dfill_avx512,        dswap_avx512, sswap_avx512,
-                              drot_avx512,  dcopy_scaled_avx512, ddot_avx512, dasum_avx512, dsumsq_avx512};
+constexpr RealKernels kBase{daxpy_base, saxpy_base, dscal_base,        sscal_base, dneg_base,
+                            sneg_base,  dfill_base, dswap_base,        sswap_base, drot_base,
+                            dcopy_scaled_base,      ddot_base,         dasum_base, dsumsq_scalar};
+constexpr RealKernels kAvx2{daxpy_avx2, saxpy_avx2, dscal_avx2,        sscal_avx2, dneg_avx2,
+                            sneg_avx2,  dfill_avx2, dswap_avx2,        sswap_avx2, drot_avx2,
+                            dcopy_scaled_avx2,      ddot_avx2,         dasum_avx2, dsumsq_avx2};
+constexpr RealKernels kAvx512{daxpy_avx512, saxpy_avx512, dscal_avx512,  sscal_avx512, dneg_avx512,
+                              sneg_avx512,  dfill_avx512, dswap_avx512,  sswap_avx512, drot_avx512,
+                              dcopy_scaled_avx512,        ddot_avx512,   dasum_avx512, dsumsq_avx512};
 
 }  // namespace
 
