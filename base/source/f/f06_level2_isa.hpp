@@ -1,6 +1,6 @@
 // Unit-stride kernels of the level-2 operations, on the path of the one ISA
-// switch (qv/isa.hpp). Lanes hold independent elements only, and every element sees the same
-// rounded operations in the same order on every path.
+// switch (qv/isa.hpp). Lanes hold independent elements only, and every
+// element sees the same rounded operations in the same order on every path.
 #pragma once
 #include <complex>
 #include <cstddef>
