@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 extern "C" void openblas_set_num_threads(int);
 

@@ -12,8 +12,9 @@
 #include <random>
 #include <vector>
 
-#include "../base/include/qv/vendor.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
+#include "qorvex/services.h"
+#include "qv/vendor.hpp"
 
 extern "C" void openblas_set_num_threads(int);
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/f06_level2.h"
 
 extern "C" void openblas_set_num_threads(int);
 

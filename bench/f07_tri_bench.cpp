@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "f07_tri_cases.hpp"
-#include "qorvex.h"
+#include "qorvex/f07_tri.h"
+#include "qorvex/services.h"
 #include "qv/vendor_tri.hpp"
 
 extern "C" void openblas_set_num_threads(int);

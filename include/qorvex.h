@@ -9,24 +9,9 @@
 #ifndef QORVEX_H
 #define QORVEX_H
 
-#ifdef __cplusplus
-#include <complex>
-typedef std::complex<double> qv_complex;
-typedef std::complex<float> qv_complex_float;
-#else
-#include <complex.h>
-typedef double _Complex qv_complex;
-typedef float _Complex qv_complex_float;
-#endif
+#include "qorvex/types.h"
 
-typedef int qv_logical;
-/* A procedure argument; each travels with its hook (see docs/ARCHITECTURE.md). */
-typedef void (*qv_proc)(void);
-
-#ifdef __cplusplus
-extern "C" {
-#endif
-
+/* One header per chapter; each can also be included alone. */
 #include "qorvex/frame.h"
 #include "qorvex/services.h"
 #include "qorvex/print.h"
@@ -39,9 +24,5 @@ extern "C" {
 #include "qorvex/f07_tri.h"
 #include "qorvex/f12.h"
 #include "qorvex/f07_lu.h"
-
-#ifdef __cplusplus
-}
-#endif
 
 #endif /* QORVEX_H */

@@ -2,6 +2,12 @@
 #ifndef QORVEX_F06_COMPLEX_H
 #define QORVEX_F06_COMPLEX_H
 
+#include "qorvex/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* ---- Complex safe division and complex plane rotations (scalars) ---- */
 qv_complex f06clfn_(const qv_complex* a, const qv_complex* b, qv_logical* fail);
 qv_complex_float f06clen_(const qv_complex_float* a, const qv_complex_float* b, qv_logical* fail);
@@ -247,5 +253,9 @@ double f16ubft_(const qv_logical* call_vendor, const int* sorder, const int* ino
                 const int* kl, const int* ku, const qv_complex* ab, const int* ldab, int* iflag);
 double f16ubf_(const int* inorm, const int* m, const int* n, const int* kl, const int* ku, const qv_complex* ab,
                const int* ldab);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -2,6 +2,12 @@
 #ifndef QORVEX_F06_LEVEL2_H
 #define QORVEX_F06_LEVEL2_H
 
+#include "qorvex/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* ---- matrix-vector kernels and complex symmetric kernels ---- */
 void f06paf_(const char* trans, const int* m, const int* n, const double* alpha, const double* a, const int* lda,
              const double* x, const int* incx, const double* beta, double* y, const int* incy, int trans_len);
@@ -477,5 +483,9 @@ void f06qnzn_(const char* side, const int* n, const int* k1, const int* k2, doub
               int side_len);
 void f06qzzn_(const char* mode, const int* n, const int* k1, const int* k2, double* c, double* s, double* a,
               const int* lda, int mode_len);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

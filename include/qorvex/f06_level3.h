@@ -7,6 +7,12 @@
 #ifndef QORVEX_F06_LEVEL3_H
 #define QORVEX_F06_LEVEL3_H
 
+#include "qorvex/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* ---- general matrix multiply (DGEMM) ------------------------------------- */
 void f06yaf_(const char* transa, const char* transb, const int* m, const int* n, const int* k, const double* alpha,
              const double* a, const int* lda, const double* b, const int* ldb, const double* beta, double* c,
@@ -289,5 +295,9 @@ void f06zwfn_(const char* uplo, const char* trans, const int* n, const int* k, c
               const qv_complex* a, const int* lda, const qv_complex* b, const int* ldb, const qv_complex* beta,
               qv_complex* c, const int* ldc, const char* routine_name, int uplo_len, int trans_len,
               int routine_name_len);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -5,6 +5,12 @@
 #ifndef QORVEX_F06_MATRIX_H
 #define QORVEX_F06_MATRIX_H
 
+#include "qorvex/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* ---- copy and set: MATRIX 'U', 'L' or 'G' ---------------------------------- */
 void f06qff_(const char* matrix, const int* m, const int* n, const double* a, const int* lda, double* b,
              const int* ldb, int matrix_len);
@@ -150,5 +156,9 @@ void f04zcfn_(int* icase, const int* n, qv_complex* x, double* estnrm, qv_comple
 void f04zczn_(int* icase, const int* n, qv_complex* x, double* estnrm, qv_complex* work, int* iwsav);
 void f04zcen_(int* icase, const int* n, qv_complex_float* x, float* estnrm, qv_complex_float* work, int* iwsav,
               int* iflag);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -2,6 +2,12 @@
 #ifndef QORVEX_F06_REAL_H
 #define QORVEX_F06_REAL_H
 
+#include "qorvex/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* ---- safe scalar arithmetic and real plane rotations --------------------- */
 double f06blfn_(const double* a, const double* b, qv_logical* fail);
 double f06blft_(const double* a, const double* b, qv_logical* fail);
@@ -173,5 +179,9 @@ void f06fufn_(const int* n, const double* z, const int* incz, const double* z1, 
               const int* incx);
 void f06fuft_(const int* n, const double* z, const int* incz, const double* z1, double* alpha, double* x, const int* incx);
 void f06fuf_(const int* n, const double* z, const int* incz, const double* z1, double* alpha, double* x, const int* incx);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

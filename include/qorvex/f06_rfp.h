@@ -9,7 +9,7 @@
 #ifndef QORVEX_F06_RFP_H
 #define QORVEX_F06_RFP_H
 
-#include "qorvex.h"
+#include "qorvex/types.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -2,7 +2,7 @@
 #ifndef QORVEX_F12_H
 #define QORVEX_F12_H
 
-#include "qorvex.h"
+#include "qorvex/types.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -5,6 +5,12 @@
 #ifndef QORVEX_FRAME_H
 #define QORVEX_FRAME_H
 
+#include "qorvex/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* ---- error exit and error records --------------------------------------- */
 int p01abf_(const int* ifail, const int* ierror, const char* srname, const int* nrec, const char* rec,
             int srname_len, int rec_len);
@@ -35,10 +41,7 @@ void x04aafn_(const int* iflag, int* nerr);
 void x04abf_(const int* iflag, int* nadv);
 void x04abft_(const int* iflag, int* nadv);
 void x04abfn_(const int* iflag, int* nadv);
-/* The line writer: (unit, record, length) with the record's hidden length. */
-typedef void (*qv_line_writer)(const int* nout, const char* rec, const int* len, int rec_len);
-typedef void (*qv_line_writer_hook)(qv_line_writer writer, const int* nout, const char* rec, const int* len,
-                                    int rec_len);
+/* The line writer and its hook: qv_line_writer, qv_line_writer_hook (types.h). */
 void x04baf_(const int* nout, const char* rec, int rec_len);
 void x04baft_(qv_line_writer writer, qv_line_writer_hook hook, const int* nout, const char* rec, int rec_len);
 void x04bafn_(const int* nout, const char* rec, const int* len, int rec_len);
@@ -117,14 +120,54 @@ void y90dgzn_(const char* name, const double* x, const int* e1, const int* s1, c
               const int* e3, const int* s3, const int* mode, int name_len);
 
 /* ---- constants and machine parameters ----------------------------------- */
-#define QV_CONSTANT(kind, name) kind name##_(void); kind name##t_(void); kind name##n_(void);
-QV_CONSTANT(double, x01aaf) QV_CONSTANT(double, x01abf) QV_CONSTANT(double, x02ahf)
-QV_CONSTANT(double, x02ajf) QV_CONSTANT(double, x02akf) QV_CONSTANT(double, x02alf)
-QV_CONSTANT(double, x02amf) QV_CONSTANT(double, x02anf)
-QV_CONSTANT(int, x02bbf) QV_CONSTANT(int, x02bef) QV_CONSTANT(int, x02bhf) QV_CONSTANT(int, x02bjf)
-QV_CONSTANT(int, x02bkf) QV_CONSTANT(int, x02blf)
-QV_CONSTANT(qv_logical, x02daf) QV_CONSTANT(qv_logical, x02djf)
-#undef QV_CONSTANT
+double x01aaf_(void);
+double x01aaft_(void);
+double x01aafn_(void);
+double x01abf_(void);
+double x01abft_(void);
+double x01abfn_(void);
+double x02ahf_(void);
+double x02ahft_(void);
+double x02ahfn_(void);
+double x02ajf_(void);
+double x02ajft_(void);
+double x02ajfn_(void);
+double x02akf_(void);
+double x02akft_(void);
+double x02akfn_(void);
+double x02alf_(void);
+double x02alft_(void);
+double x02alfn_(void);
+double x02amf_(void);
+double x02amft_(void);
+double x02amfn_(void);
+double x02anf_(void);
+double x02anft_(void);
+double x02anfn_(void);
+int x02bbf_(void);
+int x02bbft_(void);
+int x02bbfn_(void);
+int x02bef_(void);
+int x02beft_(void);
+int x02befn_(void);
+int x02bhf_(void);
+int x02bhft_(void);
+int x02bhfn_(void);
+int x02bjf_(void);
+int x02bjft_(void);
+int x02bjfn_(void);
+int x02bkf_(void);
+int x02bkft_(void);
+int x02bkfn_(void);
+int x02blf_(void);
+int x02blft_(void);
+int x02blfn_(void);
+qv_logical x02daf_(void);
+qv_logical x02daft_(void);
+qv_logical x02dafn_(void);
+qv_logical x02djf_(void);
+qv_logical x02djft_(void);
+qv_logical x02djfn_(void);
 float x02ajen_(void);
 float x02aken_(void);
 float x02alen_(void);
@@ -147,5 +190,9 @@ void f06aatn_(const char* name, const char* value, int name_len, int value_len);
 void f06aaun_(const char* name, char* value, int name_len, int value_len);
 void f06aavn_(const int* mode, const char* name, char* value, int name_len, int value_len);
 void f06aazn_(const char* routine_name, const int* info, int routine_name_len);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -8,6 +8,12 @@
 #ifndef QORVEX_PRINT_H
 #define QORVEX_PRINT_H
 
+#include "qorvex/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* Nonblank extent of a string (0, 0 when it is blank). */
 void x04cbzn_(const char* s, int* first, int* last, int s_len);
 
@@ -190,5 +196,9 @@ void x04ebfn_(qv_line_writer writer, qv_line_writer_hook hook, const char* matri
               const char* rlabs, const char* labcol, const char* clabs, const int* ncols, const int* indent,
               char* errbuf, int* ierr, int matrix_len, int diag_len, int form_len, int title_len, int labrow_len,
               int rlabs_len, int labcol_len, int clabs_len, int errbuf_len);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -2,6 +2,12 @@
 #ifndef QORVEX_SERVICES_H
 #define QORVEX_SERVICES_H
 
+#include "qorvex/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* ---- threads and ranges (engine level: no entry, no trace, no failure) -- */
 int w01aazn_(void);
 int w01aayn_(int* nt);
@@ -129,5 +135,9 @@ void a00abzn_(char* block, const int* len, int block_len);
 void a00adzu_(char* impttl, char* fpprec, char* prodcd, char* major, char* minor, char* hwtype, char* osname,
               char* compnm, char* vendlb, int impttl_len, int fpprec_len, int prodcd_len, int major_len,
               int minor_len, int hwtype_len, int osname_len, int compnm_len, int vendlb_len);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

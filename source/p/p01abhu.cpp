@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/frame.h"
+#include "qorvex/services.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 namespace qv::testing {
 

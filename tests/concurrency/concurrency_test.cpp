@@ -10,7 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
+#include "qorvex/f06_matrix.h"
+#include "qorvex/frame.h"
+#include "qorvex/print.h"
+#include "qorvex/services.h"
 
 namespace {
 

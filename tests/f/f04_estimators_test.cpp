@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_matrix.h"
 #include "qv/vendor_matrix.hpp"
 
 namespace {

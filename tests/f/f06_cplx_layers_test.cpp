@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 namespace {
 

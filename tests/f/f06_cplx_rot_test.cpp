@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <complex>
 #include <cstring>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include <string>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_real.h"
 
 namespace {
 

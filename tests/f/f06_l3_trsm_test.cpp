@@ -11,7 +11,8 @@
 
 #include "common/qv_test.hpp"
 #include "f/f06_l3_model.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
+#include "qorvex/services.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "common/qv_test.hpp"
 #include "f/f06_l3c_model.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
 
 namespace {
 

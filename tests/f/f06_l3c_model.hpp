@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
 
 namespace l3c {
 

@@ -11,7 +11,8 @@
 
 #include "common/qv_test.hpp"
 #include "f06_level2_util.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level2.h"
+#include "qorvex/services.h"
 
 using namespace l2test;
 

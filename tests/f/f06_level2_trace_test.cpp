@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level2.h"
 
 namespace {
 

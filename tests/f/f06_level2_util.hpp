@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 namespace l2test {
 

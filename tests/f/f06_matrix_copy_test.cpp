@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level2.h"
+#include "qorvex/f06_level3.h"
+#include "qorvex/f06_matrix.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_matrix.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "f06_real_test_util.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
 
 using namespace f06test;
 

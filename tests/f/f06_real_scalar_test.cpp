@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "f06_real_test_util.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
+#include "qorvex/frame.h"
 
 using namespace f06test;
 

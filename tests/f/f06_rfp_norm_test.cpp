@@ -15,7 +15,8 @@
 
 #include "common/qv_test.hpp"
 #include "f/rfp_convert.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_real.h"
 #include "qorvex/f06_rfp.h"
 
 namespace {

@@ -14,8 +14,8 @@
 
 #include "common/qv_test.hpp"
 #include "f/rfp_convert.hpp"
-#include "qorvex.h"
 #include "qorvex/f06_rfp.h"
+#include "qorvex/services.h"
 
 namespace {
 

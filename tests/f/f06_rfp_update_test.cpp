@@ -15,7 +15,6 @@
 
 #include "common/qv_test.hpp"
 #include "f/rfp_convert.hpp"
-#include "qorvex.h"
 #include "qorvex/f06_rfp.h"
 #include "qorvex/f12.h"
 

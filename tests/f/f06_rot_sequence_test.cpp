@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "f06_level2_util.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level2.h"
 
 using namespace l2test;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 using qv::testing::capture_stdout;
 using qv::testing::fstr;

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/f07_lu.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/frame.h"
 
 namespace {
 

@@ -95,7 +95,7 @@ void from_rfp(const std::vector<T>& a, int n, char transr, char uplo, std::vecto
 #include <string>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 namespace rfp {
 

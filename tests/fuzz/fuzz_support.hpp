@@ -4,7 +4,8 @@
 #pragma once
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
+#include "qorvex/print.h"
 #include "qv/fortran_io.hpp"
 
 namespace qv::fuzz {

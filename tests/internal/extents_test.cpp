@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/frame.h"
+#include "qorvex/services.h"
 
 namespace {
 

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "qv/f06_cplx_kernels.hpp"
+#include "qv/isa.hpp"
 
 namespace {
 
 using qv::f06c::cplx;
-using qv::f06c::Isa;
+using qv::Isa;
 
 bool same_value(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
@@ -37,8 +38,8 @@ std::vector<cplx> data(int n, unsigned seed) {
 
 TEST(F06cplxIsa, AxpyEveryPathMatchesReference) {
     const cplx alphas[] = {{1.5, -0.25}, {0, 2}, {-3, 0}, {1e300, 1e-300}, {std::numeric_limits<double>::infinity(), 1}};
-    for (Isa isa : {Isa::avx2, Isa::avx512}) {
-        if (!qv::f06c::force_isa(isa)) continue;
+    for (Isa isa : {Isa::Avx2, Isa::Avx512}) {
+        if (!qv::testing::force_isa(isa)) continue;
         SCOPED_TRACE(static_cast<int>(isa));
         for (int n = 0; n <= 41; ++n)
             for (const cplx& a : alphas) {
@@ -51,7 +52,7 @@ TEST(F06cplxIsa, AxpyEveryPathMatchesReference) {
                         << "n=" << n << " i=" << i;
             }
     }
-    qv::f06c::force_isa(qv::f06::best_isa());
+    qv::testing::release_isa();
 }
 
 }  // namespace

@@ -6,19 +6,19 @@
 #include <random>
 #include <vector>
 
-#include "../base/source/f/f06_l3_gemm.hpp"
-#include "qv/f06_real.hpp"
+#include "f/f06_l3_gemm.hpp"
+#include "qv/isa.hpp"
 
 namespace {
 
-using qv::f06::Isa;
+using qv::Isa;
 
 class F06L3GemmIsa : public ::testing::TestWithParam<Isa> {
 protected:
     void SetUp() override {
-        if (!qv::f06::force_isa(GetParam())) GTEST_SKIP() << "processor lacks this path";
+        if (!qv::testing::force_isa(GetParam())) GTEST_SKIP() << "processor lacks this path";
     }
-    void TearDown() override { qv::f06::force_isa(qv::f06::best_isa()); }
+    void TearDown() override { qv::testing::release_isa(); }
 };
 
 TEST_P(F06L3GemmIsa, MatchesPlainOrder) {
@@ -48,6 +48,7 @@ TEST_P(F06L3GemmIsa, MatchesPlainOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, F06L3GemmIsa, ::testing::Values(Isa::baseline, Isa::avx2, Isa::avx512));
+INSTANTIATE_TEST_SUITE_P(Paths, F06L3GemmIsa, ::testing::ValuesIn(qv::kIsaPaths),
+                         [](const auto& info) { return std::string(qv::testing::isa_name(info.param)); });
 
 }  // namespace

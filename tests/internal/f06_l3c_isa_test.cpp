@@ -8,12 +8,12 @@
 #include <random>
 #include <vector>
 
-#include "../base/source/f/f06_l3_gemm.hpp"
-#include "qv/f06_real.hpp"
+#include "f/f06_l3_gemm.hpp"
+#include "qv/isa.hpp"
 
 namespace {
 
-using qv::f06::Isa;
+using qv::Isa;
 using Z = std::complex<double>;
 
 TEST(F06L3cGemmIsa, EveryPathMatchesPlainOrder) {
@@ -37,15 +37,15 @@ TEST(F06L3cGemmIsa, EveryPathMatchesPlainOrder) {
         std::vector<Z> plain = c0;
         g.c = plain.data();
         qv::l3::cgemm_plain(g);
-        for (Isa isa : {Isa::baseline, Isa::avx2, Isa::avx512}) {
-            if (!qv::f06::force_isa(isa)) continue;   // this processor lacks the path
+        for (Isa isa : qv::kIsaPaths) {
+            if (!qv::testing::force_isa(isa)) continue;   // this processor lacks the path
             std::vector<Z> got = c0;
             g.c = got.data();
             qv::l3::cgemm_product(g);
             EXPECT_EQ(0, std::memcmp(got.data(), plain.data(), sizeof(Z) * plain.size())) << "path " << static_cast<int>(isa);
         }
     }
-    qv::f06::force_isa(qv::f06::best_isa());
+    qv::testing::release_isa();
 }
 
 }  // namespace

@@ -8,12 +8,21 @@
 #include <random>
 #include <vector>
 
-#include "../../base/source/f/f06_level2_isa.hpp"
+#include "f/f06_level2_isa.hpp"
+#include "qv/isa.hpp"
 
 namespace {
 
-using qv::l2::Isa;
+using qv::Isa;
 using cplx = std::complex<double>;
+
+// The kernels of one path (the best path's when the processor lacks it).
+const qv::l2::Kernels& kernels_on(Isa isa) {
+    if (!qv::testing::force_isa(isa)) qv::testing::release_isa();
+    const qv::l2::Kernels& k = qv::l2::kernels();
+    qv::testing::release_isa();
+    return k;
+}
 
 template <class T>
 std::vector<T> data(std::size_t n, std::mt19937_64& g) {
@@ -43,10 +52,10 @@ void compare_paths(Get get) {
                     cols[k] = data<T>(static_cast<std::size_t>(len), g), c[k] = cols[k].data();
                 const auto y0 = data<T>(static_cast<std::size_t>(len), g);
                 auto ref = y0;
-                get(qv::l2::kernels_for(Isa::Baseline)).axpy(len, nc, t.data(), c, ref.data(), sub);
+                get(kernels_on(Isa::Baseline)).axpy(len, nc, t.data(), c, ref.data(), sub);
                 for (Isa isa : {Isa::Avx2, Isa::Avx512}) {
                     auto y = y0;
-                    get(qv::l2::kernels_for(isa)).axpy(len, nc, t.data(), c, y.data(), sub);
+                    get(kernels_on(isa)).axpy(len, nc, t.data(), c, y.data(), sub);
                     EXPECT_EQ(std::memcmp(y.data(), ref.data(), y.size() * sizeof(T)), 0)
                         << "isa " << int(isa) << " len " << len << " nc " << nc << " sub " << sub;
                 }
@@ -73,10 +82,10 @@ TEST(F06Level2Isa, SideBySideSumsAgreeBitForBit) {
                 const auto x = data<double>(static_cast<std::size_t>(len) + 1, g);
                 const auto t0 = data<double>(8, g);
                 auto ref = t0;
-                qv::l2::kernels_for(Isa::Baseline).dd.dots8(len, c, x.data(), ref.data(), sub, down);
+                kernels_on(Isa::Baseline).dd.dots8(len, c, x.data(), ref.data(), sub, down);
                 for (Isa isa : {Isa::Avx2, Isa::Avx512}) {
                     auto t = t0;
-                    qv::l2::kernels_for(isa).dd.dots8(len, c, x.data(), t.data(), sub, down);
+                    kernels_on(isa).dd.dots8(len, c, x.data(), t.data(), sub, down);
                     EXPECT_EQ(std::memcmp(t.data(), ref.data(), sizeof(double) * 8), 0)
                         << "isa " << int(isa) << " len " << len << " sub " << sub << " down " << down;
                 }
@@ -95,10 +104,10 @@ TEST(F06Level2Isa, ComplexSideBySideSumsAgreeBitForBit) {
             const auto x = data<cplx>(static_cast<std::size_t>(len) + 1, g);
             const auto t0 = data<cplx>(8, g);
             auto ref = t0;
-            qv::l2::kernels_for(Isa::Baseline).dd.zdots8(len, c, x.data(), ref.data(), sub, down, conj);
+            kernels_on(Isa::Baseline).dd.zdots8(len, c, x.data(), ref.data(), sub, down, conj);
             for (Isa isa : {Isa::Avx2, Isa::Avx512}) {
                 auto t = t0;
-                qv::l2::kernels_for(isa).dd.zdots8(len, c, x.data(), t.data(), sub, down, conj);
+                kernels_on(isa).dd.zdots8(len, c, x.data(), t.data(), sub, down, conj);
                 EXPECT_EQ(std::memcmp(t.data(), ref.data(), sizeof(cplx) * 8), 0)
                     << "isa " << int(isa) << " len " << len << " mode " << mode;
             }

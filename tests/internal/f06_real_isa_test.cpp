@@ -9,12 +9,13 @@
 #include <random>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
+#include "qv/isa.hpp"
 
 namespace {
 
-using qv::f06::Isa;
+using qv::Isa;
 using qv::f06::RealKernels;
 
 std::vector<double> data(std::size_t n, unsigned seed, bool specials) {
@@ -46,13 +47,13 @@ bool same_sum(double a, double b) { return same(a, b) || (std::isnan(a) && std::
 class F06RealIsa : public ::testing::TestWithParam<Isa> {
 protected:
     void SetUp() override {
-        if (!qv::f06::force_isa(GetParam())) GTEST_SKIP() << "processor lacks this path";
-        qv::f06::force_isa(Isa::baseline);
+        if (!qv::testing::force_isa(GetParam())) GTEST_SKIP() << "processor lacks this path";
+        qv::testing::force_isa(Isa::Baseline);
         base_ = &qv::f06::real_kernels();
-        qv::f06::force_isa(GetParam());
+        qv::testing::force_isa(GetParam());
         path_ = &qv::f06::real_kernels();
     }
-    void TearDown() override { qv::f06::force_isa(qv::f06::best_isa()); }
+    void TearDown() override { qv::testing::release_isa(); }
     const RealKernels* base_ = nullptr;
     const RealKernels* path_ = nullptr;
 };
@@ -160,13 +161,7 @@ TEST_P(F06RealIsa, EnginesAgreeWithScalarDefinition) {
     EXPECT_TRUE(same(f06ejfn_(&n, x.data(), &one), scal * std::sqrt(sq)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, F06RealIsa, ::testing::Values(Isa::baseline, Isa::avx2, Isa::avx512),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Isa::avx2: return "avx2";
-                                 case Isa::avx512: return "avx512";
-                                 default: return "baseline";
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(Paths, F06RealIsa, ::testing::ValuesIn(qv::kIsaPaths),
+                         [](const auto& info) { return std::string(qv::testing::isa_name(info.param)); });
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/fmt.hpp"
 #include "qv/fortran_io.hpp"
 

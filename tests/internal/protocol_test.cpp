@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
 #include "qv/record.hpp"
 #include "qv/routine.hpp"
 

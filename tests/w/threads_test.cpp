@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 namespace {
 

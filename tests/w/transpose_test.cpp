@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "qorvex/print.h"
 #include "x/print_support.hpp"
 
 using qv::testing::BadCase;

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 
+#include "qorvex/print.h"
 #include "x/print_support.hpp"
 
 using qv::testing::BadCase;

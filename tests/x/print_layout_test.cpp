@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "qorvex/print.h"
 #include "x/print_support.hpp"
 
 using qv::testing::Capture;

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <functional>
 
+#include "qorvex/frame.h"
+#include "qorvex/print.h"
 #include "x/print_support.hpp"
 
 using qv::testing::BadCase;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/print.h"
 
 namespace qv::testing {
 

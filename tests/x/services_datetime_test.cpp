@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 namespace {
 

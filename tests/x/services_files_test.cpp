@@ -10,7 +10,8 @@
 #include <string>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/frame.h"
+#include "qorvex/services.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/qv_test.hpp"
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 using qv::testing::capture_stdout;
 using qv::testing::fstr;

@@ -1,6 +1,7 @@
 // The identification banner on the advisory unit: lines 1 to 7 and line 20
 // of the identification block, through the default line writer.
-#include "qorvex.h"
+#include "qorvex/frame.h"
+#include "qorvex/services.h"
 
 extern "C" void a00aaf_(void) {
     constexpr int kLen = 132;

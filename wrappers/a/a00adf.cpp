@@ -1,6 +1,6 @@
 // The identification facts as arguments: texts, and the release number as
 // two integers.
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 namespace {
 

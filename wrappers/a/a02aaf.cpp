@@ -1,5 +1,5 @@
 // Entries and trace layers of the complex arithmetic helpers (no IFAIL).
-#include "qorvex.h"
+#include "qorvex/services.h"
 #include "qv/routine.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 // process-wide blocks that keep each entry's estimation state between calls
 // (ten words, zero at load; the first three serve as IWSAV). One estimation
 // per entry can be in progress at a time.
-#include "qorvex.h"
+#include "qorvex/f06_matrix.h"
 #include "f/f04_failures.hpp"
 #include "qv/routine.hpp"
 

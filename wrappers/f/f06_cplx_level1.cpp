@@ -1,9 +1,9 @@
 // Complex vector operations: entries and trace layers. Each entry passes CALL_VENDOR = false
 // (f06kjf has none); the trace layer calls the vendor routine of the same operation when it is true.
-#include "qorvex.h"
+#include "f06_vector_routines.hpp"
+#include "qorvex/f06_complex.h"
 #include "qv/routine.hpp"
 #include "qv/vendor_cplx.hpp"
-#include "f06_vector_routines.hpp"
 
 namespace {
 using namespace qv::vec_desc;

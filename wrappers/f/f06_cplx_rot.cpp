@@ -1,9 +1,9 @@
 // Complex plane rotations on vectors and complex elementary reflectors: entries and trace
 // layers. Only f06hmf has CALL_VENDOR.
-#include "qorvex.h"
+#include "f06_vector_routines.hpp"
+#include "qorvex/f06_complex.h"
 #include "qv/routine.hpp"
 #include "qv/vendor_cplx.hpp"
-#include "f06_vector_routines.hpp"
 
 namespace {
 using namespace qv::vec_desc;

@@ -1,7 +1,7 @@
 // Complex vector utilities: entries and trace layers.
-#include "qorvex.h"
-#include "qv/routine.hpp"
 #include "f06_vector_routines.hpp"
+#include "qorvex/f06_complex.h"
+#include "qv/routine.hpp"
 
 namespace {
 using namespace qv::vec_desc;

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstddef>
 
-#include "../../base/source/f/f06_l3_trace.hpp"
+#include "f/f06_l3_trace.hpp"
 #include "qv/routine.hpp"
 
 namespace qv::l3 {

@@ -1,9 +1,9 @@
 // Entries and trace layers of the dense real level-1 kernels. Each trace
 // layer takes CALL_VENDOR first and then calls either the library's engine
 // or the vendor routine of the same operation.
-#include "qorvex.h"
-#include "qv/routine.hpp"
 #include "f06_vector_routines.hpp"
+#include "qorvex/f06_real.h"
+#include "qv/routine.hpp"
 #include "qv/vendor.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 // Entries and trace layers of the vector load, copy and scaling routines.
-#include "qorvex.h"
-#include "qv/routine.hpp"
 #include "f06_vector_routines.hpp"
+#include "qorvex/f06_real.h"
+#include "qv/routine.hpp"
 
 namespace {
 using namespace qv::vec_desc;

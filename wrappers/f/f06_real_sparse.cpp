@@ -5,7 +5,7 @@
 // vendor path.
 #include <algorithm>
 
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
 #include "qv/routine.hpp"
 #include "qv/vendor_sparse.hpp"
 

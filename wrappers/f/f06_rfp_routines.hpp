@@ -4,7 +4,7 @@
 #pragma once
 #include <type_traits>
 
-#include "../../base/source/f/f06_rfp_trace.hpp"
+#include "f/f06_rfp_trace.hpp"
 #include "f06_l3_routines.hpp"
 #include "qv/routine.hpp"
 

@@ -2,7 +2,7 @@
 #include <complex>
 
 #include "f06_level2_routines.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level2.h"
 #include "qv/name.hpp"
 #include "qv/vendor_level2.hpp"
 

@@ -1,5 +1,5 @@
 // Matrix copy and set, real and complex: entries and trace layers.
-#include "qorvex.h"
+#include "qorvex/f06_matrix.h"
 #include "qv/routine.hpp"
 
 namespace {

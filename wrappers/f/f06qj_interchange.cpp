@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qorvex.h"
+#include "qorvex/f06_matrix.h"
 #include "qv/routine.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <complex>
 
-#include "qorvex.h"
+#include "qorvex/f06_level2.h"
 #include "qv/routine.hpp"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <complex>
 
-#include "qorvex.h"
-#include "qv/routine.hpp"
 #include "f06_rotation_ranges.hpp"
+#include "qorvex/f06_level2.h"
+#include "qv/routine.hpp"
 
 namespace {
 using namespace qv::desc;

@@ -2,7 +2,7 @@
 // triangular and trapezoidal matrices: entries and trace layers.
 #include <algorithm>
 
-#include "qorvex.h"
+#include "qorvex/f06_matrix.h"
 #include "qv/routine.hpp"
 
 namespace {

@@ -1,7 +1,6 @@
 // Norm of a complex Hermitian matrix in rectangular full packed storage: entry,
 // trace layer and the published name.
 #include "f06_rfp_routines.hpp"
-#include "qorvex.h"
 #include "qorvex/f06_rfp.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Symmetric rank-k update: entry and trace layer.
-#include "../../base/source/f/f06_l3_vendor.hpp"
+#include "f/f06_l3_vendor.hpp"
 #include "f06_l3_routines.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
 #include "qv/name.hpp"
 
 namespace {

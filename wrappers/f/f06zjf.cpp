@@ -1,6 +1,6 @@
 // Complex triangular solve with several right-hand sides: entry and trace layer.
 #include "f06_l3_routines.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
 #include "qv/name.hpp"
 
 namespace {

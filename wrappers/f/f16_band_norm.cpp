@@ -2,7 +2,7 @@
 // otherwise ignored; SORDER = 2 takes the row-major band layout.
 #include <algorithm>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 #include "qv/f16_band.hpp"
 #include "qv/routine.hpp"
 

@@ -1,9 +1,9 @@
 // Vector extensions: entries, trace layers and the exported extension names. With CALL_VENDOR
 // true a real or complex trace layer calls the extension name of its routine, which goes
 // straight to the same engine; the integer ones log CALL_VENDOR and ignore it.
-#include "qorvex.h"
-#include "qv/routine.hpp"
 #include "f06_vector_routines.hpp"
+#include "qorvex/f06_complex.h"
+#include "qv/routine.hpp"
 
 namespace {
 using namespace qv::vec_desc;

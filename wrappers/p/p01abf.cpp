@@ -1,5 +1,5 @@
 // The error exit's entry and trace layer; the trace layer logs nothing.
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 extern "C" {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/routine.hpp"
 #include "x/print_failures.hpp"
 

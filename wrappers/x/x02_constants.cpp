@@ -1,6 +1,6 @@
 // Entries and trace layers of the constant routines. A trace block shows no
 // argument on entry and the value under the tag on exit.
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/routine.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 // Entries and trace layers of the inner products.
-#include "qorvex.h"
+#include "qorvex/services.h"
 #include "qv/routine.hpp"
 #include "x/x03_failures.hpp"
 

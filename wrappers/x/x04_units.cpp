@@ -1,5 +1,5 @@
 // Entries and trace layers of the message units and the record writer.
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/routine.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // Entries and trace layers of the file routines x04acf (connect) and x04adf
 // (disconnect).
-#include "qorvex.h"
+#include "qorvex/services.h"
 #include "qv/routine.hpp"
 #include "x/x04_failures.hpp"
 

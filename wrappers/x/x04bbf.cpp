@@ -1,4 +1,4 @@
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/routine.hpp"
 #include "x/x04_failures.hpp"
 

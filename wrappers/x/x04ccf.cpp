@@ -1,6 +1,8 @@
 // Entry and trace layer of x04ccf: a real triangular matrix in packed storage, easy
 // form.
 #include "print_wrappers.hpp"
+#include "qorvex/frame.h"
+#include "qorvex/print.h"
 
 namespace {
 using namespace qv::print_desc;

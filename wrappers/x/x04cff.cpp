@@ -1,6 +1,8 @@
 // Entry and trace layer of x04cff: a real band matrix in band storage, every
 // layout argument.
 #include "print_wrappers.hpp"
+#include "qorvex/frame.h"
+#include "qorvex/print.h"
 
 namespace {
 using namespace qv::print_desc;

@@ -1,5 +1,7 @@
 // Entry and trace layer of x04daf: a complex matrix in full storage, easy form.
 #include "print_wrappers.hpp"
+#include "qorvex/frame.h"
+#include "qorvex/print.h"
 
 namespace {
 using namespace qv::print_desc;

@@ -1,6 +1,8 @@
 // Entry and trace layer of x04ddf: a complex triangular matrix in packed
 // storage, every layout argument and element form.
 #include "print_wrappers.hpp"
+#include "qorvex/frame.h"
+#include "qorvex/print.h"
 
 namespace {
 using namespace qv::print_desc;

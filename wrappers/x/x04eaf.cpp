@@ -1,6 +1,8 @@
 // Entry and trace layer of x04eaf: an integer matrix in full storage, easy
 // form.
 #include "print_wrappers.hpp"
+#include "qorvex/frame.h"
+#include "qorvex/print.h"
 
 namespace {
 using namespace qv::print_desc;

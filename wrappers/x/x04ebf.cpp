@@ -1,6 +1,8 @@
 // Entry and trace layer of x04ebf: an integer matrix in full storage, every
 // layout argument.
 #include "print_wrappers.hpp"
+#include "qorvex/frame.h"
+#include "qorvex/print.h"
 
 namespace {
 using namespace qv::print_desc;

@@ -1,5 +1,5 @@
 // Entries and trace layers of the date and time routines.
-#include "qorvex.h"
+#include "qorvex/services.h"
 #include "qv/routine.hpp"
 #include "x/x05_failures.hpp"
 

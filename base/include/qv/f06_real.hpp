@@ -1,6 +1,6 @@
 // Shared pieces of the real vector kernels: the machine constants they use,
-// the element addressing rules, and the registry of unit-stride kernels with
-// their baseline, AVX2 and AVX-512 paths.
+// the element addressing rules, and the unit-stride kernels with their
+// baseline, AVX2 and AVX-512 paths.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -65,11 +65,9 @@ template <class T> inline void sumsq_step(T a, T& scal, T& sumsq) {
 
 // Unit-stride kernels. Every path gives the same bits: the element-wise
 // kernels run independent elements in parallel lanes; the sums keep one
-// accumulator and add the terms in element order.
-enum class Isa { baseline = 0, avx2 = 1, avx512 = 2 };
-
+// accumulator and add the terms in element order. The path is the one ISA
+// switch's (qv/isa.hpp).
 struct RealKernels {
-    Isa isa;
     void (*daxpy)(std::int64_t n, double a, const double* x, double* y);
     void (*saxpy)(std::int64_t n, float a, const float* x, float* y);
     void (*dscal)(std::int64_t n, double a, double* x);
@@ -86,12 +84,7 @@ struct RealKernels {
     void (*dsumsq)(std::int64_t n, const double* x, double& scal, double& sumsq);
 };
 
-// The table for the best path this processor has (or the one forced).
+// The table of the current path.
 const RealKernels& real_kernels();
-// Tests only: select a path; returns false (and changes nothing) when the
-// processor lacks it. Not thread-safe.
-bool force_isa(Isa isa);
-// The best path the processor supports.
-Isa best_isa();
 
 }  // namespace qv::f06

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "a00_build.hpp"
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // every finite x.
 #include <cmath>
 
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 extern "C" void a02aafn_(const double* xr, const double* xi, double* yr, double* yi) {
     const double x = std::fabs(*xr), im = *xi;

@@ -1,7 +1,7 @@
 // |x| without overflow or harmful underflow: big * sqrt(1 + (small/big)^2).
 #include <cmath>
 
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 extern "C" double a02abfn_(const double* xr, const double* xi) {
     double big = std::fabs(*xr), small = std::fabs(*xi);

@@ -2,7 +2,7 @@
 // by powers of two first; the scale is undone on the result last.
 #include <cmath>
 
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 namespace {
 constexpr double kBig = 5.6177910464447366e306;    // (2 - 2^-52) * 2^1018

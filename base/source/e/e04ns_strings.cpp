@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 namespace {
 

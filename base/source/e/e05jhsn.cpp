@@ -2,7 +2,7 @@
 // real or a real with an exponent?
 #include <cstring>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 namespace {
 

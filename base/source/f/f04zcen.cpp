@@ -1,5 +1,6 @@
 // Single-precision twin of f04zczn, with the error flag of f04ycen.
 #include "f06_matrix_estimate.hpp"
+#include "qorvex/f06_matrix.h"
 
 extern "C" void f04zcen_(int* icase, const int* n, qv_complex_float* x, float* estnrm, qv_complex_float* work,
                          int* iwsav, int* iflag) {

@@ -1,5 +1,5 @@
 // Engine of f04zcf: checks N on every call, then runs the complex estimator.
-#include "qorvex.h"
+#include "qorvex/f06_matrix.h"
 #include "f/f04_failures.hpp"
 #include "qv/record.hpp"
 

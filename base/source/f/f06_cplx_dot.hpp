@@ -7,16 +7,12 @@
 
 namespace qv::f06c {
 
+// (re, im) += op(x)·y, op conjugating when Conj.
 template <bool Conj, class R>
 inline void dot_term(R& re, R& im, std::complex<R> x, std::complex<R> y) {
-    const R xr = x.real(), xi = x.imag(), yr = y.real(), yi = y.imag();
-    if constexpr (Conj) {
-        re = re + (xr * yr + xi * yi);
-        im = im + (xr * yi - xi * yr);
-    } else {
-        re = re + (xr * yr - xi * yi);
-        im = im + (xr * yi + xi * yr);
-    }
+    const std::complex<R> p = Conj ? mulc(x, y) : mul(x, y);
+    re = re + p.real();
+    im = im + p.imag();
 }
 
 template <bool Conj, class R>

@@ -1,8 +1,7 @@
 #include "qv/f06_cplx_kernels.hpp"
+#include "qv/isa.hpp"
 
 #include <immintrin.h>
-
-#include <atomic>
 
 namespace qv::f06c {
 namespace {
@@ -49,31 +48,11 @@ void axpy_ref(std::int64_t n, cplx a, const cplx* x, cplx* y) {
     for (; i < n; ++i) axpy_element(a, x[i], y[i]);
 }
 
-Kernels make(Isa isa) {
-    Kernels k{axpy_ref, Isa::baseline};
-    if (isa >= Isa::avx2) k = {axpy_avx2, Isa::avx2};
-    if (isa >= Isa::avx512) k = {axpy_avx512, Isa::avx512};
-    return k;
-}
-
-const Kernels g_table[3] = {make(Isa::baseline), make(Isa::avx2), make(Isa::avx512)};
-std::atomic<int> g_choice{-1};
-
 }  // namespace
 
-bool force_isa(Isa isa) {
-    if (isa > qv::f06::best_isa()) return false;
-    g_choice.store(static_cast<int>(isa), std::memory_order_relaxed);
-    return true;
-}
-
 const Kernels& kernels() {
-    int c = g_choice.load(std::memory_order_relaxed);
-    if (c < 0) {
-        c = static_cast<int>(qv::f06::best_isa());
-        g_choice.store(c, std::memory_order_relaxed);
-    }
-    return g_table[c];
+    static constexpr IsaTables<Kernels> kTables{{axpy_ref}, {axpy_avx2}, {axpy_avx512}};
+    return kTables.current();
 }
 
 }  // namespace qv::f06c

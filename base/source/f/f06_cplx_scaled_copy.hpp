@@ -2,8 +2,8 @@
 // the full product (alpha, 0)·x). A zero alpha with incy ≠ 0 loads zeros and
 // does not read x.
 #pragma once
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace qv::f06c {
 

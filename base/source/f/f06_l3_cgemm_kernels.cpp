@@ -1,11 +1,10 @@
-// The complex product's paths, chosen by the area's one ISA registry
-// (qv::f06::real_kernels(), which the tests can force), as the double
-// product's are. Every path gives the bits of cgemm_plain.
+// The complex product's paths, chosen by the one ISA switch (qv/isa.hpp),
+// as the double product's are. Every path gives the bits of cgemm_plain.
 #include <algorithm>
 #include <cstdlib>
 
 #include "f06_l3_gemm.hpp"
-#include "qv/f06_real.hpp"
+#include "qv/isa.hpp"
 
 namespace qv::l3 {
 namespace {
@@ -74,9 +73,9 @@ void cgemm_pack_b(const CgemmPanel& g, int NR, long l0, long kc, long j0, long n
 void cgemm_product(const GemmArgs<cplx>& g) {
     if (static_cast<long>(g.m) * g.n * g.k < kCPackedFrom) return cgemm_plain(g);
     bool (*p)(const CgemmPanel&) = cgemm_packed_baseline;
-    switch (qv::f06::real_kernels().isa) {
-        case qv::f06::Isa::avx512: p = cgemm_packed_avx512; break;
-        case qv::f06::Isa::avx2: p = cgemm_packed_avx2; break;
+    switch (qv::current_isa()) {
+        case qv::Isa::Avx512: p = cgemm_packed_avx512; break;
+        case qv::Isa::Avx2: p = cgemm_packed_avx2; break;
         default: break;
     }
     CgemmPanel pg{g.ta, g.tb, g.conj_a, g.conj_b, g.m, g.n, g.k, g.alpha, g.a, g.lda, g.b, g.ldb, g.c, g.ldc};

@@ -69,14 +69,14 @@ void gemm_blocked_plain(const GemmArgs<T>& g) {
 template <class T, class Product>
 void gemm_engine(const char* transa, const char* transb, int m, int n, int k, const T* alpha_p, const T* a, int lda,
                  const T* b, int ldb, const T* beta_p, T* c, int ldc, const char* name, int name_len, Product product) {
-    const char lta = letter(transa), ltb = letter(transb);
-    const bool ta = is_trans(lta), tb = is_trans(ltb);
+    const char lta = sel::letter(transa), ltb = sel::letter(transb);
+    const bool ta = sel::is_transposed(lta), tb = sel::is_transposed(ltb);
     // Complex data with op(A) transposed forms dot products and adds beta·C
     // after them, so it has no beta pass and runs even when K = 0.
     const bool dot_form = is_complex_v<T> && ta;
     int info = 0;
-    if (!is_trans_letter(lta)) info = 1;
-    else if (!is_trans_letter(ltb)) info = 2;
+    if (!sel::valid_trans(lta)) info = 1;
+    else if (!sel::valid_trans(ltb)) info = 2;
     else if (m < 0) info = 3;
     else if (n < 0) info = 4;
     else if (k < 0) info = 5;
@@ -105,8 +105,8 @@ void gemm_engine(const char* transa, const char* transb, int m, int n, int k, co
 }
 
 // The packed double product per instruction set; false when there is no
-// memory for the panels. gemm_product takes the path of the area's ISA
-// registry (qv::f06::real_kernels(), which the tests can force).
+// memory for the panels. gemm_product takes the current path of the one
+// ISA switch (qv/isa.hpp).
 bool gemm_packed_baseline(const GemmArgs<double>& g);
 bool gemm_packed_avx2(const GemmArgs<double>& g);
 bool gemm_packed_avx512(const GemmArgs<double>& g);

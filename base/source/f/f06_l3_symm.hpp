@@ -14,7 +14,7 @@ namespace qv::l3 {
 template <class T, bool Herm = false>
 void symm(const char* side, const char* uplo, int m, int n, const T* alpha_p, const T* a, int lda, const T* b,
           int ldb, const T* beta_p, T* c, int ldc, const char* name, int name_len) {
-    const char ls = letter(side), lu = letter(uplo);
+    const char ls = sel::letter(side), lu = sel::letter(uplo);
     const bool left = ls == 'L', upper = lu == 'U';
     int info = 0;
     if (ls != 'L' && ls != 'R') info = 1;

@@ -88,7 +88,7 @@ void rank_beta_column(SB beta, T* c, int ldc, int j, int i0, int i1) {
 template <class T, bool Herm = false, class S>
 void syrk(const char* uplo, const char* trans, int n, int k, const S* alpha_p, const T* a, int lda, const S* beta_p,
           T* c, int ldc, const char* name, int name_len) {
-    const char lu = letter(uplo), lt = letter(trans);
+    const char lu = sel::letter(uplo), lt = sel::letter(trans);
     const int info = rank_update_check(lu, lt, n, k, lda, 0, ldc, false, rank_letters<T, Herm>());
     if (info != 0) return report(name, name_len, info);
     if (n == 0) return;   // ALPHA and BETA not read
@@ -143,7 +143,7 @@ void syrk(const char* uplo, const char* trans, int n, int k, const S* alpha_p, c
 template <class T, bool Herm = false, class SA, class SB>
 void syr2k(const char* uplo, const char* trans, int n, int k, const SA* alpha_p, const T* a, int lda, const T* b,
            int ldb, const SB* beta_p, T* c, int ldc, const char* name, int name_len) {
-    const char lu = letter(uplo), lt = letter(trans);
+    const char lu = sel::letter(uplo), lt = sel::letter(trans);
     const int info = rank_update_check(lu, lt, n, k, lda, ldb, ldc, true, rank_letters<T, Herm>());
     if (info != 0) return report(name, name_len, info);
     if (n == 0) return;   // ALPHA and BETA not read

@@ -10,12 +10,12 @@ namespace qv::l3 {
 template <class T>
 void trmm(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n,
           const T* alpha_p, const T* a, int lda, T* b, int ldb, const char* name, int name_len) {
-    const char ls = letter(side), lu = letter(uplo), lt = letter(transa), ld = letter(diag);
-    const bool left = ls == 'L', upper = lu == 'U', trans = is_trans(lt), nounit = ld == 'N';
+    const char ls = sel::letter(side), lu = sel::letter(uplo), lt = sel::letter(transa), ld = sel::letter(diag);
+    const bool left = ls == 'L', upper = lu == 'U', trans = sel::is_transposed(lt), nounit = ld == 'N';
     int info = 0;
     if (ls != 'L' && ls != 'R') info = 1;
     else if (lu != 'U' && lu != 'L') info = 2;
-    else if (!is_trans_letter(lt)) info = 3;
+    else if (!sel::valid_trans(lt)) info = 3;
     else if (ld != 'U' && ld != 'N') info = 4;
     else if (m < 0) info = 5;
     else if (n < 0) info = 6;

@@ -34,7 +34,8 @@ struct TrsmPath {
 
 template <class T>
 TrsmPath trsm_path(const char* side, const char* uplo, const char* transa) {
-    return {letter(side) == 'L', letter(uplo) == 'U', letter(transa) != 'N', is_complex_v<T> && letter(transa) == 'C'};
+    return {sel::letter(side) == 'L', sel::letter(uplo) == 'U', sel::letter(transa) != 'N',
+            is_complex_v<T> && sel::letter(transa) == 'C'};
 }
 
 // The letter handed to a product for op(A) transposed: 'C' conjugates too.
@@ -44,10 +45,10 @@ inline const char* trans_letter(const TrsmPath& p) { return p.conj ? "C" : "T"; 
 // returns the bad argument's number or 0.
 inline int trsm_check(const char* side, const char* uplo, const char* transa, const char* diag, int m, int n,
                       int lda, int ldb) {
-    const char ls = letter(side), lu = letter(uplo), lt = letter(transa), ld = letter(diag);
+    const char ls = sel::letter(side), lu = sel::letter(uplo), lt = sel::letter(transa), ld = sel::letter(diag);
     if (ls != 'L' && ls != 'R') return 1;
     if (lu != 'U' && lu != 'L') return 2;
-    if (!is_trans_letter(lt)) return 3;
+    if (!sel::valid_trans(lt)) return 3;
     if (ld != 'U' && ld != 'N') return 4;
     if (m < 0) return 5;
     if (n < 0) return 6;
@@ -72,7 +73,7 @@ void trsm_unblocked(const char* side, const char* uplo, const char* transa, cons
     const T alpha = *alpha_p;
     if (is_zero(alpha)) return zero_block(m, n, b, ldb);
     const TrsmPath p = trsm_path<T>(side, uplo, transa);
-    const bool nounit = letter(diag) == 'N', alpha1 = is_one(alpha);
+    const bool nounit = sel::letter(diag) == 'N', alpha1 = is_one(alpha);
     auto A = [&](int i, int j) { return conj_if(p.conj, at(a, lda, i, j)); };
     auto B = [&](int i, int j) -> T& { return at(b, ldb, i, j); };
     auto scale = [&](T t, int j) {
@@ -414,7 +415,7 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
     }
 
     const TrsmPath p = trsm_path<T>(side, uplo, transa);
-    const bool nounit = letter(diag) == 'N', fwd = p.forward();
+    const bool nounit = sel::letter(diag) == 'N', fwd = p.forward();
     const T nra = -recip(alpha);
     const int k = p.left ? m : n;
     // The one block shorter than 32 is solved first for (L,L,N), (L,U,N)
@@ -465,6 +466,7 @@ void trsm_kernel(const char* side, const char* uplo, const char* transa, const c
 
 }  // namespace qv::l3
 
+#include "qorvex/f06_level3.h"
 #include "qv/vendor.hpp"
 
 namespace qv::l3 {

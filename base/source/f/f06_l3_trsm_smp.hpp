@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "f06_l3_trsm.hpp"
+#include "qorvex/services.h"
 
 namespace qv::l3 {
 
@@ -49,7 +50,7 @@ void trsm_threads(const char* side, const char* uplo, const char* transa, const 
     if (*m == 0 || *n == 0) return;
     if (is_zero(*alpha)) return zero_block(*m, *n, b, *ldb);
 
-    const bool left = letter(side) == 'L';
+    const bool left = sel::letter(side) == 'L';
     const std::ptrdiff_t ldb64 = *ldb > 0 ? *ldb : 0;
 #pragma omp parallel
     {

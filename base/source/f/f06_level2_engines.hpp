@@ -17,10 +17,6 @@
 
 namespace qv::l2 {
 
-inline bool bad_uplo(char c) { return c != 'U' && c != 'L'; }
-inline bool bad_trans(char c) { return c != 'N' && c != 'T' && c != 'C'; }
-inline bool bad_diag(char c) { return c != 'U' && c != 'N'; }
-
 // Each entry is an argument's position when its check fails, 0 when it
 // passes, in argument order; the first failure is the one reported.
 inline int first_failure(std::initializer_list<int> checks) {
@@ -72,9 +68,9 @@ template <class T, class S>
 void gemv_engine(const char* trans, const int* m, const int* n, const S& s, const T* alpha, const T* a,
                  const T* x, const int* incx, const T* beta, T* y, const int* incy, const char* routine_name,
                  int routine_name_len) {
-    const char tr = up(trans);
+    const char tr = sel::letter(trans);
     constexpr int pa = 5 + S::lead, px = pa + S::width;  // positions of A and X
-    const int info = first_failure({bad_trans(tr) ? 1 : 0, *m < 0 ? 2 : 0, *n < 0 ? 3 : 0, s.bad_lead(4),
+    const int info = first_failure({!sel::valid_trans(tr) ? 1 : 0, *m < 0 ? 2 : 0, *n < 0 ? 3 : 0, s.bad_lead(4),
                                     s.bad(*m, pa), *incx == 0 ? px + 1 : 0, *incy == 0 ? px + 4 : 0});
     if (info != 0) return report(routine_name, info, routine_name_len);
     gemv(tr, *m, *n, *alpha, a, s.layout(false, *m, *n), x, *incx, *beta, y, *incy);
@@ -85,9 +81,9 @@ template <bool Herm, class T, class S>
 void symv_engine(const char* uplo, const int* n, const T* alpha, const S& s, const T* a, const T* x,
                  const int* incx, const T* beta, T* y, const int* incy, const char* routine_name,
                  int routine_name_len) {
-    const char ul = up(uplo);
+    const char ul = sel::letter(uplo);
     constexpr int pa = 4 + S::lead, px = pa + S::width;  // positions of A and X
-    const int info = first_failure({bad_uplo(ul) ? 1 : 0, *n < 0 ? 2 : 0, s.bad_lead(3), s.bad(*n, pa),
+    const int info = first_failure({!sel::valid_uplo(ul) ? 1 : 0, *n < 0 ? 2 : 0, s.bad_lead(3), s.bad(*n, pa),
                                     *incx == 0 ? px + 1 : 0, *incy == 0 ? px + 4 : 0});
     if (info != 0) return report(routine_name, info, routine_name_len);
     symv<Herm>(ul == 'U', *n, *alpha, a, s.layout(ul == 'U', *n, *n), x, *incx, *beta, y, *incy);
@@ -98,10 +94,11 @@ enum class Tri { Product, Solve };
 template <Tri Op, class T, class S>
 void tri_engine(const char* uplo, const char* trans, const char* diag, const int* n, const S& s, const T* a, T* x,
                 const int* incx, const char* routine_name, int routine_name_len) {
-    const char ul = up(uplo), tr = up(trans), dg = up(diag);
+    const char ul = sel::letter(uplo), tr = sel::letter(trans), dg = sel::letter(diag);
     constexpr int pa = 5 + S::lead, px = pa + S::width;  // positions of A and X
-    const int info = first_failure({bad_uplo(ul) ? 1 : 0, bad_trans(tr) ? 2 : 0, bad_diag(dg) ? 3 : 0,
-                                    *n < 0 ? 4 : 0, s.bad_lead(5), s.bad(*n, pa), *incx == 0 ? px + 1 : 0});
+    const int info = first_failure({!sel::valid_uplo(ul) ? 1 : 0, !sel::valid_trans(tr) ? 2 : 0,
+                                    !sel::valid_diag(dg) ? 3 : 0, *n < 0 ? 4 : 0, s.bad_lead(5), s.bad(*n, pa),
+                                    *incx == 0 ? px + 1 : 0});
     if (info != 0) return report(routine_name, info, routine_name_len);
     const Layout l = s.layout(ul == 'U', *n, *n);
     if constexpr (Op == Tri::Solve)
@@ -124,8 +121,8 @@ void ger_engine(const int* m, const int* n, const T* alpha, const T* x, const in
 template <bool Herm, class T, class Alpha, class S>
 void syr_engine(const char* uplo, const int* n, const Alpha* alpha, const T* x, const int* incx, const S& s, T* a,
                 const char* routine_name, int routine_name_len) {
-    const char ul = up(uplo);
-    const int info = first_failure({bad_uplo(ul) ? 1 : 0, *n < 0 ? 2 : 0, *incx == 0 ? 5 : 0, s.bad(*n, 6)});
+    const char ul = sel::letter(uplo);
+    const int info = first_failure({!sel::valid_uplo(ul) ? 1 : 0, *n < 0 ? 2 : 0, *incx == 0 ? 5 : 0, s.bad(*n, 6)});
     if (info != 0) return report(routine_name, info, routine_name_len);
     syr<Herm>(ul == 'U', *n, T(*alpha), x, *incx, a, s.layout(ul == 'U', *n, *n));
 }
@@ -135,9 +132,9 @@ void syr_engine(const char* uplo, const int* n, const Alpha* alpha, const T* x, 
 template <bool Herm, class T, class S>
 void syr2_engine(const char* uplo, const int* n, const T* alpha, const T* x, const int* incx, const T* y,
                  const int* incy, const S& s, T* a, const char* routine_name, int routine_name_len) {
-    const char ul = up(uplo);
+    const char ul = sel::letter(uplo);
     const int info = first_failure(
-        {bad_uplo(ul) ? 1 : 0, *n < 0 ? 2 : 0, *incx == 0 ? 5 : 0, *incy == 0 ? 7 : 0, s.bad(*n, 8)});
+        {!sel::valid_uplo(ul) ? 1 : 0, *n < 0 ? 2 : 0, *incx == 0 ? 5 : 0, *incy == 0 ? 7 : 0, s.bad(*n, 8)});
     if (info != 0) return report(routine_name, info, routine_name_len);
     syr2<Herm>(ul == 'U', *n, *alpha, x, *incx, y, *incy, a, s.layout(ul == 'U', *n, *n));
 }

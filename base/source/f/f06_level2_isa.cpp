@@ -4,6 +4,9 @@
 // c by tr, one of c with its parts swapped by ti, and a subtract in the real
 // lanes and an add in the imaginary lanes: the scalar formula, lane by lane.
 #include "f06_level2_isa.hpp"
+#include "qv/isa.hpp"
+
+#include <type_traits>
 
 #pragma GCC diagnostic ignored "-Wpsabi"
 
@@ -283,8 +286,20 @@ template <bool Sub, bool Down, bool Conj>
     zdots8_base(rest, cs, x + from, t, Sub, Down, Conj);
 }
 
-[[gnu::target("avx512f,avx512vl")]] void zdots8_avx512(idx len, const cplx* const* c, const cplx* x, cplx* t,
-                                                       bool sub, bool down, bool conj) {
+// Each kernel's flags chosen once, the body inlined into each target
+// function below so that it is compiled for that target (a lambda or a
+// plain template would not inherit it).
+template <int W>
+[[gnu::always_inline]] inline void ddots8_any(idx len, const double* const* c, const double* x, double* t, bool sub,
+                                             bool down) {
+    if (sub)
+        down ? ddots8_body<W, true, true>(len, c, x, t) : ddots8_body<W, true, false>(len, c, x, t);
+    else
+        down ? ddots8_body<W, false, true>(len, c, x, t) : ddots8_body<W, false, false>(len, c, x, t);
+}
+
+[[gnu::always_inline]] inline void zdots8_any(idx len, const cplx* const* c, const cplx* x, cplx* t, bool sub,
+                                             bool down, bool conj) {
     if (sub) {
         if (down)
             conj ? zdots8_body<true, true, true>(len, c, x, t) : zdots8_body<true, true, false>(len, c, x, t);
@@ -298,105 +313,64 @@ template <bool Sub, bool Down, bool Conj>
     }
 }
 
-#define QV_L2_DOTS(suffix, W, target)                                                                  \
-    target void ddots8_##suffix(idx len, const double* const* c, const double* x, double* t, bool sub, \
-                                bool down) {                                                           \
-        if (sub) {                                                                                     \
-            if (down)                                                                                  \
-                ddots8_body<W, true, true>(len, c, x, t);                                              \
-            else                                                                                       \
-                ddots8_body<W, true, false>(len, c, x, t);                                             \
-        } else {                                                                                       \
-            if (down)                                                                                  \
-                ddots8_body<W, false, true>(len, c, x, t);                                             \
-            else                                                                                       \
-                ddots8_body<W, false, false>(len, c, x, t);                                            \
-        }                                                                                              \
+// The axpy body of T with the column count (1 to 4; more counts as 4) and
+// the sign as template arguments.
+template <int W, bool Sub, int NC, class T>
+[[gnu::always_inline]] inline void axpy_body(idx n, const T* t, const T* const* c, T* y) {
+    if constexpr (std::is_same_v<T, double>)
+        daxpy_body<W, NC, Sub>(n, t, c, y);
+    else
+        zaxpy_body<W, NC, Sub>(n, t, c, y);
+}
+template <int W, bool Sub, class T>
+[[gnu::always_inline]] inline void axpy_nc(idx n, int nc, const T* t, const T* const* c, T* y) {
+    switch (nc) {
+        case 1: return axpy_body<W, Sub, 1>(n, t, c, y);
+        case 2: return axpy_body<W, Sub, 2>(n, t, c, y);
+        case 3: return axpy_body<W, Sub, 3>(n, t, c, y);
+        default: return axpy_body<W, Sub, 4>(n, t, c, y);
     }
-QV_L2_DOTS(avx2, 4, [[gnu::target("avx2")]])
-QV_L2_DOTS(avx512, 8, [[gnu::target("avx512f,avx512vl")]])
-#undef QV_L2_DOTS
-
-// The bodies are inlined into each target function, so that they are
-// compiled for that target (a lambda would not inherit it).
-#define QV_L2_NC(body, W, Sub, ...)       \
-    switch (nc) {                         \
-        case 1:                           \
-            body<W, 1, Sub>(__VA_ARGS__); \
-            break;                        \
-        case 2:                           \
-            body<W, 2, Sub>(__VA_ARGS__); \
-            break;                        \
-        case 3:                           \
-            body<W, 3, Sub>(__VA_ARGS__); \
-            break;                        \
-        default:                          \
-            body<W, 4, Sub>(__VA_ARGS__); \
-            break;                        \
-    }
-
-#define QV_L2_KERNELS(suffix, W, target)                                                                      \
-    target void daxpy_##suffix(idx n, int nc, const double* t, const double* const* c, double* y, bool sub) { \
-        if (sub) {                                                                                            \
-            QV_L2_NC(daxpy_body, W, true, n, t, c, y)                                                         \
-        } else {                                                                                              \
-            QV_L2_NC(daxpy_body, W, false, n, t, c, y)                                                        \
-        }                                                                                                     \
-    }                                                                                                         \
-    target void zaxpy_##suffix(idx n, int nc, const cplx* t, const cplx* const* c, cplx* y, bool sub) {       \
-        if (sub) {                                                                                            \
-            QV_L2_NC(zaxpy_body, W, true, n, t, c, y)                                                         \
-        } else {                                                                                              \
-            QV_L2_NC(zaxpy_body, W, false, n, t, c, y)                                                        \
-        }                                                                                                     \
-    }
-
-QV_L2_KERNELS(base, 2, )
-QV_L2_KERNELS(avx2, 4, [[gnu::target("avx2")]])
-QV_L2_KERNELS(avx512, 8, [[gnu::target("avx512f,avx512vl")]])
-#undef QV_L2_KERNELS
-#undef QV_L2_NC
-
-const Kernels kBase{Isa::Baseline, {ddots8_base, zdots8_base}, {daxpy_base}, {zaxpy_base}};
-const Kernels kAvx2{Isa::Avx2, {ddots8_avx2, zdots8_base}, {daxpy_avx2}, {zaxpy_avx2}};
-const Kernels kAvx512{Isa::Avx512, {ddots8_avx512, zdots8_avx512}, {daxpy_avx512}, {zaxpy_avx512}};
-
-bool has(Isa isa) {
-    __builtin_cpu_init();
-    switch (isa) {
-        case Isa::Baseline:
-            return true;
-        case Isa::Avx2:
-            return __builtin_cpu_supports("avx2");
-        case Isa::Avx512:
-            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
-    }
-    return false;
+}
+template <int W, class T>
+[[gnu::always_inline]] inline void axpy_any(idx n, int nc, const T* t, const T* const* c, T* y, bool sub) {
+    sub ? axpy_nc<W, true>(n, nc, t, c, y) : axpy_nc<W, false>(n, nc, t, c, y);
 }
 
-const Kernels& best() {
-    if (has(Isa::Avx512)) return kAvx512;
-    if (has(Isa::Avx2)) return kAvx2;
-    return kBase;
+#define QV_AVX2 [[gnu::target("avx2")]]
+#define QV_AVX512 [[gnu::target("avx512f,avx512vl")]]
+QV_AVX2 void ddots8_avx2(idx len, const double* const* c, const double* x, double* t, bool sub, bool down) {
+    ddots8_any<4>(len, c, x, t, sub, down);
 }
+QV_AVX512 void ddots8_avx512(idx len, const double* const* c, const double* x, double* t, bool sub, bool down) {
+    ddots8_any<8>(len, c, x, t, sub, down);
+}
+QV_AVX512 void zdots8_avx512(idx len, const cplx* const* c, const cplx* x, cplx* t, bool sub, bool down,
+                             bool conj) {
+    zdots8_any(len, c, x, t, sub, down, conj);
+}
+template <class T>
+void axpy_base(idx n, int nc, const T* t, const T* const* c, T* y, bool sub) {
+    axpy_any<2>(n, nc, t, c, y, sub);
+}
+template <class T>
+QV_AVX2 void axpy_avx2(idx n, int nc, const T* t, const T* const* c, T* y, bool sub) {
+    axpy_any<4>(n, nc, t, c, y, sub);
+}
+template <class T>
+QV_AVX512 void axpy_avx512(idx n, int nc, const T* t, const T* const* c, T* y, bool sub) {
+    axpy_any<8>(n, nc, t, c, y, sub);
+}
+#undef QV_AVX2
+#undef QV_AVX512
+
+constexpr IsaTables<Kernels> kTables{
+    {{ddots8_base, zdots8_base}, {axpy_base<double>}, {axpy_base<cplx>}},
+    {{ddots8_avx2, zdots8_base}, {axpy_avx2<double>}, {axpy_avx2<cplx>}},
+    {{ddots8_avx512, zdots8_avx512}, {axpy_avx512<double>}, {axpy_avx512<cplx>}},
+};
 
 }  // namespace
 
-const Kernels& kernels() {
-    static const Kernels& k = best();
-    return k;
-}
-
-const Kernels& kernels_for(Isa isa) {
-    if (!has(isa)) return kernels();
-    switch (isa) {
-        case Isa::Avx512:
-            return kAvx512;
-        case Isa::Avx2:
-            return kAvx2;
-        default:
-            return kBase;
-    }
-}
+const Kernels& kernels() { return kTables.current(); }
 
 }  // namespace qv::l2

@@ -1,14 +1,11 @@
-// Unit-stride kernels of the level-2 operations, one registry filled once:
-// the baseline first, then AVX2 and AVX-512 where the processor has them.
-// Lanes hold independent elements only, and every element sees the same
-// rounded operations in the same order on every path.
+// Unit-stride kernels of the level-2 operations, on the path of the one ISA
+// switch (qv/isa.hpp). Lanes hold independent elements only, and every
+// element sees the same rounded operations in the same order on every path.
 #pragma once
 #include <complex>
 #include <cstddef>
 
 namespace qv::l2 {
-
-enum class Isa { Baseline, Avx2, Avx512 };
 
 template <class T>
 struct AxpyKernel {
@@ -27,16 +24,12 @@ struct DotsKernel {
 };
 
 struct Kernels {
-    Isa isa;
     DotsKernel dd;
     AxpyKernel<double> d;
     AxpyKernel<std::complex<double>> z;
 };
 
-// The kernels of the best path this processor runs.
+// The kernels of the current path.
 const Kernels& kernels();
-// The kernels of one path (for tests that compare paths; a path the
-// processor lacks falls back to the best one it has).
-const Kernels& kernels_for(Isa isa);
 
 }  // namespace qv::l2

@@ -14,7 +14,9 @@
 #include <cstdint>
 
 #include "f06_level2_isa.hpp"
-#include "qorvex.h"
+#include "qorvex/frame.h"
+#include "qv/field.hpp"
+#include "qv/selector.hpp"
 
 namespace qv::l2 {
 
@@ -23,88 +25,6 @@ using idx = std::ptrdiff_t;
 // Passes the position of the first invalid argument to the kernels' reporter.
 inline void report(const char* routine_name, int info, int routine_name_len) {
     f06aazn_(routine_name, &info, routine_name_len);
-}
-
-template <class T>
-struct Field {
-    using Real = T;
-    static constexpr bool complex = false;
-};
-template <class R>
-struct Field<std::complex<R>> {
-    using Real = R;
-    static constexpr bool complex = true;
-};
-
-// Ordered tests against a real value: -0 is zero, a NaN is neither.
-template <class T>
-inline bool equals_real(const T& a, typename Field<T>::Real r) {
-    if constexpr (Field<T>::complex)
-        return a.real() == r && a.imag() == 0;
-    else
-        return a == r;
-}
-template <class T>
-inline bool is_zero(const T& a) {
-    return equals_real(a, 0);
-}
-template <class T>
-inline bool is_one(const T& a) {
-    return equals_real(a, 1);
-}
-
-// (a + ib)(c + id) = (ac - bd) + i(ad + bc), each operation rounded.
-template <class T>
-inline T mul(const T& a, const T& b) {
-    if constexpr (Field<T>::complex)
-        return T(a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real());
-    else
-        return a * b;
-}
-template <class T>
-inline T conj(const T& a) {
-    if constexpr (Field<T>::complex)
-        return T(a.real(), -a.imag());
-    else
-        return a;
-}
-template <bool C, class T>
-inline T conj_if(const T& a) {
-    if constexpr (C)
-        return conj(a);
-    else
-        return a;
-}
-// Real part kept, imaginary part taken as 0 (the diagonal of a Hermitian matrix).
-template <class T>
-inline T real_part(const T& a) {
-    if constexpr (Field<T>::complex)
-        return T(a.real(), 0);
-    else
-        return a;
-}
-
-// t / d; complex quotients by Smith's method, the second branch also taken
-// when |q| and |p| are unordered.
-template <class T>
-inline T div(const T& t, const T& d) {
-    if constexpr (Field<T>::complex) {
-        using R = typename Field<T>::Real;
-        const R p = d.real(), q = d.imag(), u = t.real(), v = t.imag();
-        if (std::abs(q) > std::abs(p)) {
-            const R r = p / q, den = p * r + q;
-            return T((u * r + v) / den, (v * r - u) / den);
-        }
-        const R r = q / p, den = q * r + p;
-        return T((u + v * r) / den, (v - u * r) / den);
-    } else {
-        return t / d;
-    }
-}
-
-inline char up(const char* s) {
-    const char c = *s;
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // Position of element 1 of an n-vector with increment inc (0-based): element
@@ -455,7 +375,7 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
                 const int j = upper ? hi - k : lo + k;
                 if (is_zero(xs[j])) continue;
                 const T* col = a + s.off(j);
-                if (!unit) xs[j] = div(xs[j], col[j]);
+                if (!unit) xs[j] = divide(xs[j], col[j]);
                 const T tj = xs[j];
                 if (upper) {
                     for (int i = j - 1; i >= lo; --i) xs[i] = xs[i] - mul(tj, col[i]);
@@ -479,7 +399,7 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
             for (int j = n - 1; j >= 0; --j) {
                 if (is_zero(X(j))) continue;
                 const T* col = a + s.off(j);
-                if (!unit) X(j) = div(X(j), col[j]);
+                if (!unit) X(j) = divide(X(j), col[j]);
                 const T t = X(j);
                 const int lo = s.lo(j);
                 if (incx == 1) {
@@ -495,7 +415,7 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
             for (int j = 0; j < n; ++j) {
                 if (is_zero(X(j))) continue;
                 const T* col = a + s.off(j);
-                if (!unit) X(j) = div(X(j), col[j]);
+                if (!unit) X(j) = divide(X(j), col[j]);
                 const T t = X(j);
                 const int hi = s.hi(j);
                 if (incx == 1) {
@@ -533,7 +453,7 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
                 for (int k = 0; k < w; ++k) {
                     T tk = t[k];
                     for (int i = j; i < j + k; ++i) tk = tk - mul(at(c[k][i]), xs[i]);
-                    if (!unit) tk = div(tk, at(c[k][j + k]));
+                    if (!unit) tk = divide(tk, at(c[k][j + k]));
                     xs[j + k] = tk;
                 }
             }
@@ -542,7 +462,7 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
             const T* col = a + s.off(j);
             T t = X(j);
             for (int i = s.lo(j); i < j; ++i) t = t - mul(at(col[i]), X(i));
-            if (!unit) t = div(t, at(col[j]));
+            if (!unit) t = divide(t, at(col[j]));
             X(j) = t;
         }
     } else {
@@ -563,7 +483,7 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
                 for (int k = 0; k < w; ++k) {
                     T tk = t[k];
                     for (int i = j; i > j - k; --i) tk = tk - mul(at(c[k][i]), xs[i]);
-                    if (!unit) tk = div(tk, at(c[k][j - k]));
+                    if (!unit) tk = divide(tk, at(c[k][j - k]));
                     xs[j - k] = tk;
                 }
             }
@@ -572,7 +492,7 @@ void trsv(bool upper, char trans, bool unit, int n, const T* a, const Layout& s,
             const T* col = a + s.off(j);
             T t = X(j);
             for (int i = s.hi(j); i > j; --i) t = t - mul(at(col[i]), X(i));
-            if (!unit) t = div(t, at(col[j]));
+            if (!unit) t = divide(t, at(col[j]));
             X(j) = t;
         }
     }

@@ -17,48 +17,21 @@
 #include <complex>
 #include <cstddef>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_real.h"
+#include "qv/field.hpp"
+#include "qv/selector.hpp"
 
 namespace qv::rot {
 
 using cplx = std::complex<double>;
 using idx = std::ptrdiff_t;
 
-inline double prod(double a, double b) {
-    return a * b;
-}
-inline cplx prod(double a, const cplx& b) {
-    return cplx(a * b.real(), a * b.imag());
-}
-inline cplx prod(const cplx& a, double b) {
-    return cplx(a.real() * b, a.imag() * b);
-}
-inline cplx prod(const cplx& a, const cplx& b) {
-    return cplx(a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real());
-}
-inline double cj(double a) {
-    return a;
-}
-inline cplx cj(const cplx& a) {
-    return cplx(a.real(), -a.imag());
-}
-inline bool is_zero(double a) {
-    return a == 0;
-}
-inline bool is_zero(const cplx& a) {
-    return a.real() == 0 && a.imag() == 0;
-}
-inline bool is_one(double a) {
-    return a == 1;
-}
-inline bool is_one(const cplx& a) {
-    return a.real() == 1 && a.imag() == 0;
-}
-
-inline char up(const char* s) {
-    const char c = *s;
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+// The product of a rotation's coefficient and an element, or of two
+// elements: a real factor scales both parts of a complex one.
+inline double prod(double a, double b) { return a * b; }
+inline cplx prod(double a, const cplx& b) { return rscale(a, b); }
+inline cplx prod(const cplx& a, const cplx& b) { return mul(a, b); }
 
 template <class TT, class CC, class SS, bool ConjC, bool ConjS>
 struct Kind {
@@ -67,14 +40,14 @@ struct Kind {
     using S = SS;
     // From the left.
     static void left(const C& c, const S& s, T& x, T& y) {
-        const T nx = prod(ConjC ? cj(c) : c, x) + prod(ConjS ? cj(s) : s, y);
+        const T nx = prod(ConjC ? conj(c) : c, x) + prod(ConjS ? conj(s) : s, y);
         const T ny = prod(c, y) - prod(s, x);
         x = nx, y = ny;
     }
     // From the right.
     static void right(const C& c, const S& s, T& x, T& y) {
         const T nx = prod(c, x) + prod(s, y);
-        const T ny = prod(ConjC ? cj(c) : c, y) - prod(ConjS ? cj(s) : s, x);
+        const T ny = prod(ConjC ? conj(c) : c, y) - prod(ConjS ? conj(s) : s, x);
         x = nx, y = ny;
     }
     static bool identity(const C& c, const S& s) { return is_one(c) && is_zero(s); }
@@ -197,12 +170,12 @@ void similarity(char uplo, char pivot, char direct, int n, int k1, int k2, const
     const Mat<T> A = mat(a, lda);
     const bool upper = uplo == 'U';
     // B(i, j) through its stored representative.
-    auto get = [&](int i, int j) -> T { return (upper ? i <= j : i >= j) ? A(i, j) : cj(A(j, i)); };
+    auto get = [&](int i, int j) -> T { return (upper ? i <= j : i >= j) ? A(i, j) : conj(A(j, i)); };
     auto put = [&](int i, int j, const T& v) {
         if (upper ? i <= j : i >= j)
             A(i, j) = v;
         else
-            A(j, i) = cj(v);
+            A(j, i) = conj(v);
     };
     const int nrot = k2 - k1;
     for (int r = 0; r < nrot; ++r) {

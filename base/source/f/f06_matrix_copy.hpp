@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include "qv/selector.hpp"
 
 namespace qv::f06m {
 
@@ -79,11 +80,9 @@ inline int pivot_index(double p) {
 template <class T, class P>
 void interchange(const char* side, const char* trans, int n, const P* perm, int k, T* b, int ldb) {
     if (std::min(n, k) <= 0) return;
-    const char s = *side, t = *trans;
-    const bool rows = s == 'L' || s == 'l';
-    if (!rows && s != 'R' && s != 'r') return;
-    const bool tr = t == 'T' || t == 't';
-    if (!tr && t != 'N' && t != 'n') return;
+    const char s = sel::letter(side), t = sel::letter(trans);
+    if (!sel::valid_side(s) || (t != 'T' && t != 'N')) return;
+    const bool rows = sel::is_left(s), tr = t == 'T';
     const idx lb = std::max(ldb, 0);
     // Rows: P B walks i backward, P^T B forward; columns the other way round.
     const bool forward = rows == tr;

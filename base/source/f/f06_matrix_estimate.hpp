@@ -13,7 +13,8 @@
 #include <complex>
 #include <cstdint>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
+#include "qorvex/services.h"
 #include "qv/vendor_matrix.hpp"
 
 namespace qv::f04est {

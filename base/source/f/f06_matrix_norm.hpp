@@ -22,32 +22,19 @@
 #include <complex>
 #include <cstdint>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
+#include "qv/field.hpp"
+#include "qv/selector.hpp"
 
 namespace qv::f06m {
 
 using cplx = std::complex<double>;
 using idx = std::int64_t;
 
-enum class Norm { Max, One, Inf, Frob, None };
-
-inline Norm norm_of(const char* s) {
-    switch (*s) {
-    case 'M': case 'm': return Norm::Max;
-    case 'O': case 'o': case '1': return Norm::One;
-    case 'I': case 'i': return Norm::Inf;
-    case 'F': case 'f': case 'E': case 'e': return Norm::Frob;
-    default: return Norm::None;
-    }
-}
-inline bool is_u(const char* s) { return *s == 'U' || *s == 'u'; }
-
 // A leading dimension below zero addresses as zero.
 inline idx ld_of(int ld) { return ld < 0 ? 0 : ld; }
-
-inline double modulus(double x) { return std::fabs(x); }
-inline double modulus(const cplx& z) { return std::abs(z); }   // the C library's cabs
 
 inline void take_max(double& value, double cand) {
     if (cand > value || std::isnan(value)) value = cand;
@@ -189,10 +176,10 @@ struct BandTri {
 
 // The four norms of a column form. The caller has done the quick return.
 template <class T, class F>
-double col_norm(Norm nm, const F& f, double* work) {
+double col_norm(sel::Norm nm, const F& f, double* work) {
     const int ncol = f.cols();
     switch (nm) {
-    case Norm::Max: {
+    case sel::Norm::Max: {
         double v = f.unit ? 1.0 : 0.0;
         for (int j = 0; j < ncol; ++j) {
             const Run<T> r = f.run(j);
@@ -200,7 +187,7 @@ double col_norm(Norm nm, const F& f, double* work) {
         }
         return v;
     }
-    case Norm::One: {
+    case sel::Norm::One: {
         double v = 0.0;
         for (int j = 0; j < ncol; ++j) {
             const Run<T> r = f.run(j);
@@ -210,7 +197,7 @@ double col_norm(Norm nm, const F& f, double* work) {
         }
         return v;
     }
-    case Norm::Inf: {
+    case sel::Norm::Inf: {
         const int nrow = f.rows();
         for (int i = 0; i < nrow; ++i) work[i] = f.unit && f.row_unit(i) ? 1.0 : 0.0;
         for (int j = 0; j < ncol; ++j) {
@@ -221,7 +208,7 @@ double col_norm(Norm nm, const F& f, double* work) {
         for (int i = 0; i < nrow; ++i) take_max(v, work[i]);
         return v;
     }
-    case Norm::Frob: {
+    case sel::Norm::Frob: {
         double scale = f.unit ? 1.0 : 0.0;
         double sum = f.unit ? static_cast<double>(f.ndiag()) : 1.0;
         for (int j = 0; j < ncol; ++j) {
@@ -230,7 +217,7 @@ double col_norm(Norm nm, const F& f, double* work) {
         }
         return scale * std::sqrt(sum);
     }
-    case Norm::None: break;
+    case sel::Norm::None: break;
     }
     return 0.0;
 }
@@ -320,9 +307,9 @@ struct SymBand {
 };
 
 template <Sym S, class T, class F>
-double sym_norm(Norm nm, bool upper, int n, const F& f, double* work) {
+double sym_norm(sel::Norm nm, bool upper, int n, const F& f, double* work) {
     switch (nm) {
-    case Norm::Max: {
+    case sel::Norm::Max: {
         double v = 0.0;
         for (int j = 0; j < n; ++j) {
             const Run<T> r = f.off(j);
@@ -332,8 +319,8 @@ double sym_norm(Norm nm, bool upper, int n, const F& f, double* work) {
         }
         return v;
     }
-    case Norm::One:
-    case Norm::Inf: {
+    case sel::Norm::One:
+    case sel::Norm::Inf: {
         double v = 0.0;
         if (upper) {
             // Column j's sum is complete when the sweep reaches it; the
@@ -366,7 +353,7 @@ double sym_norm(Norm nm, bool upper, int n, const F& f, double* work) {
         }
         return v;
     }
-    case Norm::Frob: {
+    case sel::Norm::Frob: {
         double scale = 0.0, sum = 1.0;
         if (f.doubles()) {
             for (int j = 0; j < n; ++j) {
@@ -383,7 +370,7 @@ double sym_norm(Norm nm, bool upper, int n, const F& f, double* work) {
         }
         return scale * std::sqrt(sum);
     }
-    case Norm::None: break;
+    case sel::Norm::None: break;
     }
     return 0.0;
 }
@@ -392,9 +379,9 @@ double sym_norm(Norm nm, bool upper, int n, const F& f, double* work) {
 
 // General tridiagonal: subdiagonal dl, diagonal d, superdiagonal du.
 template <class T>
-double gen_tridiag_norm(Norm nm, int n, const T* dl, const T* d, const T* du) {
-    if (n <= 0 || nm == Norm::None) return 0.0;
-    if (nm == Norm::Frob) {
+double gen_tridiag_norm(sel::Norm nm, int n, const T* dl, const T* d, const T* du) {
+    if (n <= 0 || nm == sel::Norm::None) return 0.0;
+    if (nm == sel::Norm::Frob) {
         double scale = 0.0, sum = 1.0;
         sumsq(n, d, 1, scale, sum);
         if (n > 1) {
@@ -406,7 +393,7 @@ double gen_tridiag_norm(Norm nm, int n, const T* dl, const T* d, const T* du) {
     if (n == 1) return modulus(d[0]);
     double v;
     switch (nm) {
-    case Norm::Max:
+    case sel::Norm::Max:
         v = modulus(d[n - 1]);
         for (int i = 0; i < n - 1; ++i) {
             take_max(v, modulus(dl[i]));
@@ -414,7 +401,7 @@ double gen_tridiag_norm(Norm nm, int n, const T* dl, const T* d, const T* du) {
             take_max(v, modulus(du[i]));
         }
         return v;
-    case Norm::One:
+    case sel::Norm::One:
         v = modulus(d[0]) + modulus(dl[0]);
         take_max(v, modulus(d[n - 1]) + modulus(du[n - 2]));
         for (int i = 1; i < n - 1; ++i) take_max(v, modulus(d[i]) + modulus(dl[i]) + modulus(du[i - 1]));
@@ -430,9 +417,9 @@ double gen_tridiag_norm(Norm nm, int n, const T* dl, const T* d, const T* du) {
 // Symmetric (real) or Hermitian (complex e) tridiagonal: diagonal d, the
 // off-diagonal e standing for both (i, i+1) and (i+1, i).
 template <class T>
-double sym_tridiag_norm(Norm nm, int n, const double* d, const T* e) {
-    if (n <= 0 || nm == Norm::None) return 0.0;
-    if (nm == Norm::Frob) {
+double sym_tridiag_norm(sel::Norm nm, int n, const double* d, const T* e) {
+    if (n <= 0 || nm == sel::Norm::None) return 0.0;
+    if (nm == sel::Norm::Frob) {
         double scale = 0.0, sum = 1.0;
         if (n > 1) {
             sumsq(n - 1, e, 1, scale, sum);
@@ -443,7 +430,7 @@ double sym_tridiag_norm(Norm nm, int n, const double* d, const T* e) {
     }
     if (n == 1) return std::fabs(d[0]);
     double v;
-    if (nm == Norm::Max) {
+    if (nm == sel::Norm::Max) {
         v = std::fabs(d[n - 1]);
         for (int i = 0; i < n - 1; ++i) {
             take_max(v, std::fabs(d[i]));
@@ -462,13 +449,13 @@ double sym_tridiag_norm(Norm nm, int n, const double* d, const T* e) {
 template <class T>
 double general_norm(const char* norm, int m, int n, const T* a, int lda, double* work) {
     if (std::min(m, n) == 0) return 0.0;
-    return col_norm<T>(norm_of(norm), General<T>{m, n, a, ld_of(lda)}, work);
+    return col_norm<T>(sel::norm(norm), General<T>{m, n, a, ld_of(lda)}, work);
 }
 
 template <class T>
 double band_norm(const char* norm, int n, int kl, int ku, const T* ab, int ldab, double* work) {
     if (n == 0) return 0.0;
-    return col_norm<T>(norm_of(norm), Band<T>{n, kl, ku, ab, ld_of(ldab)}, work);
+    return col_norm<T>(sel::norm(norm), Band<T>{n, kl, ku, ab, ld_of(ldab)}, work);
 }
 
 template <class T>
@@ -479,51 +466,51 @@ double hessenberg_norm(const char* norm, int n, const T* a, int lda, double* wor
     f.n = n;
     f.a = a;
     f.ld = ld_of(lda);
-    return col_norm<T>(norm_of(norm), f, work);
+    return col_norm<T>(sel::norm(norm), f, work);
 }
 
 template <class T>
 double trapezoid_norm(const char* norm, const char* uplo, const char* diag, int m, int n, const T* a, int lda,
                       double* work) {
-    const Norm nm = norm_of(norm);
-    if (nm == Norm::None || std::min(m, n) == 0) return 0.0;
-    return col_norm<T>(nm, Trapezoid<T>{is_u(uplo), is_u(diag), m, n, a, ld_of(lda)}, work);
+    const sel::Norm nm = sel::norm(norm);
+    if (nm == sel::Norm::None || std::min(m, n) == 0) return 0.0;
+    return col_norm<T>(nm, Trapezoid<T>{sel::is_upper(uplo), sel::is_unit(diag), m, n, a, ld_of(lda)}, work);
 }
 
 template <class T>
 double packed_tri_norm(const char* norm, const char* uplo, const char* diag, int n, const T* ap, double* work) {
-    const Norm nm = norm_of(norm);
-    if (nm == Norm::None || n == 0) return 0.0;
-    return col_norm<T>(nm, PackedTri<T>{is_u(uplo), is_u(diag), n, ap}, work);
+    const sel::Norm nm = sel::norm(norm);
+    if (nm == sel::Norm::None || n == 0) return 0.0;
+    return col_norm<T>(nm, PackedTri<T>{sel::is_upper(uplo), sel::is_unit(diag), n, ap}, work);
 }
 
 template <class T>
 double band_tri_norm(const char* norm, const char* uplo, const char* diag, int n, int k, const T* ab, int ldab,
                      double* work) {
-    const Norm nm = norm_of(norm);
-    if (nm == Norm::None || n == 0) return 0.0;
-    return col_norm<T>(nm, BandTri<T>{is_u(uplo), is_u(diag), n, k, ab, ld_of(ldab)}, work);
+    const sel::Norm nm = sel::norm(norm);
+    if (nm == sel::Norm::None || n == 0) return 0.0;
+    return col_norm<T>(nm, BandTri<T>{sel::is_upper(uplo), sel::is_unit(diag), n, k, ab, ld_of(ldab)}, work);
 }
 
 template <Sym S, class T>
 double sym_full_norm(const char* norm, const char* uplo, int n, const T* a, int lda, double* work) {
     if (n == 0) return 0.0;
-    const bool up = is_u(uplo);
-    return sym_norm<S, T>(norm_of(norm), up, n, SymFull<T>{up, n, a, ld_of(lda)}, work);
+    const bool up = sel::is_upper(uplo);
+    return sym_norm<S, T>(sel::norm(norm), up, n, SymFull<T>{up, n, a, ld_of(lda)}, work);
 }
 
 template <Sym S, class T>
 double sym_packed_norm(const char* norm, const char* uplo, int n, const T* ap, double* work) {
     if (n == 0) return 0.0;
-    const bool up = is_u(uplo);
-    return sym_norm<S, T>(norm_of(norm), up, n, SymPacked<T>{up, n, ap}, work);
+    const bool up = sel::is_upper(uplo);
+    return sym_norm<S, T>(sel::norm(norm), up, n, SymPacked<T>{up, n, ap}, work);
 }
 
 template <Sym S, class T>
 double sym_band_norm(const char* norm, const char* uplo, int n, int k, const T* ab, int ldab, double* work) {
     if (n == 0) return 0.0;
-    const bool up = is_u(uplo);
-    return sym_norm<S, T>(norm_of(norm), up, n, SymBand<T>{up, n, std::max(k, 0), ab, ld_of(ldab)}, work);
+    const bool up = sel::is_upper(uplo);
+    return sym_norm<S, T>(sel::norm(norm), up, n, SymBand<T>{up, n, std::max(k, 0), ab, ld_of(ldab)}, work);
 }
 
 }  // namespace qv::f06m

@@ -4,8 +4,8 @@
 // same operations in the same order as the scalar tail, so all paths agree bit
 // for bit. The sums add their terms one at a time in element order.
 #include "qv/f06_real.hpp"
+#include "qv/isa.hpp"
 
-#include <atomic>
 #include <type_traits>
 
 // The lane helpers below are always inlined into their target-specific
@@ -320,49 +320,21 @@ QV_AVX512 void dsumsq_avx512(std::int64_t n, const double* x, double& scal, doub
 }
 #undef QV_AVX512
 
-constexpr RealKernels kBase{Isa::baseline, daxpy_base, saxpy_base, dscal_base, sscal_base,
-                            dneg_base,     sneg_base,  dfill_base, dswap_base, sswap_base,
-                            drot_base,     dcopy_scaled_base,      ddot_base,  dasum_base,
-                            dsumsq_scalar};
-constexpr RealKernels kAvx2{Isa::avx2, daxpy_avx2, saxpy_avx2,        dscal_avx2, sscal_avx2,
-                            dneg_avx2, sneg_avx2,  dfill_avx2,        dswap_avx2, sswap_avx2,
-                            drot_avx2, dcopy_scaled_avx2, ddot_avx2, dasum_avx2, dsumsq_avx2};
-constexpr RealKernels kAvx512{Isa::avx512,  daxpy_avx512, saxpy_avx512,        dscal_avx512, sscal_avx512,
-                              dneg_avx512,  sneg_avx512,  dfill_avx512,        dswap_avx512, sswap_avx512,
-                              drot_avx512,  dcopy_scaled_avx512, ddot_avx512, dasum_avx512, dsumsq_avx512};
-
-const RealKernels* table_for(Isa isa) {
-    switch (isa) {
-        case Isa::avx512: return &kAvx512;
-        case Isa::avx2: return &kAvx2;
-        default: return &kBase;
-    }
-}
-
-std::atomic<const RealKernels*> g_forced{nullptr};
+constexpr RealKernels kBase{daxpy_base, saxpy_base, dscal_base,        sscal_base, dneg_base,
+                            sneg_base,  dfill_base, dswap_base,        sswap_base, drot_base,
+                            dcopy_scaled_base,      ddot_base,         dasum_base, dsumsq_scalar};
+constexpr RealKernels kAvx2{daxpy_avx2, saxpy_avx2, dscal_avx2,        sscal_avx2, dneg_avx2,
+                            sneg_avx2,  dfill_avx2, dswap_avx2,        sswap_avx2, drot_avx2,
+                            dcopy_scaled_avx2,      ddot_avx2,         dasum_avx2, dsumsq_avx2};
+constexpr RealKernels kAvx512{daxpy_avx512, saxpy_avx512, dscal_avx512,  sscal_avx512, dneg_avx512,
+                              sneg_avx512,  dfill_avx512, dswap_avx512,  sswap_avx512, drot_avx512,
+                              dcopy_scaled_avx512,        ddot_avx512,   dasum_avx512, dsumsq_avx512};
 
 }  // namespace
 
-Isa best_isa() {
-    static const Isa best = [] {
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")) return Isa::avx512;
-        if (__builtin_cpu_supports("avx2")) return Isa::avx2;
-        return Isa::baseline;
-    }();
-    return best;
-}
-
 const RealKernels& real_kernels() {
-    if (const RealKernels* f = g_forced.load(std::memory_order_relaxed)) return *f;
-    static const RealKernels* const chosen = table_for(best_isa());
-    return *chosen;
-}
-
-bool force_isa(Isa isa) {
-    if (static_cast<int>(isa) > static_cast<int>(best_isa())) return false;
-    g_forced.store(table_for(isa), std::memory_order_relaxed);
-    return true;
+    static constexpr IsaTables<RealKernels> kTables{kBase, kAvx2, kAvx512};
+    return kTables.current();
 }
 
 }  // namespace qv::f06

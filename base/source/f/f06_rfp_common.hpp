@@ -1,6 +1,6 @@
 // Shared pieces of the kernels on rectangular full packed matrices: the
-// real/complex trait and the full-storage operations they hand the blocks
-// to. Their own arithmetic is the level-3 kernels' (f06_l3_common.hpp).
+// full-storage operations they hand the blocks to. Their arithmetic is the
+// field layer's (qv/field.hpp), their selectors qv/selector.hpp's.
 #pragma once
 #include <cmath>
 #include <complex>
@@ -8,28 +8,13 @@
 #include "f06_l3_common.hpp"
 #include "f06_l3_vendor.hpp"
 #include "f06_rfp_layout.hpp"
-#include "qorvex.h"
-#include "qorvex/f06_rfp.h"
+#include "qorvex/f06_level3.h"
 #include "qv/vendor.hpp"
 #include "qv/vendor_level3.hpp"
 
 namespace qv::rfp {
 
 using cplx = std::complex<double>;
-
-// The transposition letter of the field: the real kernels transpose ('T'),
-// the complex ones conjugate-transpose ('C').
-template <class T> struct Field;
-template <> struct Field<double> {
-    static constexpr char tr = 'T';
-    static double mag(double x) { return std::fabs(x); }
-    static double diag_mag(double x) { return std::fabs(x); }
-};
-template <> struct Field<cplx> {
-    static constexpr char tr = 'C';
-    static double mag(const cplx& x) { return std::abs(x); }   // the C library's cabs: no overflow on the way
-    static double diag_mag(const cplx& x) { return std::fabs(x.real()); }
-};
 
 // The triangular solve by its published name: the library's own export, so
 // that the blocks reach the library's triangular-solve engine.
@@ -60,18 +45,6 @@ inline void rank_k(const char* uplo, const char* trans, int n, int k, double alp
 inline void rank_k(const char* uplo, const char* trans, int n, int k, double alpha, const cplx* a, int lda,
                    double beta, cplx* c, int ldc) {
     qv::vendor::zherk(uplo, trans, &n, &k, &alpha, a, &lda, &beta, c, &ldc, 1, 1);
-}
-
-// Upper-case letter constants handed to the outside routines.
-inline const char* letter_str(char c) {
-    switch (c) {
-    case 'L': return "L";
-    case 'R': return "R";
-    case 'U': return "U";
-    case 'N': return "N";
-    case 'T': return "T";
-    default: return "C";
-    }
 }
 
 }  // namespace qv::rfp

@@ -8,6 +8,8 @@
 #include <type_traits>
 
 #include "f06_rfp_common.hpp"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 namespace qv::rfp {
@@ -20,8 +22,8 @@ namespace qv::rfp {
 template <class T>
 void column_sums(const Layout& lay, const T* a, double* work) {
     const int n = lay.n, s = lay.n1;
-    auto off = [&](int d, int x) { return Field<T>::mag(a[lay.pos_sym(d, x)]); };
-    auto dg = [&](int d) { return Field<T>::diag_mag(a[lay.pos(d, d)]); };
+    auto off = [&](int d, int x) { return modulus(a[lay.pos_sym(d, x)]); };
+    auto dg = [&](int d) { return std::fabs(real(a[lay.pos(d, d)])); };
     auto others = [&](int d, int x0, int x1, double r) {
         for (int x = x0; x <= x1; ++x) {
             const double v = off(d, x);
@@ -130,11 +132,10 @@ inline void diagonal_squares(const Layout& lay, const cplx* a, double& scale, do
 
 template <class T>
 double norm(const char* norm_p, const char* transr_p, const char* uplo_p, int n, const T* a, double* work) {
-    using qv::l3::letter;
     if (n <= 0) return 0.0;
-    if (n == 1) return Field<T>::mag(a[0]);   // its imaginary part included, whatever NORM says
-    const char which = letter(norm_p);
-    const Layout lay(n, letter(transr_p) == Field<T>::tr, letter(uplo_p) != 'U');
+    if (n == 1) return modulus(a[0]);   // its imaginary part included, whatever NORM says
+    const char which = sel::letter(norm_p);
+    const Layout lay(n, sel::letter(transr_p) == Field<T>::ct, sel::letter(uplo_p) != 'U');
 
     if (which == 'M') {
         double v = 0.0;
@@ -147,7 +148,7 @@ double norm(const char* norm_p, const char* transr_p, const char* uplo_p, int n,
             // order of the visit.
             for (int j = 1; j <= n; ++j)
                 for (int i = lay.lower ? j : 1; i <= (lay.lower ? n : j); ++i) {
-                    const double m = i == j ? Field<T>::diag_mag(a[lay.pos(i, j)]) : Field<T>::mag(a[lay.pos(i, j)]);
+                    const double m = i == j ? std::fabs(real(a[lay.pos(i, j)])) : modulus(a[lay.pos(i, j)]);
                     if (m > v) v = m;
                 }
         }

@@ -14,10 +14,9 @@ namespace qv::rfp {
 template <class T>
 void solve(const char* transr_p, const char* side_p, const char* uplo_p, const char* trans_p, const char* diag_p,
            int m, int n, const T& alpha, const T* a, T* b, int ldb, const char* name) {
-    using qv::l3::letter;
-    constexpr char tr = Field<T>::tr;
-    const char transr = letter(transr_p), side = letter(side_p), uplo = letter(uplo_p), trans = letter(trans_p),
-               diag = letter(diag_p);
+    constexpr char tr = Field<T>::ct;
+    const char transr = sel::letter(transr_p), side = sel::letter(side_p), uplo = sel::letter(uplo_p),
+               trans = sel::letter(trans_p), diag = sel::letter(diag_p);
     int info = 0;
     if (transr != 'N' && transr != tr) info = 1;
     else if (side != 'L' && side != 'R') info = 2;
@@ -30,7 +29,7 @@ void solve(const char* transr_p, const char* side_p, const char* uplo_p, const c
     if (info != 0) return qv::l3::report(name, 13, info);
 
     if (m == 0 || n == 0) return;
-    if (qv::l3::is_zero(alpha)) {
+    if (qv::is_zero(alpha)) {
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < m; ++i) qv::l3::at(b, ldb, i, j) = T(0);
         return;
@@ -43,13 +42,13 @@ void solve(const char* transr_p, const char* side_p, const char* uplo_p, const c
         // the complex layouts a transposed form or a conjugated operation
         // (not both) sees its conjugate.
         const bool unit = diag == 'U';
-        const T d = unit ? T(1) : (transr == 'N') == (trans == 'N') ? a[0] : qv::l3::conj_of(a[0]);
+        const T d = unit ? T(1) : (transr == 'N') == (trans == 'N') ? a[0] : qv::conj(a[0]);
         const int len = left ? n : m;
         const std::ptrdiff_t step = left ? ldb : 1;
         for (std::ptrdiff_t i = 0; i < len; ++i) {
             T& x = b[i * step];
-            const T t = qv::l3::mul(alpha, x);
-            x = unit ? t : qv::l3::divide(t, d);
+            const T t = qv::mul(alpha, x);
+            x = unit ? t : qv::divide(t, d);
         }
         return;
     }
@@ -67,17 +66,17 @@ void solve(const char* transr_p, const char* side_p, const char* uplo_p, const c
     T* bf = first_is_1 ? b : b + split;
     T* bs = first_is_1 ? b + split : b;
     // A block held transposed is used with the opposite operation.
-    auto op_of = [&](const Block& blk) { return letter_str((trans == 'N') != blk.held_t ? 'N' : tr); };
-    const char* sd = letter_str(side);
+    auto op_of = [&](const Block& blk) { return sel::str((trans == 'N') != blk.held_t ? 'N' : tr); };
+    const char* sd = sel::str(side);
     const T minus_one(-1), one(1);
 
-    trsm(sd, letter_str(tf.uplo), op_of(tf), diag_p, left ? nf : m, left ? n : nf, alpha, a + tf.off, lay.ld, bf,
+    trsm(sd, sel::str(tf.uplo), op_of(tf), diag_p, left ? nf : m, left ? n : nf, alpha, a + tf.off, lay.ld, bf,
          ldb);
     if (left)
         gemm(op_of(lay.toff), "N", ns, n, nf, minus_one, a + lay.toff.off, lay.ld, bf, ldb, alpha, bs, ldb);
     else
         gemm("N", op_of(lay.toff), m, ns, nf, minus_one, bf, ldb, a + lay.toff.off, lay.ld, alpha, bs, ldb);
-    trsm(sd, letter_str(ts.uplo), op_of(ts), diag_p, left ? ns : m, left ? n : ns, one, a + ts.off, lay.ld, bs, ldb);
+    trsm(sd, sel::str(ts.uplo), op_of(ts), diag_p, left ? ns : m, left ? n : ns, one, a + ts.off, lay.ld, bs, ldb);
 }
 
 }  // namespace qv::rfp

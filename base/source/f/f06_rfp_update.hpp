@@ -24,16 +24,15 @@ inline void order_one(int k, const cplx& alpha, const cplx* a, int inc, const cp
     const double r = c->real();
     f12apln_(&k, a, &inc, a, &inc, c);
     const cplx d = *c;
-    const cplx ad = qv::l3::mul(alpha, d), br = qv::l3::mul(beta, cplx(r, 0.0));
+    const cplx ad = qv::mul(alpha, d), br = qv::mul(beta, cplx(r, 0.0));
     *c = cplx(ad.real() + br.real(), ad.imag() + br.imag());
 }
 
 template <class T>
 void rank_k_update(const char* transr_p, const char* uplo_p, const char* trans_p, int n, int k, double alpha,
                    const T* a, int lda, double beta, T* c, const char* name) {
-    using qv::l3::letter;
-    constexpr char tr = Field<T>::tr;
-    const char transr = letter(transr_p), uplo = letter(uplo_p), trans = letter(trans_p);
+    constexpr char tr = Field<T>::ct;
+    const char transr = sel::letter(transr_p), uplo = sel::letter(uplo_p), trans = sel::letter(trans_p);
     int info = 0;
     if (transr != 'N' && transr != tr) info = 1;
     else if (uplo != 'L' && uplo != 'U') info = 2;
@@ -44,9 +43,9 @@ void rank_k_update(const char* transr_p, const char* uplo_p, const char* trans_p
     if (info != 0) return qv::l3::report(name, 13, info);
 
     if (n == 0) return;
-    if (qv::l3::is_zero(alpha) || k == 0) {
-        if (qv::l3::is_one(beta)) return;
-        if (qv::l3::is_zero(beta)) {
+    if (qv::is_zero(alpha) || k == 0) {
+        if (qv::is_one(beta)) return;
+        if (qv::is_zero(beta)) {
             const std::ptrdiff_t len = static_cast<std::ptrdiff_t>(n) * (n + 1) / 2;
             for (std::ptrdiff_t i = 0; i < len; ++i) c[i] = T(0);
             return;
@@ -61,9 +60,9 @@ void rank_k_update(const char* transr_p, const char* uplo_p, const char* trans_p
     const std::ptrdiff_t split = no_trans ? lay.n1 : static_cast<std::ptrdiff_t>(lay.n1) * lda;
     const T* a1 = a;
     const T* a2 = a + split;
-    const char* op = letter_str(trans);
-    rank_k(letter_str(lay.t11.uplo), op, lay.n1, k, alpha, a1, lda, beta, c + lay.t11.off, lay.ld);
-    rank_k(letter_str(lay.t22.uplo), op, lay.n2, k, alpha, a2, lda, beta, c + lay.t22.off, lay.ld);
+    const char* op = sel::str(trans);
+    rank_k(sel::str(lay.t11.uplo), op, lay.n1, k, alpha, a1, lda, beta, c + lay.t11.off, lay.ld);
+    rank_k(sel::str(lay.t22.uplo), op, lay.n2, k, alpha, a2, lda, beta, c + lay.t22.off, lay.ld);
     // The stored off-diagonal block is C21 or C12 as itself or transposed; the
     // part of A that numbers its rows is the product's first operand.
     const bool rows_from_2 = lay.lower != lay.toff.held_t;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/fmt.hpp"
 #include "qv/name.hpp"
 #include "qv/units.hpp"

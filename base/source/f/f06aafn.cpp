@@ -1,4 +1,4 @@
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // Plane rotation with C*a + S*b = r, -S*a + C*b = 0. B returns z, from which

@@ -1,4 +1,4 @@
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // Rotation that annihilates b against a; the tangent b/a replaces b so the

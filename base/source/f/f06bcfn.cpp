@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // Cosine and sine from the tangent t; for tiny |t| the cosine is 1 exactly,

@@ -1,5 +1,6 @@
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
+#include "qv/selector.hpp"
 
 using qv::f06::kBig;
 using qv::f06::kRho;
@@ -25,11 +26,11 @@ extern "C" void f06befn_(const char* job, double* px, double* py, double* pz, do
     const double p = t * *py;
     *px = *px + p;
     *pz = *pz - p;
-    const char j = job_len > 0 ? *job : ' ';
+    const char j = job_len > 0 ? qv::sel::letter(job) : ' ';
     bool swap = false;
-    if (j == 'S' || j == 's')
+    if (j == 'S')
         swap = true;
-    else if (j == 'M' || j == 'm')
+    else if (j == 'M')
         swap = std::fabs(*pz) > std::fabs(*px);
     if (swap) {
         t = std::fabs(t) < kSafmin ? std::copysign(kBig, t) : -1.0 / t;

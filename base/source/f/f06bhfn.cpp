@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // M := R*M*R' for the symmetric (x y; y z) and R = (c s; -s c), with the

@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // scal*sqrt(ssq), or the overflow substitute H when that would reach it.

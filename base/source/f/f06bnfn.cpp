@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // sqrt(a^2 + b^2), scaled by the larger magnitude so nothing overflows.

@@ -1,9 +1,10 @@
 // Generates the rotation of the first kind that annihilates B against A;
 // A receives the rotated value and B the rotation's tangent.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06cafn_(std::complex<double>* pa, std::complex<double>* pb, double* c, std::complex<double>* s) {
+    using namespace qv;
     using namespace qv::f06c;
     const cplx a = *pa, b = *pb;
     if (is_zero(b)) {
@@ -31,6 +32,6 @@ extern "C" void f06cafn_(std::complex<double>* pa, std::complex<double>* pb, dou
     if (a.imag() == 0)
         *pa = {cv * a.real() + (sv.real() * b.real() + sv.imag() * b.imag()), 0.0};
     else
-        *pa = add(rscale(cv, a), mulc(sv, b));
+        *pa = rscale(cv, a) + mulc(sv, b);
     *pb = t;
 }

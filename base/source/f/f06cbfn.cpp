@@ -1,9 +1,10 @@
 // Generates the rotation of the second kind that annihilates B against A and
 // leaves A real; B receives the tangent (a phase tangent when B was zero).
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06cbfn_(std::complex<double>* pa, std::complex<double>* pb, std::complex<double>* c, double* s) {
+    using namespace qv;
     using namespace qv::f06c;
     const cplx a = *pa, b = *pb;
     if (is_zero(b)) {
@@ -27,6 +28,6 @@ extern "C" void f06cbfn_(std::complex<double>* pa, std::complex<double>* pb, std
     if (b.imag() == 0)
         *pa = {sv * b.real() + (cv.real() * a.real() + cv.imag() * a.imag()), 0.0};
     else
-        *pa = add(mulc(cv, a), rscale(sv, b));
+        *pa = mulc(cv, a) + rscale(sv, b);
     *pb = t;
 }

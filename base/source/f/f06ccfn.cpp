@@ -1,9 +1,10 @@
 // Rotation of the first kind (real C, complex S, C² + |S|² = 1) from its
 // tangent T = S/C.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06ccfn_(const std::complex<double>* t, double* c, std::complex<double>* s) {
+    using namespace qv;
     using namespace qv::f06c;
     const cplx tv = *t;
     const double a = modulus(tv), rho = qv::f06c::rho<double>();

@@ -1,10 +1,11 @@
 // Rotation of the second kind (complex C, real S, |C|² + S² = 1) from its
 // tangent T = S/C. A tangent with both parts at most safe range/ε in
 // magnitude stands for a pure phase C = T/(safe range/ε) with S = 0.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06cdfn_(const std::complex<double>* t, std::complex<double>* c, double* s) {
+    using namespace qv;
     using namespace qv::f06c;
     const cplx tv = *t;
     if (is_zero(tv)) {
@@ -27,5 +28,5 @@ extern "C" void f06cdfn_(const std::complex<double>* t, std::complex<double>* c,
     else
         sv = std::copysign(a, tv.real()) / std::sqrt(a * a + 1);
     *s = sv;
-    *c = smith(cplx{sv, 0.0}, tv);
+    *c = divide(cplx{sv, 0.0}, tv);
 }

@@ -1,7 +1,7 @@
 // Complex division A/B that never overflows: an impossible or overflowing
 // quotient raises FAIL and comes back as ±H in each part, H = 1/safe range.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace qv::f06c {
 namespace {

@@ -1,5 +1,7 @@
 #include <cstdint>
 
+#include "qorvex/f06_real.h"
+
 // x_i := con on an ascending vector. An increment below 1 is taken as an
 // empty vector: nothing is written.
 extern "C" void f06dbfn_(const int* pn, const int* con, int* x, const int* pincx) {

@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // Integer copy y_i := x_i on signed-increment vectors, in element order.

@@ -1,4 +1,5 @@
 #include "f06_real_level1.hpp"
+#include "qorvex/f06_real.h"
 
 extern "C" void f06ecfn_(const int* n, const double* alpha, const double* x, const int* incx, double* y,
                          const int* incy) {

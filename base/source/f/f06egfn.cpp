@@ -1,4 +1,5 @@
 #include "f06_real_level1.hpp"
+#include "qorvex/f06_real.h"
 
 extern "C" void f06egfn_(const int* n, double* x, const int* incx, double* y, const int* incy) {
     qv::f06::swap(*n, x, *incx, y, *incy);

@@ -1,4 +1,4 @@
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // Euclidean norm of a positive-increment vector, overflow-free through the

@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // Applies (c s; -s c) to the pairs (x_i, y_i). The quarter turns are exact

@@ -1,5 +1,7 @@
 // Rotation of the pairs (x_i, y(indx_i)); y is written first, so a repeated
 // position is rotated again from its already rotated value.
+#include "qorvex/f06_real.h"
+
 extern "C" void f06exfn_(const int* pnz, double* x, const int* indx, double* y, const double* pc,
                          const double* ps) {
     const double c = *pc, s = *ps;

@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // x_i := con on an ascending vector; a zero of either sign is stored as +0.

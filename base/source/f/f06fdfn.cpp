@@ -1,4 +1,4 @@
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // y := alpha*x. With alpha = 0 (and incy != 0) y is cleared without reading x.

@@ -1,4 +1,5 @@
 #include "f06_real_recip.hpp"
+#include "qorvex/f06_real.h"
 #include "qv/vendor.hpp"
 
 extern "C" void f06fefn_(const int* n, const double* alpha, double* x, const int* incx) {

@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // x := -x by flipping sign bits (0 becomes -0, NaNs change sign too).

@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // (scal, sumsq) := the scaled sum of squares of its old value and the

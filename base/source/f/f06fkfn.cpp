@@ -1,4 +1,4 @@
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // sqrt(sum w_i x_i^2) through a scaled sum of squares of |x_i| sqrt(w_i).

@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // Largest and smallest |x_i|. A NaN is replaced by the next element that is

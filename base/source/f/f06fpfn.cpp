@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
 
 // Applies the symmetric rotation (c s; s -c) to the pairs (x_i, y_i). The

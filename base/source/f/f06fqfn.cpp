@@ -1,5 +1,6 @@
-#include "qorvex.h"
+#include "qorvex/f06_real.h"
 #include "qv/f06_real.hpp"
+#include "qv/selector.hpp"
 
 // Generates the N rotations that fold (alpha, x) into one element. Rotation k
 // is made by f06bafn from the kept element a and the annihilated element
@@ -10,9 +11,9 @@ extern "C" void f06fqfn_(const char* pivot, const char* direct, const int* pn, d
                          const int* pincx, double* c, double* s, int pivot_len, int direct_len) {
     const int n = *pn, incx = *pincx;
     if (n < 1 || incx < 1) return;
-    const char p = pivot_len > 0 ? *pivot : ' ', d = direct_len > 0 ? *direct : ' ';
-    const bool variable = p == 'V' || p == 'v', fixed = p == 'F' || p == 'f';
-    const bool forward = d == 'F' || d == 'f', backward = d == 'B' || d == 'b';
+    const char p = pivot_len > 0 ? qv::sel::letter(pivot) : ' ', d = direct_len > 0 ? qv::sel::letter(direct) : ' ';
+    const bool variable = p == 'V', fixed = p == 'F';
+    const bool forward = d == 'F', backward = d == 'B';
     if (!(variable || fixed) || !(forward || backward)) return;
     auto xk = [&](int k) -> double& { return x[static_cast<std::int64_t>(k - 1) * incx]; };
     if (variable && forward) {

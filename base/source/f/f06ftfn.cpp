@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/vendor.hpp"
 
 // (delta; y) := P (delta; y) for P = I - u u', u = (zeta; z).

@@ -1,3 +1,4 @@
+#include "qorvex/f06_real.h"
 #include "qv/vendor.hpp"
 
 // (alpha; x) := P (alpha; x) for P = I - (1/z1) u u', u = (z1; z).

@@ -1,6 +1,6 @@
 // Σ x_i·y_i without conjugation.
 #include "f06_cplx_dot.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 extern "C" std::complex<double> f06gafn_(const int* n, const std::complex<double>* x, const int* incx,
                                          const std::complex<double>* y, const int* incy) {

@@ -1,6 +1,6 @@
 // y := alpha·x + y, complex alpha.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx_kernels.hpp"
-#include "qorvex.h"
 
 namespace qv::f06c {
 namespace {
@@ -27,6 +27,7 @@ inline void axpy_general(int n, std::complex<R> a, const std::complex<R>* x, int
 
 extern "C" void f06gcfn_(const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
                          const int* incx, std::complex<double>* y, const int* incy) {
+    using namespace qv;
     using namespace qv::f06c;
     if (*n <= 0 || is_zero(*alpha)) return;
     if (*incx == 1 && *incy == 1)
@@ -37,6 +38,7 @@ extern "C" void f06gcfn_(const int* n, const std::complex<double>* alpha, const 
 
 extern "C" void f06gcen_(const int* n, const std::complex<float>* alpha, const std::complex<float>* x,
                          const int* incx, std::complex<float>* y, const int* incy) {
+    using namespace qv;
     using namespace qv::f06c;
     if (*n <= 0 || is_zero(*alpha)) return;
     axpy_general(*n, *alpha, x, *incx, y, *incy);

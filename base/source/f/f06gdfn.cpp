@@ -1,10 +1,11 @@
 // x := alpha·x, complex alpha, positive increment.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 template <class R>
 void scale(int n, std::complex<R> a, std::complex<R>* x, int incx) {
+    using namespace qv;
     using namespace qv::f06c;
     if (n <= 0 || incx <= 0 || (a.real() == 1 && a.imag() == 0)) return;
     const std::int64_t end = static_cast<std::int64_t>(n) * incx;

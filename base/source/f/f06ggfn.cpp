@@ -1,10 +1,11 @@
 // Exchanges x and y element by element, in element order.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 template <class R>
 void swap(int n, std::complex<R>* x, int incx, std::complex<R>* y, int incy) {
+    using namespace qv;
     using namespace qv::f06c;
     if (n <= 0) return;
     if (incx == 1 && incy == 1) {

@@ -1,5 +1,7 @@
 #include <complex>
 
+#include "qorvex/f06_real.h"
+
 // y(indx_i) := a*x_i + y(indx_i); nothing happens when both parts of a are 0.
 extern "C" void f06gtfn_(const int* pnz, const std::complex<double>* pa, const std::complex<double>* x,
                          const int* indx, std::complex<double>* y) {

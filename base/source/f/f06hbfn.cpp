@@ -1,8 +1,9 @@
 // x_i := con, positive increment; a zero con stores (+0, +0).
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06hbfn_(const int* n, const std::complex<double>* con, std::complex<double>* x, const int* incx) {
+    using namespace qv;
     using namespace qv::f06c;
     if (*n <= 0 || *incx <= 0) return;
     const cplx v = is_zero(*con) ? cplx{0.0, 0.0} : *con;

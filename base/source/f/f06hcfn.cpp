@@ -1,6 +1,6 @@
 // x_i := d_i·x_i, complex diagonal.
 #include "f06_cplx_diag.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 extern "C" void f06hcfn_(const int* n, const std::complex<double>* d, const int* incd, std::complex<double>* x,
                          const int* incx) {

@@ -1,5 +1,6 @@
 // y := alpha·x, complex alpha.
 #include "f06_cplx_scaled_copy.hpp"
+#include "qorvex/f06_complex.h"
 
 extern "C" void f06hdfn_(const int* n, const std::complex<double>* alpha, const std::complex<double>* x,
                          const int* incx, std::complex<double>* y, const int* incy) {

@@ -4,8 +4,9 @@
 // is kept (fixed, variable). Rotations generated on a pair taken in the
 // opposite order are re-expressed by S := −conj(S), x_k := −conj(x_k), so
 // every rotation acts on two components in increasing position.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
+#include "qv/selector.hpp"
 
 namespace {
 inline void flip(std::complex<double>& z) { z.real(-z.real()); }  // −conj(z): the real sign bit only
@@ -16,10 +17,10 @@ extern "C" void f06hqfn_(const char* pivot, const char* direct, const int* n, st
                          int pivot_len, int direct_len) {
     const int nn = *n, inc = *incx;
     if (nn <= 0 || inc <= 0) return;
-    const char d = direct_len > 0 ? direct[0] : ' ', p = pivot_len > 0 ? pivot[0] : ' ';
-    const bool fwd = d == 'F' || d == 'f', bwd = d == 'B' || d == 'b';
+    const char d = direct_len > 0 ? qv::sel::letter(direct) : ' ', p = pivot_len > 0 ? qv::sel::letter(pivot) : ' ';
+    const bool fwd = d == 'F', bwd = d == 'B';
     if (!fwd && !bwd) return;
-    const bool var = p == 'V' || p == 'v', fix = p == 'F' || p == 'f';
+    const bool var = p == 'V', fix = p == 'F';
     if (!var && !fix) return;
     auto xk = [x, inc](int k) -> std::complex<double>& { return x[static_cast<std::int64_t>(k - 1) * inc]; };
     if (fwd && fix) {

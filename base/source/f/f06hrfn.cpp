@@ -1,7 +1,7 @@
 // Generates a unitary reflection P with P·(alpha, x) = (beta, 0), beta real,
 // kept as THETA and the vector z left in x (see f06htfn for the forms).
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 using qv::f06c::cplx;
@@ -9,20 +9,21 @@ using qv::f06c::cplx;
 // x_i := x_i/q for every element, by Smith's division.
 void divide_all(int n, cplx* x, int incx, cplx q) {
     const std::int64_t end = static_cast<std::int64_t>(n) * incx;
-    for (std::int64_t p = 0; p < end; p += incx) x[p] = qv::f06c::smith(x[p], q);
+    for (std::int64_t p = 0; p < end; p += incx) x[p] = qv::divide(x[p], q);
 }
 void real_scale_all(int n, cplx* x, int incx, double f) {
     const std::int64_t end = static_cast<std::int64_t>(n) * incx;
-    for (std::int64_t p = 0; p < end; p += incx) x[p] = qv::f06c::rscale(f, x[p]);
+    for (std::int64_t p = 0; p < end; p += incx) x[p] = qv::rscale(f, x[p]);
 }
 void scale_all(int n, cplx* x, int incx, cplx f) {
     const std::int64_t end = static_cast<std::int64_t>(n) * incx;
-    for (std::int64_t p = 0; p < end; p += incx) x[p] = qv::f06c::mul(f, x[p]);
+    for (std::int64_t p = 0; p < end; p += incx) x[p] = qv::mul(f, x[p]);
 }
 }  // namespace
 
 extern "C" void f06hrfn_(const int* n, std::complex<double>* alpha, std::complex<double>* x, const int* incx,
                          const double* tol, std::complex<double>* theta) {
+    using namespace qv;
     using namespace qv::f06c;
     const int nn = *n, inc = *incx;
     const double ar = alpha->real(), ai = alpha->imag();
@@ -37,7 +38,7 @@ extern "C" void f06hrfn_(const int* n, std::complex<double>* alpha, std::complex
         }
         const double beta = -std::copysign(modulus(*alpha), ar);
         *alpha = {beta, 0.0};
-        *theta = smith(cplx{ar, -ai}, cplx{beta, 0.0});
+        *theta = divide(cplx{ar, -ai}, cplx{beta, 0.0});
     };
 
     if (nn < 1 || inc < 1 || (nn == 1 && is_zero(x[0]))) return negligible();
@@ -76,7 +77,7 @@ extern "C" void f06hrfn_(const int* n, std::complex<double>* alpha, std::complex
         const double th = ai / (beta - ar);
         const cplx dd{zb, -th * zb};  // ζβ·(1 − i·θ)
         if (beta >= smallc)
-            scale_all(nn, x, inc, smith(cplx{-1.0, 0.0}, dd));
+            scale_all(nn, x, inc, divide(cplx{-1.0, 0.0}, dd));
         else
             divide_all(nn, x, inc, cplx{-zb, th * zb});
         *theta = {zeta, th};

@@ -1,11 +1,12 @@
 // x := alpha·x, real alpha, positive increment. A general alpha multiplies as
 // the full complex product (alpha, 0)·x_i.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 template <class R>
 void scale(int n, R a, std::complex<R>* x, int incx) {
+    using namespace qv;
     using namespace qv::f06c;
     if (n <= 0 || incx <= 0 || a == 1) return;
     const std::int64_t end = static_cast<std::int64_t>(n) * incx;

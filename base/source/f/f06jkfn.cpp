@@ -1,6 +1,6 @@
 // Σ (|re x_i| + |im x_i|), accumulated as s := (s + |re|) + |im| in order.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 template <class R>

@@ -1,7 +1,7 @@
 // Element number (not array position) of the first element of largest |x_i|
 // of a real vector; a NaN never replaces the candidate.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 namespace {
 template <class R>

@@ -1,12 +1,13 @@
 // Element number of the first element of largest |re| + |im|.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
+#include "qv/field.hpp"
 
 namespace {
 template <class R>
 int iamax(int n, const std::complex<R>* x, int incx) {
     if (n <= 0 || incx <= 0) return 0;
-    auto measure = [](std::complex<R> z) { return std::fabs(z.real()) + std::fabs(z.imag()); };
+    auto measure = qv::abs1<std::complex<R>>;
     int best = 1;
     R m = measure(x[0]);
     std::int64_t p = incx;

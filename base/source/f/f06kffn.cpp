@@ -1,8 +1,9 @@
 // y_i := (x_i, +0): a real vector into a complex one.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06kffn_(const int* n, const double* x, const int* incx, std::complex<double>* y, const int* incy) {
+    using namespace qv;
     using namespace qv::f06c;
     if (*n <= 0) return;
     const int ix0 = *incx, iy0 = *incy;

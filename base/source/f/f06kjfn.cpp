@@ -1,8 +1,8 @@
 // Scaled sum of squares over the real and imaginary parts of x: on return
 // scal²·sumsq is the value on entry plus Σ (re² + im²), and scal is the
 // largest |part| seen. Zero parts are skipped; a NaN part is not.
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" void f06kjfn_(const int* n, const std::complex<double>* x, const int* incx, double* scal, double* sumsq) {
     if (*n <= 0 || *incx <= 0) return;

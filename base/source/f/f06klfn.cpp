@@ -1,7 +1,7 @@
 // Number of leading elements of a real vector each of which exceeds tol times
 // the largest magnitude before it (tol < 0 means the machine precision).
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
 
 extern "C" int f06klfn_(const int* n, const double* x, const int* incx, const double* tol) {
     const int nn = *n, inc = *incx;

@@ -1,10 +1,11 @@
 // (x, y) := (C·x + S·y, C·y − S·x), real C and S; exchanges (with negation
 // by sign bits) for C = 0, S = ±1 are done without multiplications.
 #include "f06_cplx_pairs.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
 
 extern "C" void f06kpfn_(const int* n, std::complex<double>* px, const int* incx, std::complex<double>* py,
                          const int* incy, const double* c, const double* s) {
+    using namespace qv;
     using namespace qv::f06c;
     const double cv = *c, sv = *s;
     if (*n <= 0 || (sv == 0 && cv == 1)) return;
@@ -23,8 +24,8 @@ extern "C" void f06kpfn_(const int* n, std::complex<double>* px, const int* incx
     } else {
         for_pairs(*n, px, *incx, py, *incy, [cv, sv](cplx& x, cplx& y) {
             const cplx xo = x, yo = y;
-            x = add(rmul(cv, xo), rmul(sv, yo));
-            y = sub(rmul(cv, yo), rmul(sv, xo));
+            x = rmul(cv, xo) + rmul(sv, yo);
+            y = rmul(cv, yo) - rmul(sv, xo);
         });
     }
 }

@@ -1,5 +1,6 @@
 // Engines of f06pafn, f06safn, f06paen, f06saen, f06pbfn, f06sbfn.
 #include "f06_level2_engines.hpp"
+#include "qorvex/f06_level2.h"
 
 using qv::l2::Full;
 using qv::l2::GenBand;

@@ -1,5 +1,6 @@
 // Engines of f06pcfn, f06scfn, f06pdfn, f06sdfn, f06pefn, f06sefn.
 #include "f06_level2_engines.hpp"
+#include "qorvex/f06_level2.h"
 
 using qv::l2::Full;
 using qv::l2::Packed;

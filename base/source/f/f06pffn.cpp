@@ -1,5 +1,6 @@
 // Engines of f06pffn, f06pgfn, f06phfn, f06sffn, f06sgfn, f06shfn.
 #include "f06_level2_engines.hpp"
+#include "qorvex/f06_level2.h"
 
 using qv::l2::Full;
 using qv::l2::Packed;

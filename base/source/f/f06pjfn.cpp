@@ -1,5 +1,6 @@
 // Engines of f06pjfn, f06pkfn, f06plfn, f06sjfn, f06skfn, f06slfn, f06pjen, f06sjen.
 #include "f06_level2_engines.hpp"
+#include "qorvex/f06_level2.h"
 
 using qv::l2::Full;
 using qv::l2::Packed;

@@ -1,5 +1,6 @@
 // Engines of f06pmfn, f06smfn, f06snfn, f06pmen, f06smen.
 #include "f06_level2_engines.hpp"
+#include "qorvex/f06_level2.h"
 
 using qv::l2::ger_engine;
 

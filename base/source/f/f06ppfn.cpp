@@ -1,5 +1,6 @@
 // Engines of f06ppfn, f06pqfn, f06prfn, f06psfn, f06spfn, f06sqfn, f06srfn, f06ssfn.
 #include "f06_level2_engines.hpp"
+#include "qorvex/f06_level2.h"
 
 using qv::l2::Full;
 using qv::l2::Packed;

@@ -1,6 +1,9 @@
 // Rank-one updates (f06qpfn, f06tpfn) and added-row updates (f06qqfn,
 // f06tqfn) of an upper triangular factor by plane rotations.
 #include "f06_level2_rot.hpp"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_level2.h"
+#include "qorvex/f06_real.h"
 #include "qv/vendor.hpp"
 
 using namespace qv::rot;
@@ -38,7 +41,7 @@ void rank_one(int n, T alpha, T* x, int incx, const T* y, int incy, T* a, int ld
 // The row alpha x^T added below R is rotated into R column by column.
 template <class T>
 void added_row(int n, T alpha, T* x, int incx, T* a, int lda, double* cv, T* sv) {
-    if (n < 1 || is_zero(alpha) || incx < 1) return;
+    if (n < 1 || qv::is_zero(alpha) || incx < 1) return;
     const Mat<T> A = mat(a, lda);
     const Vec1<double> C{cv};
     const Vec1<T> S{sv};

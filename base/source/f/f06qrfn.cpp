@@ -5,6 +5,7 @@
 // template follows the real steps; the twins' extras (diagonals taken or made
 // real, the unit factor) are marked where they enter.
 #include "f06_level2_rot.hpp"
+#include "qorvex/f06_level2.h"
 #include "qv/vendor.hpp"
 
 namespace {
@@ -16,8 +17,8 @@ bool quick(char side, int n, int k1, int k2) {
 }
 
 // Makes a diagonal element real: the unit factor u with |u| = 1 such that
-// conj(u)*w (left, 'L') or w/u ... is real; u = 1 for a real w.
-// Row K2 ('L'): the element becomes |w| and the factor returned is conj(w)/|w|.
+// qv::conj(u)*w (left, 'L') or w/u ... is real; u = 1 for a real w.
+// Row K2 ('L'): the element becomes |w| and the factor returned is qv::conj(w)/|w|.
 cplx unit_row(cplx& w) {
     if (w.imag() == 0) return cplx(1, 0);
     const double d = std::abs(w);
@@ -35,7 +36,7 @@ cplx unit_column(const Mat<cplx>& A, int k1) {
     const cplx u(a.real() / d, a.imag() / d);
     a = cplx(d, 0);
     const int n = k1 - 1, one = 1;
-    const cplx f = cj(u);
+    const cplx f = qv::conj(u);
     qv::vendor::zscal(&n, &f, &A(1, k1), &one);
     return u;
 }
@@ -199,7 +200,7 @@ void triangle_to_hessenberg(char side, int n, int k1, int k2, const typename K::
     const Vec1<typename K::S> S{sv};
     // The diagonal elements the rotations reach first are read as real.
     auto diag = [&](int j) { return re(A(j, j)); };
-    auto cc = [](const typename K::C& c) { return cj(c); };
+    auto cc = [](const typename K::C& c) { return qv::conj(c); };
     if (side == 'L') {
         for (int j = n; j >= k1; --j) {
             T w;
@@ -275,50 +276,50 @@ extern "C" {
 
 void f06qrfn_(const char* side, const int* n, const int* k1, const int* k2, double* c, double* s, double* a,
               const int* lda, int) {
-    hessenberg_to_triangle<RR>(up(side), *n, *k1, *k2, c, s, a, *lda);
+    hessenberg_to_triangle<RR>(qv::sel::letter(side), *n, *k1, *k2, c, s, a, *lda);
 }
 void f06trfn_(const char* side, const int* n, const int* k1, const int* k2, qv_complex* c, double* s, qv_complex* a,
               const int* lda, int) {
-    hessenberg_to_triangle<CC>(up(side), *n, *k1, *k2, c, s, a, *lda);
+    hessenberg_to_triangle<CC>(qv::sel::letter(side), *n, *k1, *k2, c, s, a, *lda);
 }
 void f06qsfn_(const char* side, const int* n, const int* k1, const int* k2, double* c, double* s, double* a,
               const int* lda, int) {
-    spiked_to_triangle<RR>(up(side), *n, *k1, *k2, c, s, a, *lda);
+    spiked_to_triangle<RR>(qv::sel::letter(side), *n, *k1, *k2, c, s, a, *lda);
 }
 void f06tsfn_(const char* side, const int* n, const int* k1, const int* k2, double* c, qv_complex* s, qv_complex* a,
               const int* lda, int) {
-    spiked_to_triangle<CS>(up(side), *n, *k1, *k2, c, s, a, *lda);
+    spiked_to_triangle<CS>(qv::sel::letter(side), *n, *k1, *k2, c, s, a, *lda);
 }
 void f06qtfn_(const char* side, const int* n, const int* k1, const int* k2, double* c, double* s, double* a,
               const int* lda, int) {
-    triangle_two_sided<RR>(up(side), *n, *k1, *k2, c, s, a, *lda);
+    triangle_two_sided<RR>(qv::sel::letter(side), *n, *k1, *k2, c, s, a, *lda);
 }
 void f06ttfn_(const char* side, const int* n, const int* k1, const int* k2, double* c, qv_complex* s, qv_complex* a,
               const int* lda, int) {
-    triangle_two_sided<CS>(up(side), *n, *k1, *k2, c, s, a, *lda);
+    triangle_two_sided<CS>(qv::sel::letter(side), *n, *k1, *k2, c, s, a, *lda);
 }
 void f06qvfn_(const char* side, const int* n, const int* k1, const int* k2, const double* c, double* s, double* a,
               const int* lda, int) {
-    triangle_to_hessenberg<RR>(up(side), *n, *k1, *k2, c, s, a, *lda);
+    triangle_to_hessenberg<RR>(qv::sel::letter(side), *n, *k1, *k2, c, s, a, *lda);
 }
 void f06tvfn_(const char* side, const int* n, const int* k1, const int* k2, const qv_complex* c, double* s,
               qv_complex* a, const int* lda, int) {
-    triangle_to_hessenberg<CC>(up(side), *n, *k1, *k2, c, s, a, *lda);
+    triangle_to_hessenberg<CC>(qv::sel::letter(side), *n, *k1, *k2, c, s, a, *lda);
 }
 void f06qwfn_(const char* side, const int* n, const int* k1, const int* k2, const double* c, double* s, double* a,
               const int* lda, int) {
-    triangle_to_spiked<RR>(up(side), *n, *k1, *k2, c, s, a, *lda);
+    triangle_to_spiked<RR>(qv::sel::letter(side), *n, *k1, *k2, c, s, a, *lda);
 }
 void f06twfn_(const char* side, const int* n, const int* k1, const int* k2, const double* c, qv_complex* s,
               qv_complex* a, const int* lda, int) {
-    triangle_to_spiked<CS>(up(side), *n, *k1, *k2, c, s, a, *lda);
+    triangle_to_spiked<CS>(qv::sel::letter(side), *n, *k1, *k2, c, s, a, *lda);
 }
 
 // A cyclic permutation of rows ('L') or columns ('R') K1..K2; the elements
 // that leave the triangle go to S.
 void f06qnzn_(const char* side, const int* pn, const int* pk1, const int* pk2, double* sv, double* a,
               const int* lda, int) {
-    const char sd = up(side);
+    const char sd = qv::sel::letter(side);
     const int n = *pn, k1 = *pk1, k2 = *pk2;
     if (quick(sd, n, k1, k2)) return;
     const Mat<double> A = mat(a, *lda);
@@ -347,7 +348,7 @@ void f06qnzn_(const char* side, const int* pn, const int* pk1, const int* pk2, d
 // remove it.
 void f06qzzn_(const char* mode, const int* pn, const int* pk1, const int* pk2, double* cv, double* sv, double* a,
               const int* lda, int) {
-    const char md = up(mode);
+    const char md = qv::sel::letter(mode);
     const int n = *pn, k1 = *pk1, k2 = *pk2;
     if (std::min(n, k1) < 1 || k1 >= k2 || k2 > n || (md != 'C' && md != 'R')) return;
     const Mat<double> A = mat(a, *lda);

@@ -1,5 +1,6 @@
 // Engines of f06tafn, f06tbfn, f06tcfn, f06tdfn.
 #include "f06_level2_engines.hpp"
+#include "qorvex/f06_level2.h"
 
 using qv::l2::Full;
 using qv::l2::Packed;

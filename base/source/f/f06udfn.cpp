@@ -1,5 +1,6 @@
 // The selected norm of a Hermitian matrix, packed storage.
 #include "f06_matrix_norm.hpp"
+#include "qorvex/f06_matrix.h"
 
 extern "C" double f06udfn_(const char* norm, const char* uplo, const int* n, const qv_complex* ap, double* work,
                            int norm_len, int uplo_len) {

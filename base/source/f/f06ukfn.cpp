@@ -1,5 +1,6 @@
 // The selected norm of a complex triangular matrix, packed storage.
 #include "f06_matrix_norm.hpp"
+#include "qorvex/f06_matrix.h"
 
 extern "C" double f06ukfn_(const char* norm, const char* uplo, const char* diag, const int* n, const qv_complex* ap,
                            double* work, int norm_len, int uplo_len, int diag_len) {

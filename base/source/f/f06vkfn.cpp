@@ -1,7 +1,7 @@
 // Row or column interchanges of a complex matrix from a pivot vector of
 // reals: SIDE 'L' rows, 'R' columns; TRANS 'N' applies P, 'T' its transpose.
 #include "f06_matrix_copy.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_matrix.h"
 
 extern "C" void f06vkfn_(const char* side, const char* trans, const int* n, const double* perm, const int* k,
                          qv_complex* b, const int* ldb, int side_len, int trans_len) {

@@ -1,5 +1,6 @@
 // Real triangular solve, triangle in rectangular full packed storage (DTFSM).
 #include "f06_rfp_solve.hpp"
+#include "qorvex/f06_rfp.h"
 
 extern "C" void f06wbfn_(const char* transr, const char* side, const char* uplo, const char* trans, const char* diag,
                          const int* m, const int* n, const double* alpha, const double* a, double* b, const int* ldb,

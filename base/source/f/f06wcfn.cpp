@@ -1,5 +1,6 @@
 // Real symmetric rank-k update, C in rectangular full packed storage (DSFRK).
 #include "f06_rfp_update.hpp"
+#include "qorvex/f06_rfp.h"
 
 extern "C" void f06wcfn_(const char* transr, const char* uplo, const char* trans, const int* n, const int* k,
                          const double* alpha, const double* a, const int* lda, const double* beta, double* c, int, int,

@@ -1,5 +1,6 @@
 // General matrix multiply (DGEMM) and its single-precision twin (SGEMM).
 #include "f06_l3_gemm.hpp"
+#include "qorvex/f06_level3.h"
 
 extern "C" void f06yafn_(const char* transa, const char* transb, const int* m, const int* n, const int* k,
                          const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,

@@ -1,5 +1,6 @@
 // The unblocked triangular solve (no workspace) and its single-precision twin.
 #include "f06_l3_trsm.hpp"
+#include "qorvex/f06_level3.h"
 
 extern "C" void f06yjun_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                          const int* n, const double* alpha, const double* a, const int* lda, double* b,

@@ -1,6 +1,7 @@
 // The triangular solve's three blocking levels: diagonal blocks of at most
 // 1024, 512 and 256, each level over the next, the last over the kernel.
 #include "f06_l3_trsm.hpp"
+#include "qorvex/f06_level3.h"
 
 #define QV_TRSM_LEVEL_ARGS                                                                                        \
     const char *side, const char *uplo, const char *transa, const char *diag, const int *m, const int *n,        \

@@ -1,5 +1,6 @@
 // The triangular solve's inner kernel: diagonal blocks of 32.
 #include "f06_l3_trsm.hpp"
+#include "qorvex/f06_level3.h"
 
 extern "C" void f06yjzn_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                          const int* n, const double* alpha, const double* a, const int* lda, double* b,

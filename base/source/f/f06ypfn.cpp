@@ -1,5 +1,6 @@
 // Symmetric rank-k update (DSYRK) and its single-precision twin (SSYRK).
 #include "f06_l3_syrk.hpp"
+#include "qorvex/f06_level3.h"
 
 extern "C" void f06ypfn_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
                          const double* a, const int* lda, const double* beta, double* c, const int* ldc,

@@ -1,5 +1,6 @@
 // Symmetric rank-2k update (DSYR2K).
 #include "f06_l3_syrk.hpp"
+#include "qorvex/f06_level3.h"
 
 extern "C" void f06yrfn_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
                          const double* a, const int* lda, const double* b, const int* ldb, const double* beta,

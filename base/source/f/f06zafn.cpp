@@ -1,5 +1,6 @@
 // Complex general matrix multiply (ZGEMM) and its single-precision twin (CGEMM).
 #include "f06_l3_gemm.hpp"
+#include "qorvex/f06_level3.h"
 
 using qv_cplx = std::complex<double>;
 using qv_cplxf = std::complex<float>;

@@ -1,7 +1,7 @@
 // The complex product with the workspace protocol, for the triangular-solve
 // levels and kernel: a query (LWORK = -1) is answered with one element; any
 // other call goes to the outside multiply.
-#include "qorvex.h"
+#include "qorvex/f06_level3.h"
 #include "qv/vendor.hpp"
 
 extern "C" void f06zazn_(const char* transa, const char* transb, const int* m, const int* n, const int* k,

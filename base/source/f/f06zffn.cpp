@@ -1,5 +1,6 @@
 // Complex triangular matrix multiply (ZTRMM).
 #include "f06_l3_trmm.hpp"
+#include "qorvex/f06_level3.h"
 
 using qv_cplx = std::complex<double>;
 

@@ -1,6 +1,7 @@
 // The unblocked complex triangular solve (no workspace) and its
 // single-precision twin.
 #include "f06_l3_trsm.hpp"
+#include "qorvex/f06_level3.h"
 
 using qv_cplx = std::complex<double>;
 using qv_cplxf = std::complex<float>;

@@ -1,5 +1,6 @@
 // The complex triangular solve's inner kernel: diagonal blocks of 32.
 #include "f06_l3_trsm.hpp"
+#include "qorvex/f06_level3.h"
 
 using qv_cplx = std::complex<double>;
 

@@ -1,5 +1,6 @@
 // Hermitian rank-k update (ZHERK) and its single-precision twin (CHERK).
 #include "f06_l3_syrk.hpp"
+#include "qorvex/f06_level3.h"
 
 using qv_cplx = std::complex<double>;
 using qv_cplxf = std::complex<float>;

@@ -1,5 +1,6 @@
 // Hermitian rank-2k update (ZHER2K): complex alpha, real beta.
 #include "f06_l3_syrk.hpp"
+#include "qorvex/f06_level3.h"
 
 using qv_cplx = std::complex<double>;
 

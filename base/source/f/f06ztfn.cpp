@@ -1,5 +1,6 @@
 // Complex symmetric matrix multiply (ZSYMM).
 #include "f06_l3_symm.hpp"
+#include "qorvex/f06_level3.h"
 
 using qv_cplx = std::complex<double>;
 

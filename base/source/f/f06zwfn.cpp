@@ -1,5 +1,6 @@
 // Complex symmetric rank-2k update (ZSYR2K).
 #include "f06_l3_syrk.hpp"
+#include "qorvex/f06_level3.h"
 
 using qv_cplx = std::complex<double>;
 

@@ -9,6 +9,8 @@
 #include <type_traits>
 
 #include "f/f06_l3_common.hpp"
+#include "qv/field.hpp"
+#include "qv/selector.hpp"
 #include "qorvex/f07_tri.h"
 #include "qv/vendor.hpp"
 #include "qv/vendor_level2.hpp"
@@ -17,14 +19,10 @@
 
 namespace qv::tri {
 
-using qv::l3::conj_of;
-using qv::l3::is_complex_v;
-using qv::l3::is_zero;
-using qv::l3::letter;
-
-template <class T> struct real_of { using type = T; };
-template <class R> struct real_of<std::complex<R>> { using type = R; };
-template <class T> using real_t = typename real_of<T>::type;
+using qv::sel::letter;
+using qv::sel::valid_diag;
+using qv::sel::valid_trans;
+using qv::sel::valid_uplo;
 
 using idx = std::ptrdiff_t;
 
@@ -33,11 +31,6 @@ template <class T> inline T times_real(const T& x, real_t<T> r) {
     if constexpr (is_complex_v<T>) return T(x.real() * r, x.imag() * r);
     else return x * r;
 }
-
-// Selectors, first character in either case.
-inline bool valid_uplo(char c) { return c == 'U' || c == 'L'; }
-inline bool valid_trans(char c) { return c == 'N' || c == 'T' || c == 'C'; }
-inline bool valid_diag(char c) { return c == 'N' || c == 'U'; }
 
 // Reports bad argument `pos` under a 13-character routine text.
 inline void report(const char* text, int pos) { f06aazn_(text, &pos, 13); }

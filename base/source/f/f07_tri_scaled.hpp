@@ -31,7 +31,7 @@ template <class T, class S> struct Params {
     static T divide(T x, T y) {
         if constexpr (!cplx) return x / y;
         else if constexpr (S::full) return Blas<T>::safe_div(x, y);
-        else return qv::l3::divide(x, y);
+        else return qv::divide(x, y);
     }
 };
 
@@ -61,7 +61,7 @@ void scaled_solve(const char* uplo, const char* trans, const char* diag, const c
     const bool conj = P::cplx && ct == 'C';
     const R smlnum = P::smlnum(), bignum = R(1) / smlnum, half = P::half;
     *scale = R(1);
-    auto a_elem = [&](const T& v) { return conj ? conj_of(v) : v; };
+    auto a_elem = [&](const T& v) { return conj ? qv::conj(v) : v; };
     auto size = [](const T& v) { return B::size1(&v); };
 
     if (cn == 'N')
@@ -226,10 +226,10 @@ void scaled_solve(const char* uplo, const char* trans, const char* diag, const c
 
                 const Column<T> c = st.off(upper, n, j);
                 T sumj = T(0);
-                if (qv::l3::is_one(uscal)) {
+                if (qv::is_one(uscal)) {
                     if (c.len > 0) sumj = B::dot(c.len, c.ptr, x + c.first, conj);
                 } else {
-                    for (int i = 0; i < c.len; ++i) sumj += qv::l3::mul(qv::l3::mul(a_elem(c.ptr[i]), uscal), x[c.first + i]);
+                    for (int i = 0; i < c.len; ++i) sumj += qv::mul(qv::mul(a_elem(c.ptr[i]), uscal), x[c.first + i]);
                 }
 
                 if (uscal == T(tscal)) {

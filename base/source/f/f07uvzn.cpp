@@ -6,7 +6,7 @@ extern "C" void f07uvzn_(const char* uplo, const char* trans, const char* diag, 
                          const qv_complex* b, const int* ldb, const qv_complex* x, const int* ldx, double* ferr, double* berr,
                          qv_complex* work, double* rwork, int* info, int, int, int) {
     const int lead = *n > 1 ? *n : 1;
-    qv::tri::error_bounds(uplo, trans, diag, *n, *nrhs, qv::tri::Packed<qv_complex>{ap, qv::l3::letter(uplo) == 'U', *n},
+    qv::tri::error_bounds(uplo, trans, diag, *n, *nrhs, qv::tri::Packed<qv_complex>{ap, qv::sel::letter(uplo) == 'U', *n},
                           *nrhs < 0 ? 5 : *ldb < lead ? 8 : *ldx < lead ? 10 : 0, b, *ldb, x, *ldx, ferr, berr, work, rwork, info,
                           "F07UVF/ZTPRFS", *n + 1);
 }

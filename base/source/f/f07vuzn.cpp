@@ -2,5 +2,5 @@
 #include "f/f07_tri_scaled.hpp"
 
 extern "C" void f07vuzn_(const char* uplo, const char* trans, const char* diag, const char* normin, const int* n, const int* kd, const qv_complex* ab, const int* ldab, qv_complex* x, double* scale, double* cnorm, int* info, int, int, int, int) {
-    qv::tri::scaled_solve(uplo, trans, diag, normin, *n, qv::tri::Band<qv_complex>{ab, *kd, *ldab, qv::l3::letter(uplo) == 'U'}, *kd < 0 ? 6 : (*ldab < *kd + 1 ? 8 : 0), x, scale, cnorm, info, "F07VUZ/ZLATBS");
+    qv::tri::scaled_solve(uplo, trans, diag, normin, *n, qv::tri::Band<qv_complex>{ab, *kd, *ldab, qv::sel::letter(uplo) == 'U'}, *kd < 0 ? 6 : (*ldab < *kd + 1 ? 8 : 0), x, scale, cnorm, info, "F07VUZ/ZLATBS");
 }

@@ -6,7 +6,7 @@ extern "C" void f07vvzn_(const char* uplo, const char* trans, const char* diag, 
                          const qv_complex* b, const int* ldb, const qv_complex* x, const int* ldx, double* ferr, double* berr,
                          qv_complex* work, double* rwork, int* info, int, int, int) {
     const int lead = *n > 1 ? *n : 1;
-    qv::tri::error_bounds(uplo, trans, diag, *n, *nrhs, qv::tri::Band<qv_complex>{ab, *kd, *ldab, qv::l3::letter(uplo) == 'U'},
+    qv::tri::error_bounds(uplo, trans, diag, *n, *nrhs, qv::tri::Band<qv_complex>{ab, *kd, *ldab, qv::sel::letter(uplo) == 'U'},
                           *kd < 0 ? 5 : *nrhs < 0 ? 6 : *ldab < *kd + 1 ? 8 : *ldb < lead ? 10 : *ldx < lead ? 12 : 0, b, *ldb, x, *ldx, ferr, berr, work, rwork, info,
                           "F07VVF/ZTBRFS", *kd + 2);
 }

@@ -3,7 +3,7 @@
 // (the Hessenberg QR parameters) computed from the active block's order.
 #include <cmath>
 
-#include "qorvex.h"
+#include "qorvex/f07_lu.h"
 
 namespace {
 

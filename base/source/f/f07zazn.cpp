@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "qorvex.h"
+#include "qorvex/f07_lu.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include <complex>
 #include <cstdint>
 
-#include "qorvex.h"
 #include "qorvex/f12.h"
 
 // DOT := sum over i of conj(x_i)·y_i, from i = 1 upward, each term the full

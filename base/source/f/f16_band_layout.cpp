@@ -3,7 +3,8 @@
 #include <cstring>
 #include <limits>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/services.h"
 #include "qv/f16_band.hpp"
 
 namespace qv::f16 {

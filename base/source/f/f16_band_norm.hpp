@@ -9,16 +9,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-#include "qv/f06_cplx.hpp"
 #include "f16_ext.hpp"
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f06_real.h"
+#include "qv/f06_cplx.hpp"
 
 namespace qv::f16 {
 
 enum : int { kOne = 171, kTwo = 173, kFrob = 174, kInf = 175, kMaxAbs = 177 };
 
 inline double band_abs(double v) { return std::fabs(v); }
-inline double band_abs(cplx v) { return qv::f06c::modulus(v); }
+inline double band_abs(cplx v) { return qv::modulus(v); }
 inline void band_ssq(int n, const double* x, double* s, double* q) {
     const int one = 1;
     f06fjfn_(&n, x, &one, s, q);

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include "qorvex/f06_complex.h"
 #include "qv/f06_cplx.hpp"
-#include "qorvex.h"
+#include "qv/field.hpp"
 
 namespace qv::f16 {
 
@@ -72,8 +73,6 @@ void measure_search(std::string_view name, int n, const T* x, int incx, int* k, 
     *k = static_cast<int>(best + 1);
     *r = static_cast<M>(v);
 }
-
-inline double cmeasure(cplx z) { return std::fabs(z.real()) + std::fabs(z.imag()); }
 
 // W := ALPHA·X + BETA·Y on three strided vectors.
 template <class T, class Mul, class Zero>

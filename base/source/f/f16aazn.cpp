@@ -7,7 +7,8 @@
 #include <string_view>
 #include <complex>
 
-#include "qorvex.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/frame.h"
 #include "qv/fmt.hpp"
 #include "qv/name.hpp"
 #include "qv/units.hpp"

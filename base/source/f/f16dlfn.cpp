@@ -1,6 +1,7 @@
 // Sum of the elements of an integer vector, in 32-bit two's-complement
 // arithmetic (it wraps on overflow).
 #include "f16_ext.hpp"
+#include "qorvex/f06_complex.h"
 
 extern "C" int f16dlfn_(const int* n, const int* x, const int* incx) {
     const int inc = *incx;

@@ -1,6 +1,7 @@
 // Element of smallest absolute value of an integer vector: position and |value|.
 #include "f16_ext.hpp"
 #include "f16_int_magnitude.hpp"
+#include "qorvex/f06_complex.h"
 
 extern "C" void f16drfn_(const int* n, const int* x, const int* incx, int* k, int* i) {
     std::int64_t m = 0;

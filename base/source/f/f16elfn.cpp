@@ -1,5 +1,6 @@
 // Sum of the elements of a real vector, strictly in position order.
 #include "f16_ext.hpp"
+#include "qorvex/f06_complex.h"
 
 extern "C" double f16elfn_(const int* n, const double* x, const int* incx) {
     const int inc = *incx;

@@ -1,6 +1,7 @@
 // Sum of the elements of a complex vector: real and imaginary parts in two
 // accumulators, strictly in position order.
 #include "f16_ext.hpp"
+#include "qorvex/f06_complex.h"
 
 extern "C" std::complex<double> f16glfn_(const int* n, const std::complex<double>* x, const int* incx) {
     const int inc = *incx;

@@ -1,6 +1,7 @@
 // Element of smallest |re| + |im| of a complex vector: position and measure.
 #include "f16_ext.hpp"
+#include "qorvex/f06_complex.h"
 
 extern "C" void f16jtfn_(const int* n, const std::complex<double>* x, const int* incx, int* k, double* r) {
-    qv::f16::measure_search<false>("F16JTF/BLAS_ZAMIN_VAL", *n, x, *incx, k, r, qv::f16::cmeasure);
+    qv::f16::measure_search<false>("F16JTF/BLAS_ZAMIN_VAL", *n, x, *incx, k, r, qv::abs1<qv::f16::cplx>);
 }

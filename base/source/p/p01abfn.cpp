@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/fmt.hpp"
 #include "qv/units.hpp"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 namespace {
 

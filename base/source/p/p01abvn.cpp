@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 extern "C" void p01abvn_(char* result, int result_len, const char* name, int name_len) {
     constexpr int kTok = 16;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/fmt.hpp"
 #include "qv/messages.hpp"
 #include "qv/routine.hpp"

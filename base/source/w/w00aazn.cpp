@@ -1,7 +1,7 @@
 // Sign transfer of the 1-norm estimators: +A for B >= 0 (both zeros), the
 // sign bit of A flipped otherwise, NaN included. Not a copysign: (-3, -1)
 // gives +3.
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 extern "C" {
 

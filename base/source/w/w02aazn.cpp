@@ -1,4 +1,4 @@
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 extern "C" {
 

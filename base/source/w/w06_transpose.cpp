@@ -3,7 +3,7 @@
 // smp/base/source/w/w06_transpose_parallel.cpp.
 #include "w06_transpose.hpp"
 
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 using qv::transpose::ld;
 using cplx = std::complex<double>;

@@ -10,7 +10,8 @@
 #include <complex>
 #include <cstddef>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
+#include "qorvex/services.h"
 #include "qv/vendor.hpp"
 
 namespace qv::transpose {

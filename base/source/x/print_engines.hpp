@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "print_layout.hpp"
+#include "qorvex/frame.h"
 
 namespace qv::print {
 

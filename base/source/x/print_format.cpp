@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/fmt.hpp"
 
 namespace qv::print {

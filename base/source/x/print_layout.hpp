@@ -13,7 +13,7 @@
 #include <type_traits>
 
 #include "print_format.hpp"
-#include "qorvex.h"
+#include "qorvex/types.h"
 #include "qv/fmt.hpp"
 #include "qv/fortran_io.hpp"
 #include "qv/record.hpp"

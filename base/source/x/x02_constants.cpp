@@ -2,7 +2,7 @@
 // as literals: nothing is measured or computed at run time.
 #include <cmath>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 
 extern "C" {
 

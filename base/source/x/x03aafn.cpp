@@ -1,5 +1,5 @@
 // C1 + sum A(i) B(i), plainly in double or in doubled precision.
-#include "qorvex.h"
+#include "qorvex/services.h"
 #include "qv/record.hpp"
 #include "x03_checks.hpp"
 

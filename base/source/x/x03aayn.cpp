@@ -2,7 +2,8 @@
 // guard of the real one.
 #include <complex>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
+#include "qorvex/services.h"
 #include "x03_doubled.hpp"
 
 using qv::doubled::add;

@@ -2,7 +2,7 @@
 // precision.
 #include <complex>
 
-#include "qorvex.h"
+#include "qorvex/services.h"
 #include "qv/record.hpp"
 #include "x03_checks.hpp"
 

@@ -1,6 +1,6 @@
 // Message units (x04aaf, x04abf), the record writer x04bafn with its hook, the
 // record-array writer x04bayn and the flushes x04aazn, x04aayn.
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/fortran_io.hpp"
 #include "qv/units.hpp"
 

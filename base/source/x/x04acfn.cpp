@@ -1,7 +1,7 @@
 // Files on units: connect a caller's unit to a named file for reading,
 // writing or appending, and disconnect it. The units are the Fortran run
 // time's, so a connection is seen by a Fortran caller's own statements.
-#include "qorvex.h"
+#include "qorvex/services.h"
 #include "qv/fortran_io.hpp"
 #include "qv/record.hpp"
 #include "x/x04_failures.hpp"

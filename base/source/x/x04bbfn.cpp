@@ -1,5 +1,5 @@
 // The record reader: one record of a unit into a character variable.
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/fortran_io.hpp"
 #include "qv/record.hpp"
 #include "x/x04_failures.hpp"

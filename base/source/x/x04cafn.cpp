@@ -1,6 +1,7 @@
 // Real general or trapezoidal matrix with the library's layout: data default
 // format, row and column numbers, 80 columns, no indentation.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04cafn_(qv_line_writer writer, qv_line_writer_hook hook, const char* matrix, const char* diag,
                          const int* m, const int* n, const double* a, const int* lda, const char* title,

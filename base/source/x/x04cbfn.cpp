@@ -1,5 +1,6 @@
 // Real general or trapezoidal matrix in full storage, every layout argument.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04cbfn_(qv_line_writer writer, qv_line_writer_hook hook, const char* matrix, const char* diag,
                          const int* m, const int* n, const double* a, const int* lda, const char* form,

@@ -1,5 +1,6 @@
 // Real packed triangular matrix with the library's layout.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04ccfn_(qv_line_writer writer, qv_line_writer_hook hook, const char* uplo, const char* diag,
                          const int* n, const double* a, const char* title, char* errbuf, int* ierr, int uplo_len,

@@ -1,5 +1,6 @@
 // Real triangular matrix in packed storage, every layout argument; on the advisory unit.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04cdfn_(qv_line_writer writer, qv_line_writer_hook hook, const char* uplo, const char* diag,
                          const int* n, const double* a, const char* form, const char* title, const char* labrow,

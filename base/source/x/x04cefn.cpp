@@ -1,5 +1,6 @@
 // Real band matrix with the library's layout.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04cefn_(qv_line_writer writer, qv_line_writer_hook hook, const int* m, const int* n, const int* kl,
                          const int* ku, const double* a, const int* lda, const char* title, char* errbuf, int* ierr,

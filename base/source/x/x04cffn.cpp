@@ -1,5 +1,6 @@
 // Real band matrix in band storage, every layout argument; on the advisory unit.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04cffn_(qv_line_writer writer, qv_line_writer_hook hook, const int* m, const int* n, const int* kl,
                          const int* ku, const double* a, const int* lda, const char* form, const char* title,

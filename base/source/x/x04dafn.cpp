@@ -2,6 +2,7 @@
 // above imaginary parts, data default format, row and column numbers, 80
 // columns, no indentation.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04dafn_(qv_line_writer writer, qv_line_writer_hook hook, const char* matrix, const char* diag,
                          const int* m, const int* n, const qv_complex* a, const int* lda, const char* title,

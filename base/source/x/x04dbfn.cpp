@@ -1,5 +1,6 @@
 // Complex general or trapezoidal matrix in full storage, every layout argument and element form.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04dbfn_(qv_line_writer writer, qv_line_writer_hook hook, const char* matrix, const char* diag,
                          const int* m, const int* n, const qv_complex* a, const int* lda, const char* usefrm,

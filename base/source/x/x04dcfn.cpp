@@ -1,6 +1,7 @@
 // Complex packed triangular matrix with the library's layout, real parts above
 // imaginary parts.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04dcfn_(qv_line_writer writer, qv_line_writer_hook hook, const char* uplo, const char* diag,
                          const int* n, const qv_complex* a, const char* title, char* errbuf, int* ierr,

@@ -1,5 +1,6 @@
 // Complex triangular matrix in packed storage, every layout argument and element form; on the advisory unit.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04ddfn_(qv_line_writer writer, qv_line_writer_hook hook, const char* uplo, const char* diag,
                          const int* n, const qv_complex* a, const char* usefrm, const char* form, const char* title,

@@ -1,6 +1,7 @@
 // Complex band matrix with the library's layout, real parts above imaginary
 // parts.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04defn_(qv_line_writer writer, qv_line_writer_hook hook, const int* m, const int* n, const int* kl,
                          const int* ku, const qv_complex* a, const int* lda, const char* title, char* errbuf,

@@ -1,5 +1,6 @@
 // Complex band matrix in band storage, every layout argument and element form; on the advisory unit.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04dffn_(qv_line_writer writer, qv_line_writer_hook hook, const int* m, const int* n, const int* kl,
                          const int* ku, const qv_complex* a, const int* lda, const char* usefrm, const char* form,

@@ -1,5 +1,6 @@
 // Integer general or trapezoidal matrix in full storage, every layout argument; on the advisory unit.
 #include "print_engines.hpp"
+#include "qorvex/print.h"
 
 extern "C" void x04ebfn_(qv_line_writer writer, qv_line_writer_hook hook, const char* matrix, const char* diag,
                          const int* m, const int* n, const int* a, const int* lda, const char* form,

@@ -1,5 +1,5 @@
 // The local wall-clock date and time, and the processor time used.
-#include "qorvex.h"
+#include "qorvex/services.h"
 #include "qv/fortran_io.hpp"
 
 extern "C" {

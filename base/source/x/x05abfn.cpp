@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "qorvex.h"
+#include "qorvex/services.h"
 #include "x05_calendar.hpp"
 
 extern "C" {

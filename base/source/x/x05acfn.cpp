@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 namespace {
 

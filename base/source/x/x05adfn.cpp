@@ -1,5 +1,5 @@
 // Days and seconds from one date-time vector to a later one.
-#include "qorvex.h"
+#include "qorvex/services.h"
 #include "qv/record.hpp"
 #include "x/x05_calendar.hpp"
 #include "x/x05_failures.hpp"

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "qorvex.h"
 #include "qv/fmt.hpp"
 #include "qv/trace.hpp"
 #include "qv/units.hpp"

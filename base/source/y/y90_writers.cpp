@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "qorvex.h"
+#include "qorvex/frame.h"
 #include "qv/fmt.hpp"
 #include "qv/trace.hpp"
 

@@ -3,7 +3,8 @@
 // sides (columns of B for side 'L', rows for side 'R') through the blocking
 // levels, with a private workspace; a thread whose workspace cannot be
 // allocated solves its share unblocked.
-#include "../../../../base/source/f/f06_l3_trsm_smp.hpp"
+#include "f/f06_l3_trsm_smp.hpp"
+#include "qorvex/f06_level3.h"
 
 extern "C" void f06yjvn_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                          const int* n, const double* alpha, const double* a, const int* lda, double* b,

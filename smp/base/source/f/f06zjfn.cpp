@@ -2,7 +2,8 @@
 // parallel region in which every thread solves its static share of the
 // right-hand sides through the blocking levels with a private workspace, or
 // unblocked when its workspace cannot be allocated.
-#include "../../../../base/source/f/f06_l3_trsm_smp.hpp"
+#include "f/f06_l3_trsm_smp.hpp"
+#include "qorvex/f06_level3.h"
 
 using qv_cplx = std::complex<double>;
 

@@ -3,7 +3,7 @@
 // itself (w01aatn is only there for callers).
 #include <omp.h>
 
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 extern "C" {
 

@@ -1,6 +1,6 @@
 // In-place transposition of a square matrix shared among the default team,
 // and the parallel out-of-place driver.
-#include "qorvex.h"
+#include "qorvex/services.h"
 
 namespace {
 

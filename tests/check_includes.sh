@@ -1,0 +1,16 @@
+#!/bin/sh
+# Library code names its prototypes by chapter header (qorvex/<chapter>.h),
+# never by the umbrella qorvex.h, which is for users: touching one chapter's
+# header then rebuilds only the code of that chapter. Shared templates are
+# named from an include directory, never by a relative "../" path.
+root="$1"
+cd "$root" || exit 1
+umbrella=$(grep -rln --include='*.cpp' --include='*.hpp' --include='*.h' '#include "qorvex.h"' base smp wrappers source tests bench 2>/dev/null | head -5)
+relative=$(grep -rn --include='*.cpp' --include='*.hpp' --include='*.h' '#include "\.\./' base smp wrappers source tests bench include 2>/dev/null | head -5)
+if [ -n "$umbrella$relative" ]; then
+  echo "FAILED:"
+  [ -n "$umbrella" ] && echo "umbrella header included by:" && echo "$umbrella"
+  [ -n "$relative" ] && echo "relative include paths:" && echo "$relative"
+  exit 1
+fi
+echo "chapter headers and include directories only"
