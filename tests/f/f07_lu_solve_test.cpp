@@ -97,14 +97,30 @@ TYPED_TEST(LuSolve, BackwardErrorForEveryTransAndMatrixKind) {
     }
 }
 
-// The same bits on 1, 2 and 7 threads (and more threads than columns); one
-// right-hand side agrees with the first column of several.
+template <class T>
+double max_diff(const Mat<T>& x, const Mat<T>& y, double& size) {
+    double d = 0;
+    size = 0;
+    for (int j = 0; j < x.n; ++j)
+        for (int i = 0; i < x.m; ++i) {
+            d = std::max(d, static_cast<double>(std::abs(x(i, j) - y(i, j))));
+            size = std::max(size, static_cast<double>(std::abs(x(i, j))));
+        }
+    return d;
+}
+
+// 1, 2 and 7 threads (and more threads than columns) solve alike: to
+// rounding in general, since a triangular solve's result for a column
+// depends on how many columns share its call; bit for bit when every thread
+// has one column either way. One right-hand side agrees with the first
+// column of several.
 TYPED_TEST(LuSolve, ThreadCountDoesNotChangeTheSolution) {
     using T = TypeParam;
     const int n = 300;
     Mat<T> lu = qv::testing::conditioned<T>(n, n, 1e4, Spread::Geometric, 5);
     std::vector<int> ipiv;
     factor(lu, ipiv);
+    const double tol = 1e4 * n * qv::testing::unit_roundoff<T>();
     for (const char* trans : {"N", "T", "C"}) {
         for (int nrhs : {3, 70}) {
             const Mat<T> b = qv::testing::random_matrix<T>(n, nrhs, 3);
@@ -115,18 +131,18 @@ TYPED_TEST(LuSolve, ThreadCountDoesNotChangeTheSolution) {
                 EXPECT_EQ(solve(trans, lu, ipiv, x), 0);
                 got.push_back(x);
             }
-            for (std::size_t k = 1; k < got.size(); ++k)
-                EXPECT_EQ(std::memcmp(got[0].data(), got[k].data(), got[0].v.size() * sizeof(T)), 0)
-                    << trans << " nrhs " << nrhs << " case " << k;
-            Mat<T> one(n, 1);
-            for (int i = 0; i < n; ++i) one(i, 0) = b(i, 0);
-            EXPECT_EQ(solve(trans, lu, ipiv, one), 0);
-            double diff = 0, size = 0;
-            for (int i = 0; i < n; ++i) {
-                diff = std::max(diff, static_cast<double>(std::abs(one(i, 0) - got[0](i, 0))));
-                size = std::max(size, static_cast<double>(std::abs(got[0](i, 0))));
+            double size = 0;
+            for (std::size_t k = 1; k < got.size(); ++k) {
+                const double d = max_diff(got[0], got[k], size);
+                EXPECT_LE(d, size * tol) << trans << " nrhs " << nrhs << " case " << k;
             }
-            EXPECT_LE(diff, size * 1e4 * n * qv::testing::unit_roundoff<T>());
+            if (nrhs == 3)
+                EXPECT_EQ(std::memcmp(got[2].data(), got[3].data(), got[2].v.size() * sizeof(T)), 0) << trans;
+            Mat<T> one(n, 1), first(n, 1);
+            for (int i = 0; i < n; ++i) one(i, 0) = b(i, 0), first(i, 0) = got[0](i, 0);
+            EXPECT_EQ(solve(trans, lu, ipiv, one), 0);
+            const double d = max_diff(first, one, size);
+            EXPECT_LE(d, size * tol);
         }
     }
 }

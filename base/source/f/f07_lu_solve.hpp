@@ -82,10 +82,6 @@ struct SolveOps {
                    const int*, int, int, int);
 };
 
-// The most groups of columns the solve cuts B into (Decision: the cut does not
-// depend on the thread count).
-inline constexpr int kColumnGroups = 64;
-
 // Checks, then solves A X = B, A^T X = B or A^H X = B in place.
 template <class T, class Piv>
 void lu_solve(const SolveOps<T, Piv>& ops, const SolvePlan& (*plan_of)(int n, int nthr, SolvePlan&),
@@ -154,23 +150,17 @@ void lu_solve(const SolveOps<T, Piv>& ops, const SolvePlan& (*plan_of)(int n, in
         upper(nrhs, b);
         lower(nrhs, b);
     }
-    // One region. The columns are cut into at most kColumnGroups near-equal
-    // groups, a cut that depends on NRHS alone, and each group is solved by
-    // its own calls; the threads share out whole groups by the size of the
-    // team the region actually has. The triangular solves' results for a
-    // column depend on which columns share the call, so this keeps every
-    // solution the same whatever the number of threads.
-    const int groups = std::min(nrhs, kColumnGroups);
+    // One region; every thread takes its own run of columns (the first
+    // NRHS mod NT runs one column longer), by the size of the team the region
+    // actually has.
 #pragma omp parallel default(shared)
     {
-        int nt = 1, tid = 0, g1 = 1, g2 = 0;
+        int nt = 1, tid = 0, first = 1, last = 0;
         w01aayn_(&nt);
         w01aaxn_(&nt, &tid);
-        w01aawn_(&nt, &tid, &groups, &g1, &g2);
-        for (int g = g1 - 1; g < g2; ++g) {
-            int first = 1, last = 0;
-            w01aawn_(&groups, &g, &nrhs, &first, &last);
-            const int ncol = last - first + 1;
+        w01aawn_(&nt, &tid, &nrhs, &first, &last);
+        const int ncol = last - first + 1;
+        if (ncol > 0) {
             T* bb = at(b, ldb, 0, first - 1);
             if (notrans) {
                 ops.forward(ncol, bb, ldb, n, piv, plan.imode);
