@@ -122,6 +122,27 @@ TEST(F07aegn, BackwardErrorOnGeneratedMatrices) {
     }
 }
 
+// A larger matrix, well or badly conditioned, over several panel widths on
+// three threads.
+TEST(F07aegn, LargeOnThreeThreads) {
+    Threads scope(3);
+    const int n = 900, nrhs = 4;
+    for (double cond : {10.0, 1e10}) {
+        const Mat<double> a = qv::testing::conditioned<double>(n, n, cond, Spread::Geometric, 12);
+        Mat<double> f = a;
+        std::vector<double> p;
+        ASSERT_EQ(crout(f, p), 0);
+        const Mat<double> b = qv::testing::random_matrix<double>(n, nrhs, 13);
+        for (const char* trans : {"N", "T"}) {
+            Mat<double> x = b;
+            int info = -1;
+            f07aegn_(trans, &n, &nrhs, f.data(), &f.ld, p.data(), x.data(), &x.ld, &info, 1);
+            EXPECT_EQ(info, 0);
+            EXPECT_LT(qv::testing::solve_ratio(trans[0], a, x, b), 30.0) << cond << trans;
+        }
+    }
+}
+
 TEST(F07aegn, SmallCases) {
     const int one = 1, two = 2;
     double a = 4, b = 8, p = 1.0;
