@@ -210,6 +210,23 @@ TEST(F07adgn, ZeroRowAndSingularColumn) {
     EXPECT_EQ(crout(z, p), 51);
 }
 
+// A column that fails in a later panel, on teams of several threads, many
+// times over: every thread must see the failure at the same step boundary
+// (thread 0 may already be factorising the next panel while others are
+// still reading the previous step's status), or the region would hang.
+TEST(F07adgn, FailureInALaterPanelOnManyThreads) {
+    Mat<double> a0 = qv::testing::random_matrix<double>(400, 400, 8);
+    qv::testing::zero_columns(a0, {150, 151});
+    for (int threads : {2, 7}) {
+        Threads scope(threads);
+        for (int rep = 0; rep < 20; ++rep) {
+            Mat<double> a = a0;
+            std::vector<double> p;
+            ASSERT_EQ(crout(a, p), 151) << threads << " rep " << rep;
+        }
+    }
+}
+
 TEST(F07adgn, ArgumentsAndEmptyShapes) {
     qv::testing::reporter_silent();
     struct Bad {
