@@ -68,8 +68,10 @@ void blocked_solve(const char* uplo, const char* trans, const char* diag, int n,
     }
 }
 
-// The solve engine's shape. Pivots: f = forward interchanges, g = backward;
-// the lower factor's diagonal is unit unless `crout` (then U's is).
+// What distinguishes the solve engines: the reporter's routine name, where
+// the unit diagonal is (on L, or on U for the Crout factors), the forward and
+// backward interchanges over rows 1 to N, and the blocked kernel of the
+// element type.
 template <class T, class Piv>
 struct SolveOps {
     const char* name;  // the parameter-error reporter's routine name
