@@ -7,6 +7,7 @@
 #include <complex>
 #include <cstddef>
 
+#include "f/f06_l3_common.hpp"
 #include "qorvex.h"
 #include "qv/vendor.hpp"
 #include "qv/vendor_lu.hpp"
@@ -108,10 +109,10 @@ inline int iamax(int n, const cplxf* x) {
     return vd::icamax(&n, x, &one);
 }
 
-// Column-major element (i, j), counted from 0, in 64-bit index arithmetic.
+// Address of the column-major element (i, j), counted from 0.
 template <class T>
 inline T* at(T* a, int lda, std::ptrdiff_t i, std::ptrdiff_t j) {
-    return a + i + j * static_cast<std::ptrdiff_t>(lda);
+    return &qv::l3::at(a, lda, i, j);
 }
 
 template <class T> inline T one() { return T(1); }

@@ -12,8 +12,6 @@
 
 namespace qv::lu {
 
-inline char upper_letter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // How an engine divides its work: the interchange method, the variant for
 // 'N' and for 'T'/'C', and the blocked kernel's block sizes and update orders
 // for an upper factor not transposed, upper transposed, lower not transposed
@@ -28,8 +26,8 @@ struct SolvePlan {
 template <class T>
 void blocked_solve(const char* uplo, const char* trans, const char* diag, int n, int nrhs, const T* a, int lda, T* b,
                    int ldb, const int nbs[4], const int rls[4]) {
-    const bool upper = upper_letter(uplo[0]) == 'U';
-    const bool notrans = upper_letter(trans[0]) == 'N';
+    const bool upper = qv::l3::letter(uplo) == 'U';
+    const bool notrans = qv::l3::letter(trans) == 'N';
     // Forward when op(T) is lower triangular.
     const bool forward = upper != notrans;
     const int c = upper ? (notrans ? 0 : 1) : (notrans ? 2 : 3);
@@ -89,7 +87,7 @@ template <class T, class Piv>
 void lu_solve(const SolveOps<T, Piv>& ops, const SolvePlan& (*plan_of)(int n, int nthr, SolvePlan&),
               const char* trans, int n, int nrhs, const T* a, int lda, const Piv* piv, T* b, int ldb, int* info) {
     *info = 0;
-    const char t = upper_letter(trans[0]);
+    const char t = qv::l3::letter(trans);
     int bad = 0;
     if (t != 'N' && t != 'T' && t != 'C') bad = 1;
     else if (n < 0) bad = 2;
