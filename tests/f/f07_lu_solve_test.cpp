@@ -116,8 +116,9 @@ double max_diff(const Mat<T>& x, const Mat<T>& y, double& size) {
 // column of several.
 TYPED_TEST(LuSolve, ThreadCountDoesNotChangeTheSolution) {
     using T = TypeParam;
-    const int n = 300;
-    Mat<T> lu = qv::testing::conditioned<T>(n, n, 1e4, Spread::Geometric, 5);
+    const int n = 420;  // beyond one 384-row block of the complex kernel
+    const Mat<T> a = qv::testing::conditioned<T>(n, n, 1e4, Spread::Geometric, 5);
+    Mat<T> lu = a;
     std::vector<int> ipiv;
     factor(lu, ipiv);
     const double tol = 1e4 * n * qv::testing::unit_roundoff<T>();
@@ -131,6 +132,8 @@ TYPED_TEST(LuSolve, ThreadCountDoesNotChangeTheSolution) {
                 EXPECT_EQ(solve(trans, lu, ipiv, x), 0);
                 got.push_back(x);
             }
+            const char op = qv::testing::is_complex<T> ? trans[0] : (trans[0] == 'N' ? 'N' : 'T');
+            EXPECT_LT(qv::testing::solve_ratio(op, a, got[0], b), 30.0) << trans;
             double size = 0;
             for (std::size_t k = 1; k < got.size(); ++k) {
                 const double d = max_diff(got[0], got[k], size);
