@@ -5,7 +5,7 @@
 # named from an include directory, never by a relative "../" path.
 root="$1"
 cd "$root" || exit 1
-umbrella=$(grep -rln --include='*.cpp' --include='*.hpp' --include='*.h' '#include "qorvex.h"' base smp wrappers source tests bench 2>/dev/null | head -5)
+umbrella=$(grep -rln --include='*.cpp' --include='*.hpp' --include='*.h' '#include "qorvex.h"' base smp wrappers source tests bench include/qorvex 2>/dev/null | head -5)
 relative=$(grep -rn --include='*.cpp' --include='*.hpp' --include='*.h' '#include "\.\./' base smp wrappers source tests bench include 2>/dev/null | head -5)
 if [ -n "$umbrella$relative" ]; then
   echo "FAILED:"

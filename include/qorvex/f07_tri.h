@@ -9,7 +9,7 @@
 #ifndef QORVEX_F07_TRI_H
 #define QORVEX_F07_TRI_H
 
-#include "qorvex.h"
+#include "qorvex/types.h"
 
 #ifdef __cplusplus
 extern "C" {

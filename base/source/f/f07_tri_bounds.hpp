@@ -7,6 +7,7 @@
 #pragma once
 #include "f/f07_tri_common.hpp"
 #include "qorvex/f06_matrix.h"
+#include "qorvex/frame.h"
 
 namespace qv::tri {
 

@@ -12,6 +12,8 @@
 #include "qv/field.hpp"
 #include "qv/selector.hpp"
 #include "qorvex/f07_tri.h"
+#include "qorvex/f06_complex.h"
+#include "qorvex/frame.h"
 #include "qv/vendor.hpp"
 #include "qv/vendor_level2.hpp"
 #include "qv/vendor_matrix.hpp"

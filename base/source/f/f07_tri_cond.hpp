@@ -9,6 +9,7 @@
 #include "qorvex/f06_complex.h"
 #include "qorvex/f06_matrix.h"
 #include "qorvex/f06_real.h"
+#include "qorvex/frame.h"
 
 namespace qv::tri {
 

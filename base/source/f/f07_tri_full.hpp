@@ -8,6 +8,7 @@
 #include "f/f07_tri_common.hpp"
 #include "qorvex/f06_level3.h"
 #include "qorvex/f07_lu.h"
+#include "qorvex/f07_tri.h"
 #include "qv/vendor_level3.hpp"
 
 namespace qv::tri {

@@ -12,6 +12,7 @@
 // a unit vector and gives s = 0: x then solves op(A)·x = 0.
 #pragma once
 #include "f/f07_tri_common.hpp"
+#include "qorvex/frame.h"
 
 namespace qv::tri {
 

@@ -1,6 +1,7 @@
 // Real triangular error bounds, full storage: the library's own
 // computation beside the vendor engine; exported, called by no routine.
 #include "f/f07_tri_bounds.hpp"
+#include "qorvex/f07_tri.h"
 
 extern "C" void f07thzn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const double* a, const int* lda, 
                          const double* b, const int* ldb, const double* x, const int* ldx, double* ferr, double* berr,

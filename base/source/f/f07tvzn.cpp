@@ -1,6 +1,7 @@
 // Complex triangular error bounds, full storage: the library's own
 // computation beside the vendor engine; exported, called by no routine.
 #include "f/f07_tri_bounds.hpp"
+#include "qorvex/f07_tri.h"
 
 extern "C" void f07tvzn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const qv_complex* a, const int* lda, 
                          const qv_complex* b, const int* ldb, const qv_complex* x, const int* ldx, double* ferr, double* berr,

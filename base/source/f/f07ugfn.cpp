@@ -1,5 +1,7 @@
 // Real triangular condition estimate, packed storage.
 #include "f/f07_tri_cond.hpp"
+#include "qorvex/f06_matrix.h"
+#include "qorvex/f07_tri.h"
 
 extern "C" void f07ugfn_(const char* norm, const char* uplo, const char* diag, const int* n, const double* ap, double* rcond,
                          double* work, int* iwork, int* info, int, int, int) {

@@ -1,6 +1,7 @@
 // Real triangular error bounds, packed storage: the library's own
 // computation beside the vendor engine; exported, called by no routine.
 #include "f/f07_tri_bounds.hpp"
+#include "qorvex/f07_tri.h"
 
 extern "C" void f07uhzn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const double* ap, 
                          const double* b, const int* ldb, const double* x, const int* ldx, double* ferr, double* berr,

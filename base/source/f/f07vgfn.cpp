@@ -1,5 +1,7 @@
 // Real triangular condition estimate, band storage.
 #include "f/f07_tri_cond.hpp"
+#include "qorvex/f06_matrix.h"
+#include "qorvex/f07_tri.h"
 
 extern "C" void f07vgfn_(const char* norm, const char* uplo, const char* diag, const int* n, const int* kd, const double* ab, const int* ldab, double* rcond,
                          double* work, int* iwork, int* info, int, int, int) {

@@ -1,6 +1,7 @@
 // Real triangular error bounds, band storage: the library's own
 // computation beside the vendor engine; exported, called by no routine.
 #include "f/f07_tri_bounds.hpp"
+#include "qorvex/f07_tri.h"
 
 extern "C" void f07vhzn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* kd, const int* nrhs, const double* ab, const int* ldab, 
                          const double* b, const int* ldb, const double* x, const int* ldx, double* ferr, double* berr,

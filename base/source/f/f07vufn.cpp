@@ -1,5 +1,7 @@
 // Complex triangular condition estimate, band storage.
 #include "f/f07_tri_cond.hpp"
+#include "qorvex/f06_matrix.h"
+#include "qorvex/f07_tri.h"
 
 extern "C" void f07vufn_(const char* norm, const char* uplo, const char* diag, const int* n, const int* kd, const qv_complex* ab, const int* ldab, double* rcond,
                          qv_complex* work, double* rwork, int* info, int, int, int) {

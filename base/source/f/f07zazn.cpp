@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "qorvex/f07_lu.h"
+#include "qorvex/frame.h"
 
 namespace {
 
