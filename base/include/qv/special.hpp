@@ -1,0 +1,90 @@
+// The special functions' share of the call protocol.
+//
+// Entries, trace layers and engines of the special functions are made like any
+// routine's (qv::entry, qv::trace, qv::Record); this header adds what they
+// have in common beyond that:
+//
+//   - the entry of a routine that cannot fail: its trace layer and engine take
+//     the function's arguments only, and the entry still sets IFAIL (to 0,
+//     through the error exit, whatever the caller passed):
+//
+//       extern "C" double s15adf_(const double* x, int* ifail) {
+//           return qv::special::entry_cannot_fail<kS15adf>(s15adft_, ifail, x);
+//       }
+//
+//   - the record forms of their values: most records carry reals in 1PE13.5
+//     (six significant digits) or 1PE12.4 (five), which is what a message can
+//     show after the record has been parsed back. Declare such a value as
+//     qv::Num and pass `e13(x)` or `e12(x)`:
+//
+//       inline constexpr qv::Failure<qv::Num> kBad{1, 99999, "** On entry, X = {E13.5}."};
+//       return rec.fail<kBad>(qv::special::e13(x)), 0.0;
+//
+//   - the digit-count switch: an engine picks its expansion by the number of
+//     decimal digits of the arithmetic (x02bezn). Each range of the switch
+//     names the set it runs; this library carries the set for its own digit
+//     count only, and every range runs that set.
+//
+//   - Horner's rule over a coefficient table, from the highest coefficient
+//     down (tables are stored highest first, as they are evaluated).
+#pragma once
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "qorvex.h"
+#include "qv/record.hpp"
+#include "qv/routine.hpp"
+
+namespace qv::special {
+
+// The entry of a routine that cannot fail: the trace layer, then the error
+// exit with error number 0 (which returns 0 at once and writes nothing).
+template <const auto& R, class Trace, class... A>
+decltype(auto) entry_cannot_fail(Trace trace, int* ifail, A... a) {
+    static_assert(detail::count_role<R>(Role::Errbuf) == 0 && detail::count_role<R>(Role::Ifail) == 0,
+                  "a routine that cannot fail has no ERRBUF and no error number below its entry");
+    auto value = trace(a...);
+    const int zero = 0;
+    *ifail = p01abfn_(ifail, &zero, R.name, &zero, "", static_cast<int>(std::char_traits<char>::length(R.name)), 80);
+    return value;
+}
+
+// Record values in the scaled exponent forms (1PE13.5 and 1PE12.4).
+inline RecValue e13(double v) { return RecValue::scaled(v, 13, 5); }
+inline RecValue e12(double v) { return RecValue::scaled(v, 12, 4); }
+
+// The number of decimal digits the engines choose their expansions by.
+inline int digits() { return x02bezn_(); }
+
+// A digit-count switch over K ranges: `last[i]` is the largest digit count of
+// range i (the last range is open above), `sets[i]` the set range i runs.
+template <class Set, std::size_t K>
+struct DigitSwitch {
+    std::array<int, K - 1> last;
+    std::array<const Set*, K> sets;
+
+    constexpr const Set& operator()(int d) const {
+        std::size_t i = 0;
+        while (i < K - 1 && d > last[i]) ++i;
+        return *sets[i];
+    }
+};
+
+// Every range runs `own`, the set given for this library's digit count.
+template <std::size_t K, class Set>
+constexpr DigitSwitch<Set, K> digit_switch(const std::array<int, K - 1>& last, const Set& own) {
+    DigitSwitch<Set, K> s{last, {}};
+    for (auto& p : s.sets) p = &own;
+    return s;
+}
+
+// P(t) by Horner's rule, c[0] the highest coefficient.
+template <std::size_t N>
+inline double horner(const std::array<double, N>& c, double t) {
+    double p = c[0];
+    for (std::size_t k = 1; k < N; ++k) p = p * t + c[k];
+    return p;
+}
+
+}  // namespace qv::special
