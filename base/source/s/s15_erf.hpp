@@ -88,8 +88,52 @@ inline double erf(double x) {
     return x < 0.0 ? -r : r;
 }
 
-// The normal tails through erfc of x/sqrt(2).
-inline double normal_lower(double x) { return 0.5 * erfc(-(x / kSqrt2)); }
-inline double normal_upper(double x) { return 0.5 * erfc(x / kSqrt2); }
+// erfc(v + dv) for a small dv, to first order: erfc(v) - (2/sqrt pi)
+// exp(-v*v) dv, the correction formed with the exponential erfc(v) already
+// needs. Region A takes erfc(v) alone (there dv moves the value by less
+// than an ulp).
+inline double erfc_shifted(double v, double dv) {
+    const double y = std::fabs(v);
+    if (y <= kRegionA) return 1.0 - v * ratio_a(v * v);
+    if (y > kRegionB) {
+        if (v >= 26.6) return 0.0;
+        if (v <= -6.5) return 2.0;
+    }
+    const double g = exp_minus_square(y);
+    const double e = g * (y <= kRegionB ? ratio_b(y) : ratio_c(y));
+    const double corr = 2.0 * kRecipSqrtPi * g * dv;
+    return (v < 0.0 ? 2.0 - e : e) - corr;
+}
+
+// x/sqrt(2) as the quotient by the stored sqrt(2), u, and what it misses,
+// du = x/sqrt(2) - u to working precision: x (H + L) - u with 1/sqrt(2) =
+// H + L, the product x H formed exactly (Dekker). erfc(u) alone would carry
+// the relative error of u, about 2u^2 times larger in erfc's tail: a
+// thousand ulps of P(-37).
+struct Scaled {
+    double u, du;
+};
+inline Scaled over_sqrt2(double x) {
+    constexpr double kH = 0x1.6a09e667f3bcdp-1;      // 1/sqrt(2), leading part
+    constexpr double kL = -0x1.bdd3413b26456p-55;    // and the rest
+    const double u = x / kSqrt2;
+    const double c = 134217729.0 * x;
+    const double xh = c - (c - x), xl = x - xh;
+    const double c2 = 134217729.0 * kH;
+    const double hh = c2 - (c2 - kH), hl = kH - hh;
+    const double p = x * kH;
+    const double e = ((xh * hh - p) + xh * hl + xl * hh) + xl * hl;
+    return {u, ((p - u) + e) + x * kL};
+}
+
+// The normal tails: P(x) = erfc(-x/sqrt 2)/2 and Q(x) = erfc(x/sqrt 2)/2.
+inline double normal_lower(double x) {
+    const Scaled s = over_sqrt2(x);
+    return 0.5 * erfc_shifted(-s.u, -s.du);
+}
+inline double normal_upper(double x) {
+    const Scaled s = over_sqrt2(x);
+    return 0.5 * erfc_shifted(s.u, s.du);
+}
 
 }  // namespace qv::s15
