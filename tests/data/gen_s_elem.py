@@ -5,6 +5,7 @@ digits with mpmath, then rounded to the nearest double) for tests/s.
 Writes tests/data/s_elem.inc: one table per function of {argument(s), value},
 arguments as hexadecimal doubles (exact), values rounded to nearest.
 Run: python3 tests/data/gen_s_elem.py  (deterministic: fixed seed)."""
+import math
 import os
 import random
 
@@ -100,7 +101,9 @@ tables.append("inline constexpr Ref2 kSignedLogGamma[] = {\n%s\n};\n" % "\n".joi
 
 # Error functions and normal tails over all regions.
 erf_x = (uniform(-0.46875, 0.46875, 60) + uniform(-4, 4, 80) + uniform(-10, 10, 60) + uniform(4, 26.5, 40)
-         + logspace(-300, -1, 20) + [0.46875, -0.46875, 4.0, -4.0, 10.0, -10.0, 26.5, 1e-5])
+         + logspace(-300, -1, 20) + [0.46875, -0.46875, 4.0, -4.0, 10.0, -10.0, 26.5, 1e-5]
+         + [math.nextafter(b, b * 2) for b in (0.46875, -0.46875, 4.0, -4.0)]
+         + [math.nextafter(b, 0) for b in (0.46875, -0.46875, 4.0, -4.0)])
 table("kErf", erf_x, lambda x: mp.erf(x))
 erfc_x = [x for x in erf_x if x > -6.5] + uniform(-6.4, 0, 20)
 table("kErfc", erfc_x, lambda x: mp.erfc(x))

@@ -62,7 +62,7 @@ extern "C" double s07aafn_(const double* px, char* errbuf, int* ierr, int errbuf
     }
     const double n = std::trunc(x * kTwoOverPi + (x < 0.0 ? -0.5 : 0.5));
     const bool odd = std::fmod(std::fabs(n), 2.0) == 1.0;   // n is integral
-    double r = reduce(x, n);
+    double r = n == 0.0 ? x : reduce(x, n);
     if (odd && std::fabs(x) * 1e-14 > std::fabs(r)) {
         rec.fail(kTanNearPole.ierr, kTanNearPole.code, {qv::special::e12(x)});
         if (r == 0.0) r = -1.0;
