@@ -31,6 +31,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "qorvex.h"
 #include "qv/record.hpp"
@@ -79,12 +80,28 @@ constexpr DigitSwitch<Set, K> digit_switch(const std::array<int, K - 1>& last, c
     return s;
 }
 
-// P(t) by Horner's rule, c[0] the highest coefficient.
+// P(t) by Horner's rule, c[0] the highest coefficient; written out in full
+// (the step count is known), which the compiler would not do for a loop.
 template <std::size_t N>
 inline double horner(const std::array<double, N>& c, double t) {
     double p = c[0];
-    for (std::size_t k = 1; k < N; ++k) p = p * t + c[k];
+    [&]<std::size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
+        ((p = p * t + c[K + 1]), ...);
+    }(std::make_index_sequence<N - 1>{});
     return p;
+}
+
+// N(t)/D(t) for a numerator of degree K (num[0] highest) and a monic
+// denominator of degree K (its leading 1 implied, den[0] the next): both
+// by Horner's rule, step for step together, so that their two chains of
+// operations overlap. Each polynomial gets the operations it would get alone.
+template <std::size_t K>
+inline double rational_monic(const std::array<double, K + 1>& num, const std::array<double, K>& den, double t) {
+    double p = num[0], q = 1.0;
+    [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+        ((p = p * t + num[I + 1], q = q * t + den[I]), ...);
+    }(std::make_index_sequence<K>{});
+    return p / q;
 }
 
 }  // namespace qv::special

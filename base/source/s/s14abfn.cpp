@@ -1,6 +1,7 @@
 // ln Gamma(x) for x > 0: Cody's rational forms about 1, about 2 and on
 // [4, 12], Stirling's series beyond.
 #include <cmath>
+#include <utility>
 
 #include "qorvex/s.h"
 #include "qv/record.hpp"
@@ -19,12 +20,12 @@ constexpr double kD4 = 1.791759469228055;         // ln 6
 constexpr double kHalfLn2Pi = 0.9189385332046728;
 
 // N(u)/D(u): N = p1 u^7 + ... + p8, D = lead u^8 + q1 u^7 + ... + q8.
+// Both chains written out and interleaved; num starts at p1 (0 * u + p1).
 double rational(const std::array<double, 8>& p, const std::array<double, 8>& q, double lead, double u) {
-    double num = 0.0, den = lead;
-    for (int i = 0; i < 8; ++i) {
-        num = num * u + p[i];
-        den = den * u + q[i];
-    }
+    double num = p[0], den = lead * u + q[0];
+    [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+        ((num = num * u + p[I + 1], den = den * u + q[I + 1]), ...);
+    }(std::make_index_sequence<7>{});
     return num / den;
 }
 

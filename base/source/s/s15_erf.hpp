@@ -32,37 +32,45 @@ inline constexpr std::array<double, 6> kNC{0.016315387137302097, 0.3053266349612
 inline constexpr std::array<double, 5> kDC{2.568520192289822, 1.8729528499234604, 0.5279051029514285,
                                            0.06051834131244132, 0.0023352049762686918};
 
-// A monic polynomial by Horner's rule, its leading 1 implied.
-template <std::size_t N>
-inline double monic(const std::array<double, N>& c, double t) {
-    double p = 1.0;
-    for (double ck : c) p = p * t + ck;
-    return p;
-}
-
 // NA(t)/DA(t), t = x*x: erf(x) = x * this in region A.
-inline double ratio_a(double t) { return special::horner(kNA, t) / monic(kDA, t); }
+inline double ratio_a(double t) { return special::rational_monic(kNA, kDA, t); }
 // RB(y): erfc(y) = exp(-y*y) * RB(y) in region B.
-inline double ratio_b(double y) { return special::horner(kNB, y) / monic(kDB, y); }
-// RC(y): erfc(y) = exp(-y*y) * RC(y) in region C.
+inline double ratio_b(double y) { return special::rational_monic(kNB, kDB, y); }
+// RC(y): erfc(y) = exp(-y*y) * RC(y) in region C; z NC(z)/DC(z) is formed
+// as (z NC(z))/DC(z).
 inline double ratio_c(double y) {
     const double z = 1.0 / (y * y);
-    const double r = z * special::horner(kNC, z) / monic(kDC, z);
+    double p = kNC[0], q = 1.0;
+    for (std::size_t k = 0; k < kDC.size(); ++k) {
+        p = p * z + kNC[k + 1];
+        q = q * z + kDC[k];
+    }
+    const double r = z * p / q;
     return (kRecipSqrtPi - r) / y;
 }
+
+// exp(-s*s) and exp(s*s) for s = k/16, k = 0 ... kSquareTable - 1: the
+// library exponential's own values, taken once at load (s15_erf_tables.cpp),
+// so that a call needs one exponential instead of two.
+inline constexpr int kSquareTable = 426;          // s up to 26.5625
+extern const std::array<double, kSquareTable> kExpMinusSquare;
+extern const std::array<double, kSquareTable> kExpPlusSquare;
 
 // exp(-v*v) as exp(-s*s) * exp(-d), s = v cut to a multiple of 1/16 (s*s is
 // exact) and d = (v - s)(v + s).
 inline double exp_minus_square(double v) {
-    const double s = std::trunc(v * 16.0) / 16.0;
+    const double k = std::trunc(v * 16.0), s = k / 16.0;
     const double d = (v - s) * (v + s);
-    return std::exp(-s * s) * std::exp(-d);
+    const double head = k >= 0.0 && k < kSquareTable ? kExpMinusSquare[static_cast<int>(k)] : std::exp(-s * s);
+    return head * std::exp(-d);
 }
 // exp(v*v) the same way.
 inline double exp_square(double v) {
-    const double s = std::trunc(v * 16.0) / 16.0;
+    const double k = std::trunc(v * 16.0), s = k / 16.0;
     const double d = (v - s) * (v + s);
-    return std::exp(s * s) * std::exp(d);
+    const double ak = std::fabs(k);
+    const double head = ak < kSquareTable ? kExpPlusSquare[static_cast<int>(ak)] : std::exp(s * s);
+    return head * std::exp(d);
 }
 
 inline double erfc(double x) {
@@ -83,7 +91,9 @@ inline double erf(double x) {
     const double y = std::fabs(x);
     if (y <= kRegionA) return x * ratio_a(x * x);
     if (y > 10.0) return x < 0.0 ? -1.0 : 1.0;
-    const double e = exp_minus_square(y) * (y <= kRegionB ? ratio_b(y) : ratio_c(y));
+    double e;
+    if (y <= kRegionB) e = exp_minus_square(y) * ratio_b(y);
+    else e = exp_minus_square(y) * ratio_c(y);
     const double r = (0.5 - e) + 0.5;
     return x < 0.0 ? -r : r;
 }
@@ -100,7 +110,9 @@ inline double erfc_shifted(double v, double dv) {
         if (v <= -6.5) return 2.0;
     }
     const double g = exp_minus_square(y);
-    const double e = g * (y <= kRegionB ? ratio_b(y) : ratio_c(y));
+    double e;
+    if (y <= kRegionB) e = g * ratio_b(y);
+    else e = g * ratio_c(y);
     const double corr = 2.0 * kRecipSqrtPi * g * dv;
     return (v < 0.0 ? 2.0 - e : e) - corr;
 }
