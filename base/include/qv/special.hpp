@@ -91,17 +91,26 @@ inline double horner(const std::array<double, N>& c, double t) {
     return p;
 }
 
-// N(t)/D(t) for a numerator of degree K (num[0] highest) and a monic
+// N(t) and D(t) for a numerator of degree K (num[0] highest) and a monic
 // denominator of degree K (its leading 1 implied, den[0] the next): both
 // by Horner's rule, step for step together, so that their two chains of
 // operations overlap. Each polynomial gets the operations it would get alone.
+struct NumDen {
+    double num, den;
+};
 template <std::size_t K>
-inline double rational_monic(const std::array<double, K + 1>& num, const std::array<double, K>& den, double t) {
+inline NumDen horner_monic_pair(const std::array<double, K + 1>& num, const std::array<double, K>& den, double t) {
     double p = num[0], q = 1.0;
     [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
         ((p = p * t + num[I + 1], q = q * t + den[I]), ...);
     }(std::make_index_sequence<K>{});
-    return p / q;
+    return {p, q};
+}
+// N(t)/D(t) of the same.
+template <std::size_t K>
+inline double rational_monic(const std::array<double, K + 1>& num, const std::array<double, K>& den, double t) {
+    const NumDen r = horner_monic_pair(num, den, t);
+    return r.num / r.den;
 }
 
 }  // namespace qv::special

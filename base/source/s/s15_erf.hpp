@@ -40,12 +40,8 @@ inline double ratio_b(double y) { return special::rational_monic(kNB, kDB, y); }
 // as (z NC(z))/DC(z).
 inline double ratio_c(double y) {
     const double z = 1.0 / (y * y);
-    double p = kNC[0], q = 1.0;
-    for (std::size_t k = 0; k < kDC.size(); ++k) {
-        p = p * z + kNC[k + 1];
-        q = q * z + kDC[k];
-    }
-    const double r = z * p / q;
+    const special::NumDen nd = special::horner_monic_pair(kNC, kDC, z);
+    const double r = z * nd.num / nd.den;
     return (kRecipSqrtPi - r) / y;
 }
 
