@@ -2,14 +2,19 @@
 // included), against the C library (erfc, erf, tgamma, lgamma, log1p) and
 // Boost.Math's incomplete gamma ratios, over arrays of arguments spread
 // across each function's ranges; the engines alone show the entries' share.
+// Boost is a benchmark peer only: without its headers those cases drop out.
 #include <benchmark/benchmark.h>
 
-#include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "qorvex.h"
+
+#if __has_include(<boost/math/special_functions/gamma.hpp>)
+#include <boost/math/special_functions/gamma.hpp>
+#define QV_BENCH_BOOST 1
+#endif
 
 namespace {
 
@@ -90,6 +95,7 @@ void BM_s14baf(benchmark::State& st) {
     }
     st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * kN);
 }
+#ifdef QV_BENCH_BOOST
 void BM_boost_gamma_p(benchmark::State& st) {
     for (auto _ : st) {
         double s = 0;
@@ -106,6 +112,9 @@ void BM_boost_gamma_p_and_q(benchmark::State& st) {
     }
     st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * kN);
 }
+BENCHMARK(BM_boost_gamma_p);
+BENCHMARK(BM_boost_gamma_p_and_q);
+#endif
 
 }  // namespace
 
@@ -122,5 +131,3 @@ BENCHMARK(BM_libm_lgamma);
 BENCHMARK(BM_s01baf);
 BENCHMARK(BM_libm_log1p);
 BENCHMARK(BM_s14baf);
-BENCHMARK(BM_boost_gamma_p);
-BENCHMARK(BM_boost_gamma_p_and_q);

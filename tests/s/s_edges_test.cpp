@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/qv_test.hpp"
 #include "qorvex.h"
@@ -232,4 +233,24 @@ TEST(SpecialEdges, IncompleteGammaPaths) {
     // Shapes beyond the log-gamma limit: no error, the step function.
     EXPECT_EQ(pq(3e305, 1.0), (std::pair{0.0, 1.0}));
     EXPECT_EQ(pq(3e305, 1e306), (std::pair{1.0, 0.0}));
+}
+
+// No state: calls from many threads at once give the values of serial calls.
+TEST(SpecialEdges, ConcurrentCallsAgreeWithSerialOnes) {
+    constexpr int n = 4000;
+    std::vector<double> xs(n), serial(3 * n), parallel(3 * n);
+    for (int i = 0; i < n; ++i) xs[i] = -8.0 + 16.0 * i / n + 1e-3;
+    auto eval = [&](int i, double* out) {
+        int ifail = 1;
+        const double x = xs[i], a = std::fabs(x) + 0.5, t = 0;
+        double p, q;
+        out[3 * i] = s15adf_(&x, &ifail);
+        out[3 * i + 1] = s14aaf_(&x, &ifail);
+        s14baf_(&a, &a, &t, &p, &q, &ifail);
+        out[3 * i + 2] = p;
+    };
+    for (int i = 0; i < n; ++i) eval(i, serial.data());
+#pragma omp parallel for num_threads(8)
+    for (int i = 0; i < n; ++i) eval(i, parallel.data());
+    EXPECT_EQ(0, std::memcmp(serial.data(), parallel.data(), serial.size() * sizeof(double)));
 }

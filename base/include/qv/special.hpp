@@ -55,8 +55,10 @@ decltype(auto) entry_cannot_fail(Trace trace, int* ifail, A... a) {
 inline RecValue e13(double v) { return RecValue::scaled(v, 13, 5); }
 inline RecValue e12(double v) { return RecValue::scaled(v, 12, 4); }
 
-// The number of decimal digits the engines choose their expansions by.
-inline int digits() { return x02bezn_(); }
+// The number of decimal digits the engines choose their expansions by, asked
+// of x02bezn once, when the library is loaded.
+inline const int kDigits = x02bezn_();
+inline int digits() { return kDigits; }
 
 // A digit-count switch over K ranges: `last[i]` is the largest digit count of
 // range i (the last range is open above), `sets[i]` the set range i runs.
