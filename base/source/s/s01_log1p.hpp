@@ -20,6 +20,9 @@ inline constexpr Log1pSet kLog1p16{{0.08578643762690495, 0.0008417723138910969, 
 inline constexpr auto kLog1pSwitch = special::digit_switch<6>({8, 9, 12, 15, 17}, kLog1p16);
 
 inline double log1p(double x) {
+    // Well outside [1/sqrt 2 - 1, sqrt 2 - 1] c*c > 1 whatever the rounding of
+    // c: the logarithm at once, without the division that forms c.
+    if (x < -0.2939 || x > 0.4153) return std::log(1.0 + x);
     // c = z/(3 - 2 sqrt 2) with z = x/(2 + x), from the scale pair.
     const double c = 1.0074696667295095 * x / ((2.0 + x) * 0.1728544674517796);
     if (c * c > 1.0) return std::log(1.0 + x);
