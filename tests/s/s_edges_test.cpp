@@ -104,7 +104,7 @@ TEST(SpecialEdges, RegionBoundariesAndThresholds) {
     // sinh and cosh at 708 are accepted; 708.5 gives these values with error 1.
     EXPECT_LE(qv::testing::ulps(call(s10abf_, 708.0), 1.5116915721380276e+307), 1u);
     EXPECT_LE(qv::testing::ulps(call(s10acf_, -708.0), 1.5116915721380276e+307), 1u);
-    // Gamma at its upper limit; beyond the last double below -170 the poles.
+    // Gamma at its upper limit and at a negative half-integer.
     EXPECT_NEAR(call(s14aaf_, 170.0) / 4.2690680090047052e304, 1.0, 4e-15);
     EXPECT_NEAR(call(s14aaf_, -2.5), -0.94530872048294188, 1e-15);
     // erfcx: 4e7 is still region C; -26.5 is accepted.

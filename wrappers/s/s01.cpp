@@ -1,16 +1,13 @@
 // Entries and trace layers of ln(1+x) and the complex exponential.
 #include "qorvex/s.h"
 #include "qv/routine.hpp"
+#include "qv/special.hpp"
 #include "s/s01_failures.hpp"
 
 namespace {
 using namespace qv::desc;
 
-constexpr qv::Routine kS01baf{
-    .name = "S01BAF",
-    .args = args(in<double>("X"), errbuf(), ifail()),
-    .messages = qv::s01::S01bafFailures::messages,
-};
+constexpr qv::Routine kS01baf = qv::special::of_x<qv::s01::S01bafFailures>("S01BAF");
 constexpr qv::Routine kS01eaf{
     .name = "S01EAF",
     .args = args(in<std::complex<double>>("Z"), errbuf(), ifail()),

@@ -6,22 +6,17 @@
 #include "s/s07_s11_failures.hpp"
 
 namespace {
-using namespace qv::desc;
+using qv::special::of_x;
 
-template <class Set>
-constexpr auto with_ifail(const char* name) {
-    return qv::Routine<3, Set::messages.size()>{
-        .name = name, .args = args(in<double>("X"), errbuf(), ifail()), .messages = Set::messages};
-}
-constexpr qv::Routine kS07aaf = with_ifail<qv::s07::S07aafFailures>("S07AAF");
-constexpr qv::Routine kS09aaf = with_ifail<qv::s09::S09Failures>("S09AAF");
-constexpr qv::Routine kS09abf = with_ifail<qv::s09::S09Failures>("S09ABF");
-constexpr qv::Routine kS10aaf{.name = "S10AAF", .args = args(in<double>("X"))};
-constexpr qv::Routine kS10abf = with_ifail<qv::s10::S10abfFailures>("S10ABF");
-constexpr qv::Routine kS10acf = with_ifail<qv::s10::S10acfFailures>("S10ACF");
-constexpr qv::Routine kS11aaf = with_ifail<qv::s11::S11aafFailures>("S11AAF");
-constexpr qv::Routine kS11abf{.name = "S11ABF", .args = args(in<double>("X"))};
-constexpr qv::Routine kS11acf = with_ifail<qv::s11::S11acfFailures>("S11ACF");
+constexpr qv::Routine kS07aaf = of_x<qv::s07::S07aafFailures>("S07AAF");
+constexpr qv::Routine kS09aaf = of_x<qv::s09::S09Failures>("S09AAF");
+constexpr qv::Routine kS09abf = of_x<qv::s09::S09Failures>("S09ABF");
+constexpr qv::Routine kS10aaf = of_x("S10AAF");
+constexpr qv::Routine kS10abf = of_x<qv::s10::S10abfFailures>("S10ABF");
+constexpr qv::Routine kS10acf = of_x<qv::s10::S10acfFailures>("S10ACF");
+constexpr qv::Routine kS11aaf = of_x<qv::s11::S11aafFailures>("S11AAF");
+constexpr qv::Routine kS11abf = of_x("S11ABF");
+constexpr qv::Routine kS11acf = of_x<qv::s11::S11acfFailures>("S11ACF");
 }  // namespace
 
 extern "C" {

@@ -1,21 +1,14 @@
 // Entries and trace layers of gamma, log-gamma and the incomplete gamma ratios.
 #include "qorvex/s.h"
 #include "qv/routine.hpp"
+#include "qv/special.hpp"
 #include "s/s14_failures.hpp"
 
 namespace {
 using namespace qv::desc;
 
-constexpr qv::Routine kS14aaf{
-    .name = "S14AAF",
-    .args = args(in<double>("X"), errbuf(), ifail()),
-    .messages = qv::s14::S14aafFailures::messages,
-};
-constexpr qv::Routine kS14abf{
-    .name = "S14ABF",
-    .args = args(in<double>("X"), errbuf(), ifail()),
-    .messages = qv::s14::S14abfFailures::messages,
-};
+constexpr qv::Routine kS14aaf = qv::special::of_x<qv::s14::S14aafFailures>("S14AAF");
+constexpr qv::Routine kS14abf = qv::special::of_x<qv::s14::S14abfFailures>("S14ABF");
 constexpr qv::Routine kS14baf{
     .name = "S14BAF",
     .args = args(in<double>("A"), in<double>("X"), in<double>("TOL"), out<double>("P"), out<double>("Q"), errbuf(),

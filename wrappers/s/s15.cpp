@@ -5,17 +5,13 @@
 #include "s/s15_failures.hpp"
 
 namespace {
-using namespace qv::desc;
+using qv::special::of_x;
 
-constexpr qv::Routine kS15abf{.name = "S15ABF", .args = args(in<double>("X"))};
-constexpr qv::Routine kS15acf{.name = "S15ACF", .args = args(in<double>("X"))};
-constexpr qv::Routine kS15adf{.name = "S15ADF", .args = args(in<double>("X"))};
-constexpr qv::Routine kS15aef{.name = "S15AEF", .args = args(in<double>("X"))};
-constexpr qv::Routine kS15agf{
-    .name = "S15AGF",
-    .args = args(in<double>("X"), errbuf(), ifail()),
-    .messages = qv::s15::S15agfFailures::messages,
-};
+constexpr qv::Routine kS15abf = of_x("S15ABF");
+constexpr qv::Routine kS15acf = of_x("S15ACF");
+constexpr qv::Routine kS15adf = of_x("S15ADF");
+constexpr qv::Routine kS15aef = of_x("S15AEF");
+constexpr qv::Routine kS15agf = of_x<qv::s15::S15agfFailures>("S15AGF");
 }  // namespace
 
 extern "C" {

@@ -27,6 +27,11 @@
 //
 //   - Horner's rule over a coefficient table, from the highest coefficient
 //     down (tables are stored highest first, as they are evaluated).
+//
+//   - the description of the commonest shape, a function of one real X:
+//
+//       constexpr qv::Routine kS14aaf = qv::special::of_x<S14aafFailures>("S14AAF");
+//       constexpr qv::Routine kS15adf = qv::special::of_x("S15ADF");   // cannot fail
 #pragma once
 #include <array>
 #include <cstddef>
@@ -50,6 +55,17 @@ decltype(auto) entry_cannot_fail(Trace trace, int* ifail, A... a) {
     *ifail = p01abfn_(ifail, &zero, R.name, &zero, "", static_cast<int>(std::char_traits<char>::length(R.name)), 80);
     return value;
 }
+
+// The description of a function of one real argument X: with ERRBUF and the
+// error number and the messages of its failure set, or (no set) of a
+// routine that cannot fail.
+template <class Set>
+constexpr auto of_x(const char* name) {
+    using namespace desc;
+    return Routine<3, Set::messages.size()>{
+        .name = name, .args = args(in<double>("X"), errbuf(), ifail()), .messages = Set::messages};
+}
+constexpr auto of_x(const char* name) { return Routine<1>{.name = name, .args = desc::args(desc::in<double>("X"))}; }
 
 // Record values in the scaled exponent forms (1PE13.5 and 1PE12.4).
 inline RecValue e13(double v) { return RecValue::scaled(v, 13, 5); }
