@@ -24,5 +24,6 @@
 #include "qorvex/f07_tri.h"
 #include "qorvex/f12.h"
 #include "qorvex/f07_lu.h"
+#include "qorvex/s.h"
 
 #endif /* QORVEX_H */

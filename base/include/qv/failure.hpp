@@ -21,7 +21,8 @@
 // columns, reals in E13.5); `qv::Num` is a number in another form
 // (`RecValue::integer(v, w)`, `::scaled`, `::fixed`); `qv::Token` is a name or
 // character argument made a safe 16-character token; `qv::Letter` a one-letter
-// selector written as itself. Numeric fields ({I..}, {E..}, {1PE..}, {F..})
+// selector written as itself; `qv::Unshown<K>` a value of kind K that the
+// record carries and the text does not show. Numeric fields ({I..}, {E..}, {1PE..}, {F..})
 // take the numbers in order, text fields ({A}, {A16}, {A1}) the texts.
 //
 // Within a set no two failures share an error number and message code (the
@@ -49,11 +50,19 @@ struct Letter {
     char c;
 };
 struct Num {};   // kind tag: the value is passed as a RecValue of a numeric form
+// A value the record carries that the message does not show (a few routines'
+// records hold more than their texts print).
+template <class V>
+struct Unshown {};
 
 namespace failure_detail {
 
 template <class V>
 constexpr bool is_text = std::is_same_v<V, Token> || std::is_same_v<V, Letter>;
+template <class V>
+constexpr bool is_unshown = false;
+template <class V>
+constexpr bool is_unshown<Unshown<V>> = true;
 template <class V>
 constexpr bool is_number = std::is_same_v<V, int> || std::is_same_v<V, long long> || std::is_same_v<V, double> ||
                            std::is_same_v<V, Num>;
@@ -92,8 +101,8 @@ constexpr FieldCount count_fields(const char* t) {
 
 template <class... V>
 struct Failure : Message {
-    static_assert(((failure_detail::is_text<V> || failure_detail::is_number<V>) && ...),
-                  "failure values are int, long long, double, qv::Num, qv::Token or qv::Letter");
+    static_assert(((failure_detail::is_text<V> || failure_detail::is_number<V> || failure_detail::is_unshown<V>) && ...),
+                  "failure values are int, long long, double, qv::Num, qv::Token, qv::Letter or qv::Unshown<...>");
     static constexpr int numbers = (0 + ... + failure_detail::is_number<V>);
     static constexpr int texts = (0 + ... + failure_detail::is_text<V>);
 

@@ -58,8 +58,20 @@ namespace failure_detail {
 
 // Whether a value passed to fail<F> is of the kind F declares.
 template <class V, class A>
+constexpr bool fits();
+template <class V>
+struct UnshownKind {
+    using type = void;
+};
+template <class V>
+struct UnshownKind<Unshown<V>> {
+    using type = V;
+};
+
+template <class V, class A>
 constexpr bool fits() {
-    if constexpr (std::is_same_v<V, int> || std::is_same_v<V, long long>) return std::is_integral_v<A>;
+    if constexpr (!std::is_void_v<typename UnshownKind<V>::type>) return fits<typename UnshownKind<V>::type, A>();
+    else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, long long>) return std::is_integral_v<A>;
     else if constexpr (std::is_same_v<V, double>) return std::is_floating_point_v<A>;
     else if constexpr (std::is_same_v<V, Num>) return std::is_same_v<A, RecValue>;
     else if constexpr (std::is_same_v<V, Letter>) return std::is_same_v<A, Letter> || std::is_same_v<A, char>;
@@ -78,7 +90,8 @@ struct Accepts<Failure<V...>, A...> {
 
 template <class V, class A>
 RecValue to_rec(const A& a) {
-    if constexpr (std::is_same_v<V, int> || std::is_same_v<V, long long>) return RecValue::integer(a);
+    if constexpr (!std::is_void_v<typename UnshownKind<V>::type>) return to_rec<typename UnshownKind<V>::type>(a);
+    else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, long long>) return RecValue::integer(a);
     else if constexpr (std::is_same_v<V, double>) return RecValue(static_cast<double>(a));
     else if constexpr (std::is_same_v<V, Num>) return a;
     else if constexpr (std::is_same_v<V, Token>) return RecValue::text(a.s, a.len);

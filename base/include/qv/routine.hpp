@@ -370,12 +370,9 @@ auto pack(A... a) {
 }
 
 template <const auto& R, class Call, class Tuple>
-decltype(auto) traced(Call&& call, const Tuple& all) {
+[[gnu::noinline, gnu::cold]] decltype(auto) traced_on(Call& call, const Tuple& all, int level) {
     constexpr std::size_t na = R.args.size();
     constexpr RoutineInfo ri = info<R>();
-    const int level = tracing::level();
-    if (level == 0) return call();
-
     // One slot more than the pack: a routine without character arguments
     // still hands trace_block a valid (zero) length array.
     const void* ptr[std::tuple_size_v<Tuple> + 1] = {};
@@ -398,6 +395,15 @@ decltype(auto) traced(Call&& call, const Tuple& all) {
         trace_block(ri, ptr, lens, level, false, vk, &value);
         return value;
     }
+}
+
+// The engine call with the trace switch off costs one test; the logging is
+// out of line, so the untraced call keeps no frame for it.
+template <const auto& R, class Call, class Tuple>
+decltype(auto) traced(Call&& call, const Tuple& all) {
+    const int level = tracing::level();
+    if (level == 0) [[likely]] return call();
+    return traced_on<R>(call, all, level);
 }
 
 }  // namespace detail
