@@ -101,6 +101,7 @@ struct Routine {
     Kind value = Kind::None;            // the kind of a function's result
     const char* tag = nullptr;          // trace tag; name + "T" when null
     int text_len = 16;                  // element length of the parsed texts
+    int quiet = 0;                      // an error number that becomes IFAIL silently, without the error exit
 };
 
 namespace desc {
@@ -206,6 +207,7 @@ struct RoutineInfo {
     const Message* messages;
     int nmessages;
     int text_len;
+    int quiet;
 };
 
 namespace detail {
@@ -223,7 +225,7 @@ int finish(const RoutineInfo& r, int ifail, int ierr, const char* errbuf);
 template <const auto& R>
 constexpr RoutineInfo info() {
     return {R.name, R.tag, R.args.data(), static_cast<int>(R.args.size()),
-            R.messages.data(), static_cast<int>(R.messages.size()), R.text_len};
+            R.messages.data(), static_cast<int>(R.messages.size()), R.text_len, R.quiet};
 }
 
 template <const auto& R>

@@ -204,6 +204,8 @@ int finish(const RoutineInfo& r, int ifail, int ierr, const char* errbuf) {
         const int zero = 0;
         return p01abfn_(&ifail, &ierr, r.name, &zero, "", name_len, kRecLen);
     }
+    if (r.quiet != 0 && ierr == r.quiet) return ierr;   // e.g. a length query: no message, no exit
+    int reported = ierr;
     std::vector<std::string> lines;
     if (ierr == -999) {
         lines.emplace_back(" ** Internal memory allocation failed.");
@@ -218,6 +220,7 @@ int finish(const RoutineInfo& r, int ifail, int ierr, const char* errbuf) {
         for (int k = 0; k < r.nmessages && !m; ++k)
             if (r.messages[k].ierr == ierr && r.messages[k].code == code) m = &r.messages[k];
         if (m) {
+            if (m->ifail != 0) reported = m->ifail;
             Values v{reals.data(), nreal, texts.data(), ntext, r.text_len};
             format_message(m->text, v, lines);
         } else {
@@ -228,7 +231,7 @@ int finish(const RoutineInfo& r, int ifail, int ierr, const char* errbuf) {
     for (std::size_t k = 0; k < lines.size(); ++k)
         recs.replace(k * kRecLen, std::min<std::size_t>(lines[k].size(), kRecLen), lines[k], 0, kRecLen);
     const int nrec = static_cast<int>(lines.size());
-    return p01abfn_(&ifail, &ierr, r.name, &nrec, recs.data(), name_len, kRecLen);
+    return p01abfn_(&ifail, &reported, r.name, &nrec, recs.data(), name_len, kRecLen);
 }
 
 }  // namespace detail
