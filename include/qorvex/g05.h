@@ -118,5 +118,9 @@ qv_logical g05kefn_(const double* p, const int* igen, int* iseed, char* errbuf, 
 double g05kaxn_(int* iseed);
 double g05kazn_(const int* igen, int* iseed);
 void g05kawn_(const int* igen, int* row);
+void g05kavn_(int* iseed, const int* row, double* value);
+void g05kbyn_(int* iseed, int* igen);
+void g05kbzn_(const int* seed, int* iseed);
+void g05kcyn_(int* igen, int* iseed);
 
 #endif
