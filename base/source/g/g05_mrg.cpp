@@ -21,8 +21,6 @@ struct Mat {
 };
 using Vec = u64[3];
 
-constexpr u64 kM1 = 4294967087u, kM2 = 4294944443u;
-
 Mat mat_mul(const Mat& a, const Mat& b, u64 m) {
     Mat r{};
     for (int i = 0; i < 3; ++i)
@@ -149,7 +147,50 @@ void skip_with(int* st, const Mat& w1, const Mat& w2, Loaded& g) {
 
 }  // namespace
 
+namespace {
+
+// The plain form with the standard moduli and multipliers (what every
+// initialised array holds), in 64-bit integers: the products are exact and
+// the reduction is the one of the double-precision recurrence below, which
+// also leaves a value equal to its modulus unreduced.
+bool standard_plain(const int* st) {
+    return st[4] == 0 && st[53] == -209 && st[55] == -22853 && st[19] == 1403580 && st[21] == 810728 &&
+           st[23] == 527612 && st[27] == 1370589;
+}
+
+void fill_mrg_standard(int* st, double* x, long long n) {
+    constexpr long long m1 = 4294967087LL, m2 = 4294944443LL;
+    const double f = 1.0 / (4294967087.0 + st[3]);
+    long long x3 = static_cast<std::uint32_t>(st[5]), x2 = static_cast<std::uint32_t>(st[7]),
+              x1 = static_cast<std::uint32_t>(st[9]);
+    long long y3 = static_cast<std::uint32_t>(st[11]), y2 = static_cast<std::uint32_t>(st[13]),
+              y1 = static_cast<std::uint32_t>(st[15]);
+    for (long long i = 0; i < n; ++i) {
+        long long p1 = 1403580LL * x2 - 810728LL * x3;
+        if (p1 < 0 || p1 > m1) {
+            p1 %= m1;
+            if (p1 < 0) p1 += m1;
+        }
+        x3 = x2, x2 = x1, x1 = p1;
+        long long p2 = 527612LL * y1 - 1370589LL * y3;
+        if (p2 < 0 || p2 > m2) {
+            p2 %= m2;
+            if (p2 < 0) p2 += m2;
+        }
+        y3 = y2, y2 = y1, y1 = p2;
+        long long z = p1 - p2;
+        if (z <= 0) z += m1;
+        x[i] = static_cast<double>(z) * f;
+    }
+    auto word = [](long long v) { return static_cast<int>(static_cast<std::uint32_t>(v)); };
+    st[5] = word(x3), st[7] = word(x2), st[9] = word(x1);
+    st[11] = word(y3), st[13] = word(y2), st[15] = word(y1);
+}
+
+}  // namespace
+
 void fill_mrg(int* st, double* x, long long n) {
+    if (standard_plain(st)) return fill_mrg_standard(st, x, n);
     const double m1 = unsigned_word(st[53]), m2 = unsigned_word(st[55]);
     const double f = 1.0 / (m1 + st[3]);
     if (st[4] == 0) {

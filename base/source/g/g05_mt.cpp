@@ -25,8 +25,7 @@ void fill_mt(int* st, double* x, long long n) {
     if (d == 1) {
         while (n > 0) {
             const long long take = std::min<long long>(n, kMtLast + 1 - p);
-            const std::uint32_t* w = mt + (p - kMtFirst);
-            for (long long i = 0; i < take; ++i) x[i] = mt_variate(w[i]);
+            mt_convert(mt + (p - kMtFirst), x, take);
             x += take;
             n -= take;
             p += take;
@@ -176,16 +175,30 @@ void reduce(u64* a, int top_bit) {
     }
 }
 
-// Square over GF(2): the bits spread to the even positions.
+// Square over GF(2): the bits spread to the even positions, a byte at a time.
+struct Spread {
+    std::uint16_t byte[256];
+    constexpr Spread() : byte() {
+        for (int v = 0; v < 256; ++v) {
+            int s = 0;
+            for (int b = 0; b < 8; ++b) s |= ((v >> b) & 1) << (2 * b);
+            byte[v] = static_cast<std::uint16_t>(s);
+        }
+    }
+};
+constexpr Spread kSpread;
+
+u64 spread32(u64 half) {
+    u64 s = 0;
+    for (int b = 0; b < 4; ++b) s |= static_cast<u64>(kSpread.byte[(half >> (8 * b)) & 0xFF]) << (16 * b);
+    return s;
+}
+
 void square(const u64* a, u64* r) {
     std::memset(r, 0, sizeof(u64) * kWide);
     for (int w = 0; w < kPolyWords; ++w) {
-        const u64 x = a[w];
-        for (int h = 0; h < 2; ++h) {
-            u64 half = (x >> (32 * h)) & 0xFFFFFFFFu, s = 0;
-            for (int b = 0; b < 32; ++b) s |= ((half >> b) & 1) << (2 * b);
-            r[2 * w + h] = s;
-        }
+        r[2 * w] = spread32(a[w] & 0xFFFFFFFFu);
+        r[2 * w + 1] = spread32(a[w] >> 32);
     }
 }
 
@@ -243,8 +256,8 @@ void apply_jump(int* st) {
     for (int k = 0; k < c; ++k) next(k);
     std::uint32_t acc[kMtN];
     auto add_window = [&](int o) {
-        for (int j = 0; j < kMtN - o; ++j) acc[j] ^= mt[o + j];
-        for (int j = kMtN - o; j < kMtN; ++j) acc[j] ^= mt[j - (kMtN - o)];
+        xor_words(acc, mt + o, kMtN - o);
+        xor_words(acc + (kMtN - o), mt, o);
     };
     std::memset(acc, 0, sizeof acc);
     if (l > 0 && (g[0] & 1u)) add_window(c);

@@ -69,13 +69,20 @@ inline std::uint32_t mt_twist(std::uint32_t upper, std::uint32_t lower, std::uin
     const std::uint32_t y = (upper & 0x80000000u) | (lower & 0x7FFFFFFFu);
     return far ^ (y >> 1) ^ ((y & 1u) ? kMtMatrix : 0u);
 }
-// Replaces the 624 words by the next block of MT19937 (in place).
-inline void mt_regenerate(std::uint32_t* mt) {
+// Replaces the 624 words by the next block of MT19937 (in place): the
+// reference loop, and the dispatching version (AVX2 where the CPU has it,
+// the same words).
+inline void mt_regenerate_ref(std::uint32_t* mt) {
     int k = 0;
     for (; k < kMtN - kMtM; ++k) mt[k] = mt_twist(mt[k], mt[k + 1], mt[k + kMtM]);
     for (; k < kMtN - 1; ++k) mt[k] = mt_twist(mt[k], mt[k + 1], mt[k + kMtM - kMtN]);
     mt[kMtN - 1] = mt_twist(mt[kMtN - 1], mt[0], mt[kMtM - 1]);
 }
+void mt_regenerate(std::uint32_t* mt);
+// x[i] = the variate of word w[i], i < n.
+void mt_convert(const std::uint32_t* w, double* x, long long n);
+// acc[j] ^= src[j], j < n.
+void xor_words(std::uint32_t* acc, const std::uint32_t* src, int n);
 inline std::uint32_t* mt_words(int* st) { return reinterpret_cast<std::uint32_t*>(st + kMtFirst - 1); }
 inline const std::uint32_t* mt_words(const int* st) {
     return reinterpret_cast<const std::uint32_t*>(st + kMtFirst - 1);

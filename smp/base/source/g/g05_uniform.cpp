@@ -56,15 +56,18 @@ void acorn_skip(int* st, int len, int by) {
 }
 
 // Mersenne Twister, stride 1, fewer than 25,000,000 values: the rest of the
-// current block serially, whole blocks converted by all threads (each keeps
-// its own copy of the block and regenerates it), then the remainder.
+// current block serially, whole blocks converted by the team (each thread
+// keeps its own copy of the block and regenerates it), then the remainder.
 void mt_block_path(int n, int* state, double* x) {
     const long long rest = std::min<long long>(n, kMtLast + 1 - state[4]);
     fill_mt(state, x, rest);
     long long k = rest;
     const long long blocks = (n - k) / kMtN;
     if (blocks > 0) {
-#pragma omp parallel if (n > kSerialMax)
+        // Every thread regenerates every block, so more than a few threads
+        // only add regenerations: the team is kept at four at most.
+        const int team = std::min(omp_get_max_threads(), 4);
+#pragma omp parallel if (n > kSerialMax) num_threads(team)
         {
             std::uint32_t mt[kMtN];
             std::memcpy(mt, mt_words(state), sizeof mt);
@@ -76,7 +79,7 @@ void mt_block_path(int n, int* state, double* x) {
             const int lo = std::min(kMtN, t * h), hi = std::min(kMtN, (t + 1) * h);
             for (long long b = 0; b < blocks; ++b) {
                 double* out = x + k + kMtN * b;
-                for (int i = lo; i < hi; ++i) out[i] = mt_variate(mt[i]);
+                mt_convert(mt + lo, out + lo, hi - lo);
                 mt_regenerate(mt);
             }
             if (t == 0) std::memcpy(mt_words(state), mt, sizeof mt);
