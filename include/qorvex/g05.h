@@ -46,6 +46,13 @@ void g05kjfn_(const int* n, int* state, const int* lstate, char* errbuf, int* ie
 void g05kkf_(const int* n, int* state, int* ifail);
 void g05kkft_(const int* n, int* state, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
 void g05kkfn_(const int* n, int* state, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+/* The checks after the kernel is chosen, and the call of the kernel through its hook. */
+void g05khan_(const int* n, const int* k, int* state, const int* lstate, qv_g05_leap_kernel kernel, qv_proc hook,
+              char* errbuf, int* ierr, int errbuf_len);
+void g05kjan_(const int* n, int* state, const int* lstate, qv_g05_skip_kernel kernel, qv_proc hook, char* errbuf,
+              int* ierr, int errbuf_len);
+void g05kkan_(const int* n, int* state, const int* lstate, qv_g05_skip_kernel kernel, qv_proc hook, char* errbuf,
+              int* ierr, int errbuf_len);
 void g05klynh_(const int* n, const int* k, int* state, const int* lstate, qv_g05_leap_kernel kernel);
 void g05kmynh_(const int* n, int* state, const int* lstate, qv_g05_skip_kernel kernel, int* ierr);
 
@@ -72,6 +79,45 @@ void g05knen_(const int* n, int* state, const int* lstate, int* ierr);
 void g05kmgn_(const int* n, int* p, int* lp, int* ierr);
 void g05kngn_(const int* n, int* p, int* lp, int* ierr);
 
+/* Per-generator initialisers (GENID, SUBID, SEED, LSEED, STATE, available length, result) and their common part. */
+void g05kfxn_(const int* genid, const int* subid, const int* seed, const int* lseed, int* state, int* avail, int* res);
+void g05kfwn_(const int* genid, const int* subid, const int* seed, const int* lseed, int* state, int* avail, int* res);
+void g05kfun_(const int* genid, const int* subid, const int* seed, const int* lseed, int* state, int* avail, int* res);
+void g05kfsn_(const int* genid, const int* subid, const int* seed, const int* lseed, int* state, int* avail, int* res);
+void g05kfrn_(const int* genid, const int* subid, const int* seed, const int* lseed, int* state, int* avail, int* res);
+void g05kfen_(const int* genid, const int* subid, const int* seed, const int* lseed, int* state, int* avail, int* res);
+
+void g05kfan_(const int* genid, const int* subid, const int* seed, const int* lseed, int* state, int* lstate,
+              void (*init)(const int*, const int*, const int*, const int*, int*, int*, int*), void* hook, char* errbuf,
+              int* ierr, int errbuf_len);
+void g05kfznh_(const int* genid, const int* subid, const int* seed, const int* lseed, int* state, int* avail, int* res,
+               void (*init)(const int*, const int*, const int*, const int*, int*, int*, int*));
+
+/* Polynomials over GF(2) in 32-bit words: degree, word product, Karatsuba and
+ * general products, shifts, Barrett reduction (work spaces as documented). */
+int g05kmhn_(const int* p, const int* l);
+void g05kmcn_(const int* a, const int* b, int* r);
+void g05kmbn_(const int* a, const int* b, const int* n, int* r, int* w);
+void g05kman_(const int* a, const int* la, const int* b, const int* lb, int* r, int* lr, int* w, int* q);
+void g05kzun_(const int* a, const int* l, const int* k, int* r, int* lr);
+void g05kmzn_(const int* a, const int* l, const int* k, int* r, int* lr);
+void g05kmdn_(const int* a, const int* la, const int* phi, const int* lphi, const int* mu, const int* lmu, int* r,
+              int* lr, int* w, int* q, int* v);
+
+/* ACORN multi-word arithmetic modulo B^w: product, squaring of the
+ * coefficient vector, and applying it to the values (work areas not read). */
+void g05kmnn_(const int* w, int* r, const int* f, const int* g, const int* b, int* work);
+void g05kmqn_(const int* w, const int* kp1, const int* b, int* t, int* work);
+void g05kmpn_(const int* w, const int* kp1, const int* b, int* y, const int* t, int* work);
+
+/* MRG32k3a exact arithmetic on (high, low) pairs of doubles; matrices are nine pairs in column order. */
+void g05kven_(const int* word, double* d);
+void g05kwen_(const double* d, int* word);
+void g05kxen_(const int* word, double* pair, const int* flag);
+void g05kzen_(const double* f, const double* g, const double* c, const double* m, double* acc);
+void g05kuen_(const double* mat, double* v, const double* m, const double* c);
+void g05kyen_(double* mat, const double* b, const double* c, const double* m, const int* flag);
+
 /* ---- uniform variates ------------------------------------------------------ */
 void g05saf_(const int* n, int* state, double* x, int* ifail);
 void g05saft_(const int* n, int* state, double* x, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
@@ -80,6 +126,9 @@ void g05safn_(const int* n, int* state, double* x, const int* lstate, char* errb
 void g05sazn_(const int* n, int* state, double* x, const int* lstate, qv_g05_uniform_kernel kernel,
               qv_proc hook);
 void g05saynh_(const int* n, int* state, double* x, const int* lstate, qv_g05_uniform_kernel kernel);
+/* The checks of g05safn once the kernel is chosen, then the block fetch. */
+void g05saan_(const int* n, int* state, double* x, const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook,
+              char* errbuf, int* ierr, int errbuf_len);
 /* The kernel of STATE(3) (null for another value). */
 qv_g05_uniform_kernel g05saxyn_(const int* genid);
 void g05saxn_(const int* n, int* state, double* x, const int* lstate);

@@ -667,6 +667,21 @@ TEST(G05Leap, SkipCountsStreamValues) {
     }
 }
 
+TEST(G05Leap, SecondLeapFrogComposes) {
+    // Stream 2 of 3 of stream 2 of 2 is stream 2 + (2 - 1)·2 = 4 of 6.
+    for (const Gen& g : generators()) {
+        if (g.genid == 5 || g.genid == 3) continue;
+        SCOPED_TRACE(g.note);
+        auto twice = init(g), once = init(g);
+        int f = 0, n1 = 2, k1 = 2, n2 = 3, k2 = 2, n = 6, k = 4;
+        g05khf_(&n1, &k1, twice.data(), &f);
+        g05khf_(&n2, &k2, twice.data(), &f);
+        g05khf_(&n, &k, once.data(), &f);
+        ASSERT_EQ(f, 0);
+        EXPECT_TRUE(same_bits(draw(twice, 2000), draw(once, 2000)));
+    }
+}
+
 TEST(G05Leap, OneStreamChangesNothing) {
     for (const Gen& g : generators()) {
         if (g.genid == 5) continue;

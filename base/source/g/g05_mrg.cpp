@@ -272,4 +272,55 @@ void g05klen_(const int* n, const int* k, int* state, const int*) {
     state[4] = stride > 2147483647 ? 2147483647 : static_cast<int>(stride);
 }
 
+
+// ---- exact modular arithmetic in doubles, on (high, low) pairs ------------
+// A pair holds v = high·65536 + low; a 3 by 3 matrix is nine pairs in column
+// order. Every product and sum stays below 2^53, so all of it is exact.
+
+void g05kven_(const int* word, double* d) { *d = unsigned_word(*word); }
+void g05kwen_(const double* d, int* word) { *word = word_of(*d); }
+
+namespace {
+void pair_of(double v, double* p) {
+    if (v > 65536.0 || v < -65536.0) {
+        p[0] = floor_trunc(v / 65536.0);
+        p[1] = v - 65536.0 * p[0];
+    } else {
+        p[0] = 0.0;
+        p[1] = v;
+    }
+}
+}  // namespace
+
+void g05kxen_(const int* word, double* pair, const int* flag) {
+    double v = unsigned_word(*word);
+    if (*flag > 0) v = -v;
+    pair_of(v, pair);
+}
+
+// ACC <- (ACC + F·G) mod m, with c = 2^32 - m standing for 2^32.
+void g05kzen_(const double* f, const double* g, const double* c, const double* m, double* acc) {
+    double mid = f[0] * g[1] + g[0] * f[1];
+    if (mid > *m) mid -= floor_trunc(mid / *m) * *m;
+    const double t = mid * 65536.0 + f[0] * g[0] * *c + f[1] * g[1] + acc[0] * 65536.0 + acc[1];
+    const double r = t - *m * floor_trunc(t / *m);
+    pair_of(r, acc);
+}
+
+void g05kuen_(const double* mat, double* v, const double* m, const double* c) {
+    double e[3][2] = {};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) g05kzen_(mat + 2 * (3 * j + i), v + 2 * j, c, m, e[i]);
+    for (int i = 0; i < 3; ++i) v[2 * i] = e[i][0], v[2 * i + 1] = e[i][1];
+}
+
+void g05kyen_(double* mat, const double* b, const double* c, const double* m, const int* flag) {
+    const double* p = *flag > 0 ? b : mat;
+    double out[18] = {};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k) g05kzen_(mat + 2 * (3 * k + i), p + 2 * (3 * j + k), c, m, out + 2 * (3 * j + i));
+    for (int k = 0; k < 18; ++k) mat[k] = out[k];
+}
+
 }  // extern "C"

@@ -53,73 +53,74 @@ void leap4(int n, int k, int* st, const Components& c) {
     }
 }
 
-// ACORN: the coefficients T(0..k) of n steps, c(i; n) = C(n-1+i, i) mod 2^(30w),
+// ACORN: the coefficients T(0..k) of n steps, c(i; n) = C(n-1+i, i) mod B^w,
 // by squaring (self-convolution truncated to k+1 terms) and prefix sums.
 struct Acorn {
-    int kp1, w;
-    std::vector<int> t, tmp, y;
+    int kp1, w, b;
+    std::vector<int> t, tmp;
 };
 
-void add(int w, int* a, const int* b) {   // a <- a + b mod 2^(30w)
-    int carry = 0;
+void add(int w, int b, int* a, const int* c) {   // a <- a + c mod b^w
+    long long carry = 0;
     for (int i = 0; i < w; ++i) {
-        const int s = a[i] + b[i] + carry;
-        a[i] = s & 0x3FFFFFFF;
-        carry = s >> 30;
+        long long s = static_cast<long long>(a[i]) + c[i] + carry;
+        carry = s >= b;
+        if (carry) s -= b;
+        a[i] = static_cast<int>(s);
     }
 }
-// r <- f·g mod 2^(30w), exact on 30-bit limbs through 64-bit partial products.
-void mul(int w, int* r, const int* f, const int* g) {
+// r <- f·g mod b^w, exact through 64-bit partial products (b <= 2^30).
+void mul(int w, int b, int* r, const int* f, const int* g) {
     std::vector<std::uint64_t> acc(static_cast<std::size_t>(w) + 1, 0);
     for (int i = 0; i < w; ++i) {
         std::uint64_t carry = 0;
         for (int j = 0; i + j < w; ++j) {
             const std::uint64_t s = acc[i + j] + static_cast<std::uint64_t>(f[i]) * static_cast<std::uint32_t>(g[j]) + carry;
-            acc[i + j] = s & 0x3FFFFFFF;
-            carry = s >> 30;
+            acc[i + j] = s % static_cast<std::uint64_t>(b);
+            carry = s / static_cast<std::uint64_t>(b);
         }
     }
     for (int i = 0; i < w; ++i) r[i] = static_cast<int>(acc[i]);
 }
 
-void prefix(Acorn& a) {
-    for (int i = 1; i < a.kp1; ++i) add(a.w, &a.t[i * a.w], &a.t[(i - 1) * a.w]);
+void prefix(int w, int kp1, int b, int* t) {
+    for (int i = 1; i < kp1; ++i) add(w, b, t + i * w, t + (i - 1) * w);
 }
-void square(Acorn& a) {
-    const int w = a.w;
-    int* p = a.tmp.data();
-    for (int i = a.kp1 - 1; i >= 1; --i) {
-        int* ti = &a.t[i * w];
-        add(w, ti, ti);
+// T <- T·T as power series truncated to k+1 terms; T(0) = 1.
+void square(int w, int kp1, int b, int* t, int* p) {
+    for (int i = kp1 - 1; i >= 1; --i) {
+        int* ti = t + i * w;
+        add(w, b, ti, ti);
         for (int j = 1; j < i - j; ++j) {
-            mul(w, p, &a.t[(i - j) * w], &a.t[j * w]);
-            add(w, ti, p);
-            add(w, ti, p);
+            mul(w, b, p, t + (i - j) * w, t + j * w);
+            add(w, b, ti, p);
+            add(w, b, ti, p);
         }
         if (i % 2 == 0) {
-            mul(w, p, &a.t[(i / 2) * w], &a.t[(i / 2) * w]);
-            add(w, ti, p);
+            mul(w, b, p, t + (i / 2) * w, t + (i / 2) * w);
+            add(w, b, ti, p);
         }
     }
 }
-// Y(m) <- sum T(m-j) Y(j), for m = k down to 1.
-void apply(Acorn& a, int* y) {
-    const int w = a.w;
-    int* p = a.tmp.data();
-    for (int m = a.kp1 - 1; m >= 1; --m) {
+// Y(m) <- sum T(m-j) Y(j), for m = k down to 1 (T(0) = 1).
+void apply(int w, int kp1, int b, int* y, const int* t, int* p) {
+    for (int m = kp1 - 1; m >= 1; --m) {
         int* ym = y + m * w;
-        // T(0) = 1: Y(m) stays, then the lower values enter.
         for (int j = 1; j <= m; ++j) {
-            mul(w, p, &a.t[j * w], y + (m - j) * w);
-            add(w, ym, p);
+            mul(w, b, p, t + j * w, y + (m - j) * w);
+            add(w, b, ym, p);
         }
     }
 }
+void prefix(Acorn& a) { prefix(a.w, a.kp1, a.b, a.t.data()); }
+void square(Acorn& a) { square(a.w, a.kp1, a.b, a.t.data(), a.tmp.data()); }
+void apply(Acorn& a, int* y) { apply(a.w, a.kp1, a.b, y, a.t.data(), a.tmp.data()); }
 
 int acorn_skip(int* st, bool pow2, long long n) {
     Acorn a;
     a.kp1 = st[4];
     a.w = st[5];
+    a.b = st[6];
     try {
         a.t.assign(static_cast<std::size_t>(a.kp1) * a.w, 0);
         a.tmp.assign(static_cast<std::size_t>(a.w), 0);
@@ -197,6 +198,16 @@ void g05kmrn_(const int* n, int* state, const int*, int* ierr) {
 void g05knrn_(const int* n, int* state, const int*, int* ierr) {
     *ierr = 0;
     if (*n >= 0) *ierr = acorn_skip(state, true, *n);
+}
+
+void g05kmnn_(const int* w, int* r, const int* f, const int* g, const int* b, int*) { mul(*w, *b, r, f, g); }
+void g05kmqn_(const int* w, const int* kp1, const int* b, int* t, int*) {
+    std::vector<int> p(static_cast<std::size_t>(*w));
+    square(*w, *kp1, *b, t, p.data());
+}
+void g05kmpn_(const int* w, const int* kp1, const int* b, int* y, const int* t, int*) {
+    std::vector<int> p(static_cast<std::size_t>(*w));
+    apply(*w, *kp1, *b, y, t, p.data());
 }
 
 void g05klynh_(const int* n, const int* k, int* state, const int* lstate, qv_g05_leap_kernel kernel) {
