@@ -314,6 +314,30 @@ TEST(G05State, CheckFindsOverwrittenTrailerAndWrongLength) {
     }
 }
 
+TEST(G05State, CheckRefusesDamagedGeneratorWords) {
+    // Arrays whose trailer is intact but whose generator words would make a
+    // kernel read outside the array or divide by zero.
+    struct Case {
+        int genid, word, value;
+        const char* note;
+    };
+    for (const Case c : {Case{1, 2, 2, "GENID changed to a longer generator"}, Case{1, 1, 5, "check value"},
+                         Case{2, 12, 0, "zero modulus"}, Case{3, 4, 700, "position past the block"},
+                         Case{3, 3, -1, "negative stride"}, Case{4, 20, 0, "zero modulus"},
+                         Case{5, 5, 100, "ACORN word count"}, Case{6, 53, 0, "MRG32k3a modulus"}}) {
+        SCOPED_TRACE(c.note);
+        auto st = init(c.genid, 0, {1});
+        st[c.word] = c.value;
+        // Keep the trailer consistent with a changed check value.
+        st[st[0] - 1] = st[1];
+        std::vector<double> x(5, -1.0);
+        int n = 5, f = 1;
+        g05saf_(&n, st.data(), x.data(), &f);
+        EXPECT_EQ(f, 2);
+        EXPECT_EQ(x, std::vector<double>(5, -1.0));
+    }
+}
+
 // ---- errors and their messages --------------------------------------------------
 
 struct ErrCase {

@@ -216,6 +216,7 @@ void hard_failure() {
 }
 
 TEST(G05Older, HardFailureStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");   // the OpenMP pool is alive by now
     EXPECT_EXIT(hard_failure(), ::testing::ExitedWithCode(0), "");
 }
 

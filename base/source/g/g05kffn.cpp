@@ -74,6 +74,44 @@ using namespace qv::g05;
 
 extern "C" {
 
+namespace qv::g05 {
+namespace {
+
+// The words of a generator that index, divide or size anything must hold
+// what initialisation and the kernels can make of them, so that a damaged
+// array is refused instead of read out of bounds or divided by zero.
+bool generator_words_sound(const int* st, int l) {
+    const int genid = st[2];
+    if (st[1] != kCheck[genid]) return false;
+    switch (genid) {
+    case 1: return l == kBlockBasic + 3;
+    case 2:
+        if (l != kBlockSet + 3) return false;
+        for (int k = 0; k < 4; ++k)
+            if (st[12 + k] < 2 || st[8 + k] < 0 || st[8 + k] >= st[12 + k]) return false;
+        return true;
+    case 3:
+        return (l == kBlockMtShort + 3 || l == kBlockMtLong + 3) && st[3] >= 1 && st[4] >= kMtFirst &&
+               st[4] <= kMtLast && (l == kBlockMtShort + 3 || (st[631] >= 0 && st[631] <= kMtN));
+    case 4: {
+        static constexpr int kMod[4] = {2147483579, 2147483543, 2147483423, 2147483123};
+        if (l != kBlockComb + 3) return false;
+        for (int k = 0; k < 4; ++k)
+            if (st[20 + k] != kMod[k] || st[8 + 2 * k] < 0 || st[8 + 2 * k] >= kMod[k]) return false;
+        return true;
+    }
+    case 5: {
+        if (st[4] < 1 || st[5] < 1 || st[6] != 1073741824) return false;
+        const long long n = static_cast<long long>(st[4]) * st[5];
+        return l == (n + 9 > 14 ? n + 9 : 14) + 3;
+    }
+    default: return l == kBlockMrg + 3 && st[53] == -209 && st[55] == -22853 && (st[3] == 0 || st[3] == 1);
+    }
+}
+
+}  // namespace
+}  // namespace qv::g05
+
 void g05kfyn_(const int* state, const int* lstate, int* result) {
     const int l = *lstate;
     *result = 0;
@@ -81,7 +119,8 @@ void g05kfyn_(const int* state, const int* lstate, int* result) {
         *result = 2;
         return;
     }
-    if (state[l - 1] != state[1] || state[2] < 1 || state[2] > 6 || state[l - 2] <= 0 || state[l - 3] <= 0)
+    if (state[l - 1] != state[1] || state[2] < 1 || state[2] > 6 || state[l - 2] <= 0 || state[l - 3] <= 0 ||
+        !generator_words_sound(state, l))
         *result = 1;
 }
 
