@@ -165,7 +165,9 @@ TEST(G05Older, TableRowsStepLikeTheStateArray) {
             EXPECT_LE(row[k], 127);
             EXPECT_GE(row[4 + k], 16718909);
             EXPECT_LE(row[4 + k], 16776971);
-            if (k) EXPECT_LT(row[4 + k], row[3 + k]);
+            if (k) {
+                EXPECT_LT(row[4 + k], row[3 + k]);
+            }
         }
     }
 }
