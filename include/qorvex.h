@@ -25,5 +25,6 @@
 #include "qorvex/f12.h"
 #include "qorvex/f07_lu.h"
 #include "qorvex/s.h"
+#include "qorvex/g05.h"
 
 #endif /* QORVEX_H */

@@ -91,6 +91,7 @@ TEST(Failures, EveryMessageIsReachableAndWellFormed) {
             SCOPED_TRACE(m.text);
             EXPECT_TRUE(pairs.insert({m.ierr, m.code}).second) << "a second text for (" << m.ierr << ", " << m.code
                                                                << ") could never be shown";
+            if (r->quiet != 0 && m.ierr == r->quiet) continue;   // returned silently, never rendered
             EXPECT_GT(m.ierr, 0);
             bool filled = false;
             const std::vector<std::string> lines = render(*r, m, &filled);

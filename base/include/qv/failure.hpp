@@ -39,6 +39,7 @@ struct Message {
     int ierr;
     int code;
     const char* text;
+    int ifail = 0;   // the IFAIL the entry reports for it; 0: the error number itself
 };
 
 // Value kinds of a failure record (see above).
@@ -106,7 +107,9 @@ struct Failure : Message {
     static constexpr int numbers = (0 + ... + failure_detail::is_number<V>);
     static constexpr int texts = (0 + ... + failure_detail::is_text<V>);
 
-    consteval Failure(int ierr, int code, const char* text) : Message{ierr, code, text} {
+    // `ifail`, when nonzero, is the IFAIL the entry reports for this failure
+    // (several error numbers of an engine may share one IFAIL).
+    consteval Failure(int ierr, int code, const char* text, int ifail = 0) : Message{ierr, code, text, ifail} {
         const auto c = failure_detail::count_fields(text);
         // A throw in a consteval constructor is a compile error: the text's
         // fields must match the declared values, kind for kind.

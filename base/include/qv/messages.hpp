@@ -19,6 +19,8 @@ RoutineList routines();
 // selects, as the error exit writes them (before they are cut to 80
 // columns); `filled` (when given) is set to whether every field of the text
 // took a value of the record.
-std::vector<std::string> message_lines(const RoutineInfo& r, int ierr, const char* errbuf, bool* filled = nullptr);
+// `reported` (when given) receives the IFAIL the matched message names, if any.
+std::vector<std::string> message_lines(const RoutineInfo& r, int ierr, const char* errbuf, bool* filled = nullptr,
+                                       int* reported = nullptr);
 
 }  // namespace qv::detail

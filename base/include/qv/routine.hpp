@@ -102,6 +102,7 @@ struct Routine {
     Kind value = Kind::None;            // the kind of a function's result
     const char* tag = nullptr;          // trace tag; name + "T" when null
     int text_len = 16;                  // element length of the parsed texts
+    int quiet = 0;                      // an error number that becomes IFAIL silently, without the error exit
 };
 
 namespace desc {
@@ -204,6 +205,7 @@ struct RoutineInfo {
     const Message* messages;
     int nmessages;
     int text_len;
+    int quiet;
 };
 
 namespace detail {
@@ -221,7 +223,7 @@ int finish(const RoutineInfo& r, int ifail, int ierr, const char* errbuf);
 template <const auto& R>
 constexpr RoutineInfo info() {
     return {R.name, R.tag, R.args.data(), static_cast<int>(R.args.size()),
-            R.messages.data(), static_cast<int>(R.messages.size()), R.text_len};
+            R.messages.data(), static_cast<int>(R.messages.size()), R.text_len, R.quiet};
 }
 
 // Every routine with IFAIL enters its description in one table when the

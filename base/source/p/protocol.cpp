@@ -218,7 +218,8 @@ RoutineList routines() {
     return {all.data(), static_cast<int>(all.size())};
 }
 
-std::vector<std::string> message_lines(const RoutineInfo& r, int ierr, const char* errbuf, bool* filled) {
+std::vector<std::string> message_lines(const RoutineInfo& r, int ierr, const char* errbuf, bool* filled,
+                                       int* reported) {
     std::vector<std::string> lines;
     if (filled) *filled = true;
     if (ierr == -999) {
@@ -235,6 +236,7 @@ std::vector<std::string> message_lines(const RoutineInfo& r, int ierr, const cha
     for (int k = 0; k < r.nmessages && !m; ++k)
         if (r.messages[k].ierr == ierr && r.messages[k].code == code) m = &r.messages[k];
     if (m) {
+        if (reported && m->ifail != 0) *reported = m->ifail;
         Values v{reals.data(), nreal, texts.data(), ntext, r.text_len};
         format_message(m->text, v, lines);
         if (filled) *filled = v.missing == 0;
@@ -250,12 +252,14 @@ int finish(const RoutineInfo& r, int ifail, int ierr, const char* errbuf) {
         const int zero = 0;
         return p01abfn_(&ifail, &ierr, r.name, &zero, "", name_len, kRecLen);
     }
-    const std::vector<std::string> lines = message_lines(r, ierr, errbuf);
+    if (r.quiet != 0 && ierr == r.quiet) return ierr;   // e.g. a length query: no message, no exit
+    int reported = ierr;
+    const std::vector<std::string> lines = message_lines(r, ierr, errbuf, nullptr, &reported);
     std::string recs(lines.size() * kRecLen, ' ');
     for (std::size_t k = 0; k < lines.size(); ++k)
         recs.replace(k * kRecLen, std::min<std::size_t>(lines[k].size(), kRecLen), lines[k], 0, kRecLen);
     const int nrec = static_cast<int>(lines.size());
-    return p01abfn_(&ifail, &ierr, r.name, &nrec, recs.data(), name_len, kRecLen);
+    return p01abfn_(&ifail, &reported, r.name, &nrec, recs.data(), name_len, kRecLen);
 }
 
 }  // namespace detail
