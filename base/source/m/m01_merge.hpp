@@ -1,0 +1,150 @@
+// Stable merges of sorted runs for the vector sorts: ties take the left
+// run's element. A merge may be cut along its output into independent
+// pieces (the merge path): the piece that writes outputs d0..d1-1 starts
+// where the whole merge would stand after d0 outputs, so the pieces
+// together write exactly what one merge would.
+#pragma once
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+#include "m/m01_elements.hpp"
+#include "m/m01_quicksort.hpp"
+
+namespace qv::m01 {
+
+// Runs of reals or integers.
+template <class T>
+struct NumericRuns {
+    using Ptr = T*;
+    static constexpr bool kMayBeUnordered = std::is_floating_point_v<T>;   // NaN
+
+    Ptr at(Ptr base, long long k) const { return base + (k - 1); }
+    Ptr step(Ptr p, long long n) const { return p + n; }
+    // The left element goes first unless the right one is smaller: the
+    // merge's test is right >= left.
+    static bool left_first(const T* l, const T* r) { return *r >= *l; }
+    void copy(Ptr to, const T* from, long long n) const {
+        if (n > 0) std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(T));
+    }
+    void sort(Ptr data, int lo, int hi) const {
+        Numeric<T> e{data};
+        quicksort(e, lo, hi);
+    }
+    // Whether the elements lo:hi hold a value that compares unordered.
+    bool unordered(Ptr data, int lo, int hi) const {
+        if constexpr (kMayBeUnordered) {
+            bool any = false;
+            for (long long k = lo; k <= hi; ++k) any |= data[k - 1] != data[k - 1];
+            return any;
+        } else {
+            return false;
+        }
+    }
+
+    // data(M1+M2-k) = from(k) for k = k0..k1.
+    void reverse_copy(Ptr data, const T* from, long long m1, long long m2, long long k0, long long k1) const {
+        for (long long k = k0; k <= k1; ++k) data[m1 + m2 - k - 1] = from[k - 1];
+    }
+    // Swaps k = k0..k1 of the reversal: data(M1+k) with data(M2-k).
+    void exchange_pairs(Ptr data, long long m1, long long m2, long long k0, long long k1) const {
+        for (long long k = k0; k <= k1; ++k) std::swap(data[m1 + k - 1], data[m2 - k - 1]);
+    }
+
+    // Merges nl elements at l with nr at r into out.
+    void merge(const T* l, long long nl, const T* r, long long nr, T* out) const {
+        long long i = 0, j = 0;
+        while (i < nl && j < nr) {
+            const T x = l[i], y = r[j];
+            const bool take_left = y >= x;
+            *out++ = take_left ? x : y;
+            i += take_left;
+            j += !take_left;
+        }
+        copy(out, l + i, nl - i);
+        copy(out + (nl - i), r + j, nr - j);
+    }
+};
+
+// Runs of fixed-length strings keyed by columns L1:L2; elements are moved
+// whole. Slots of the workspace have the element length.
+struct CharRuns {
+    using Ptr = unsigned char*;
+    static constexpr bool kMayBeUnordered = false;
+    long long len;
+    int off, klen;
+
+    Ptr at(Ptr base, long long k) const { return base + (k - 1) * len; }
+    Ptr step(Ptr p, long long n) const { return p + n * len; }
+    bool left_first(const unsigned char* l, const unsigned char* r) const {
+        return std::memcmp(r + off, l + off, static_cast<std::size_t>(klen)) >= 0;
+    }
+    void copy(Ptr to, const unsigned char* from, long long n) const {
+        if (n > 0) std::memcpy(to, from, static_cast<std::size_t>(n * len));
+    }
+    void sort(Ptr data, int lo, int hi) const {
+        Chars e{data, len, off, klen};
+        quicksort(e, lo, hi);
+    }
+    bool unordered(Ptr, int, int) const { return false; }
+
+    void reverse_copy(Ptr data, const unsigned char* from, long long m1, long long m2, long long k0,
+                      long long k1) const {
+        for (long long k = k0; k <= k1; ++k)
+            std::memcpy(at(data, m1 + m2 - k), from + (k - 1) * len, static_cast<std::size_t>(len));
+    }
+    void exchange_pairs(Ptr data, long long m1, long long m2, long long k0, long long k1) const {
+        unsigned char tmp[256];
+        const std::size_t n = static_cast<std::size_t>(len);
+        for (long long k = k0; k <= k1; ++k) {
+            std::memcpy(tmp, at(data, m1 + k), n);
+            std::memcpy(at(data, m1 + k), at(data, m2 - k), n);
+            std::memcpy(at(data, m2 - k), tmp, n);
+        }
+    }
+
+    void merge(const unsigned char* l, long long nl, const unsigned char* r, long long nr, Ptr out) const {
+        long long i = 0, j = 0;
+        const std::size_t n = static_cast<std::size_t>(len);
+        while (i < nl && j < nr) {
+            const unsigned char* x = l + i * len;
+            const unsigned char* y = r + j * len;
+            if (left_first(x, y)) {
+                std::memcpy(out, x, n);
+                ++i;
+            } else {
+                std::memcpy(out, y, n);
+                ++j;
+            }
+            out += len;
+        }
+        copy(out, l + i * len, nl - i);
+        copy(out + (nl - i) * len, r + j * len, nr - j);
+    }
+};
+
+// How many of the first d outputs of the merge of l (nl elements) and r
+// (nr) come from l.
+template <class R>
+long long merge_split(const R& runs, typename R::Ptr l, long long nl, typename R::Ptr r, long long nr, long long d) {
+    long long lo = std::max(0LL, d - nr), hi = std::min(d, nl);
+    while (lo < hi) {
+        const long long m = lo + (hi - lo) / 2;
+        if (runs.left_first(runs.step(l, m), runs.step(r, d - 1 - m))) lo = m + 1;
+        else hi = m;
+    }
+    return lo;
+}
+
+// Outputs d0..d1-1 of the merge of src(first:mid) and src(mid+1:last),
+// written to dst(first+d0 ...).
+template <class R>
+void merge_piece(const R& runs, typename R::Ptr src, typename R::Ptr dst, long long first, long long mid,
+                 long long last, long long d0, long long d1) {
+    const auto l = runs.at(src, first), r = runs.at(src, mid + 1);
+    const long long nl = mid - first + 1, nr = last - mid;
+    const long long i0 = merge_split(runs, l, nl, r, nr, d0), i1 = merge_split(runs, l, nl, r, nr, d1);
+    runs.merge(runs.step(l, i0), i1 - i0, runs.step(r, d0 - i0), (d1 - i1) - (d0 - i0), runs.at(dst, first + d0));
+}
+
+}  // namespace qv::m01
