@@ -56,14 +56,7 @@ void quicksort(E& a, int m1, int m2) {
             a.load(v, mid);
             // a(lo) <= v <= a(hi) stop both scans inside the part.
             int i = lo + 1, j = hi - 1;
-            for (;;) {
-                while (a.temp_after(v, i)) ++i;
-                while (a.after_temp(j, v)) --j;
-                if (i >= j) break;
-                a.exchange(i, j);
-                ++i;
-                --j;
-            }
+            a.partition(v, i, j);
             const long long left = static_cast<long long>(i) - lo, right = static_cast<long long>(hi) - j;
             const bool left_larger = left >= right;
             const long long big = left_larger ? left : right, small = left_larger ? right : left;
@@ -94,18 +87,7 @@ void quicksort(E& a, int m1, int m2) {
         }
     }
     // Straight insertion; equal elements never pass each other here.
-    typename E::Temp t;
-    for (long long jj = static_cast<long long>(m1) + 1; jj <= m2; ++jj) {
-        const int j = static_cast<int>(jj);
-        a.load(t, j);
-        if (!a.after_temp(j - 1, t)) continue;
-        int k = j;
-        do {
-            a.move(k, k - 1);
-            --k;
-        } while (k > m1 && a.after_temp(k - 1, t));
-        a.store(k, t);
-    }
+    a.insertion(m1, m2);
 }
 
 }  // namespace qv::m01
