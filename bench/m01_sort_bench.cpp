@@ -26,7 +26,8 @@ std::vector<double> data(std::size_t n, unsigned seed) {
     return v;
 }
 
-// Team size for the benchmark: 1, or 0 for all the run time gives.
+// Team size for the benchmark (the second argument): 1, 8, or 0 for one
+// thread per processor.
 void team(int nt) { omp_set_num_threads(nt > 0 ? nt : omp_get_num_procs()); }
 
 void BM_m01caf(benchmark::State& st) {
@@ -56,7 +57,7 @@ void BM_std_sort(benchmark::State& st) {
 }
 
 void BM_gnu_parallel_sort(benchmark::State& st) {
-    team(0);
+    team(static_cast<int>(st.range(1)));
     const int n = static_cast<int>(st.range(0));
     const auto src = data(static_cast<std::size_t>(n), 1);
     std::vector<double> v(src.size());
@@ -97,14 +98,17 @@ void BM_std_stable_sort_ranks(benchmark::State& st) {
 void sizes(benchmark::internal::Benchmark* b) {
     for (long n : {1000L, 10000L, 100000L, 1000000L, 10000000L}) b->Args({n, 1});
 }
-void sizes_all(benchmark::internal::Benchmark* b) {
-    for (long n : {1000L, 10000L, 100000L, 1000000L, 10000000L}) b->Args({n, 1})->Args({n, 0});
+void sizes_teams(benchmark::internal::Benchmark* b) {
+    for (long n : {1000L, 10000L, 100000L, 1000000L, 10000000L}) b->Args({n, 1})->Args({n, 8})->Args({n, 0});
+}
+void sizes_parallel(benchmark::internal::Benchmark* b) {
+    for (long n : {1000L, 10000L, 100000L, 1000000L, 10000000L}) b->Args({n, 8})->Args({n, 0});
 }
 
 }  // namespace
 
-BENCHMARK(BM_m01caf)->Apply(sizes_all)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_m01caf)->Apply(sizes_teams)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_std_sort)->Apply(sizes)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_gnu_parallel_sort)->Apply(sizes)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_gnu_parallel_sort)->Apply(sizes_parallel)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_m01daf)->Apply(sizes)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_std_stable_sort_ranks)->Apply(sizes)->UseRealTime()->Unit(benchmark::kMicrosecond);
