@@ -73,6 +73,44 @@ TEST(M01daf, RanksFollowTheRuleWithTiesInInputOrder) {
     }
 }
 
+// Long vectors (ranked through sorted pairs) against an index stable sort,
+// and against the row ranking of the same values as a one-column matrix
+// (ranked by the run merge): the ranks are the same.
+TEST(M01daf, LongVectorsAgainstTheModelAndTheRunMerge) {
+    std::mt19937 g(77);
+    const int n = 30000, m1 = 3;
+    std::vector<double> rv(n);
+    std::vector<int> iv(n);
+    for (int i = 0; i < n; ++i) iv[i] = static_cast<int>(g() % 500) - 250, rv[i] = iv[i] == 0 && i % 2 ? -0.0 : iv[i];
+    for (const char* order : {"A", "D"}) {
+        const bool desc = order[0] == 'D';
+        std::vector<int> idx(n - m1 + 1), want(n, -5);
+        std::iota(idx.begin(), idx.end(), m1);
+        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+            return desc ? rv[a - 1] > rv[b - 1] : rv[a - 1] < rv[b - 1];
+        });
+        for (std::size_t k = 0; k < idx.size(); ++k) want[idx[k] - 1] = m1 + static_cast<int>(k);
+        std::vector<int> got(n, -5), goti(n, -5), rows(n, -5);
+        int ifail = 0;
+        m01daf_(rv.data(), &m1, &n, order, got.data(), &ifail, 1);
+        EXPECT_EQ(got, want);
+        m01dbf_(iv.data(), &m1, &n, order, goti.data(), &ifail, 1);
+        EXPECT_EQ(goti, want);
+        const int one = 1;
+        m01def_(rv.data(), &n, &m1, &n, &one, &one, order, rows.data(), &ifail, 1);
+        EXPECT_EQ(rows, want);
+        EXPECT_EQ(ifail, 0);
+    }
+    // A NaN sends a long vector to the run merge: still a permutation.
+    rv[100] = std::nan("");
+    std::vector<int> got(n, -5);
+    int ifail = 0;
+    m01daf_(rv.data(), &m1, &n, "A", got.data(), &ifail, 1);
+    std::vector<int> s(got.begin() + (m1 - 1), got.end());
+    std::sort(s.begin(), s.end());
+    for (std::size_t k = 0; k < s.size(); ++k) ASSERT_EQ(s[k], m1 + static_cast<int>(k));
+}
+
 TEST(M01daf, SmallCasesOfThePart) {
     struct Case {
         std::vector<double> rv;

@@ -21,7 +21,10 @@
 //   stay_right(s, p)  step 5.3, key(s) < key(p)
 //   same(a, b)        step 6,   key(a) == key(b)
 #pragma once
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "qorvex.h"
 
@@ -176,6 +179,35 @@ void rank_by_runs(const K& key, int lo, int hi, int* irank, bool descending) {
         link(e) = rank++;
         e = next;
     }
+}
+
+// Long vectors of reals or integers: the ranks the rule defines are unique
+// when every key compares ordered, so a stable sort of (key, index) pairs
+// gives exactly the ranks of the run merge, with contiguous memory
+// instead of a walk along links. False (nothing written) when a key is NaN
+// or the pairs cannot be had: the run merge then ranks in place.
+inline constexpr int kSortedRankingFrom = 4096;
+
+template <class T>
+bool rank_by_sorting(const T* v, int lo, int hi, int* irank, bool descending) {
+    const long long n = static_cast<long long>(hi) - lo + 1;
+    if constexpr (std::is_floating_point_v<T>) {
+        bool nan = false;
+        for (long long k = lo; k <= hi; ++k) nan |= v[k - 1] != v[k - 1];
+        if (nan) return false;
+    }
+    struct Pair {
+        T key;
+        int item;
+    };
+    auto* p = static_cast<Pair*>(std::malloc(static_cast<std::size_t>(n) * sizeof(Pair)));
+    if (!p) return false;
+    for (long long k = 0; k < n; ++k) p[k] = {v[lo + k - 1], static_cast<int>(lo + k)};
+    if (descending) std::stable_sort(p, p + n, [](const Pair& a, const Pair& b) { return a.key > b.key; });
+    else std::stable_sort(p, p + n, [](const Pair& a, const Pair& b) { return a.key < b.key; });
+    for (long long k = 0; k < n; ++k) irank[p[k].item - 1] = static_cast<int>(lo + k);
+    std::free(p);
+    return true;
 }
 
 // Key tests from a key type's own comparisons (vectors of reals, integers,

@@ -14,5 +14,7 @@ extern "C" void m01dafn_(const double* rv, const int* m1, const int* m2, const c
         irank[*m1 - 1] = *m1;
         return;
     }
-    rank_by_runs(KeyTests<VectorKeys<double>>{{rv}}, *m1, *m2, irank, is_descending(order, order_len, 'D'));
+    const bool descending = is_descending(order, order_len, 'D');
+    if (*m2 - *m1 >= kSortedRankingFrom && rank_by_sorting(rv, *m1, *m2, irank, descending)) return;
+    rank_by_runs(KeyTests<VectorKeys<double>>{{rv}}, *m1, *m2, irank, descending);
 }

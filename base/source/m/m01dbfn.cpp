@@ -14,5 +14,7 @@ extern "C" void m01dbfn_(const int* iv, const int* m1, const int* m2, const char
         irank[*m1 - 1] = *m1;
         return;
     }
-    rank_by_runs(KeyTests<VectorKeys<int>>{{iv}}, *m1, *m2, irank, is_descending(order, order_len, 'D'));
+    const bool descending = is_descending(order, order_len, 'D');
+    if (*m2 - *m1 >= kSortedRankingFrom && rank_by_sorting(iv, *m1, *m2, irank, descending)) return;
+    rank_by_runs(KeyTests<VectorKeys<int>>{{iv}}, *m1, *m2, irank, descending);
 }
