@@ -243,6 +243,32 @@ TEST(M01def, RowsAndColumnsLexicographically) {
     EXPECT_EQ(got[1], 2);
 }
 
+// The trace layers of the matrix rankings take SORDER first and log it; the
+// tags carry the names of the leading arguments.
+TEST(M01def, TraceBlocksOfTheRankings) {
+    const std::vector<double> rm = {2, 1};
+    const int ldm = 2, m1 = 1, m2 = 2, n1 = 1;
+    std::vector<int> r(2);
+    int ifail = 0;
+    std::string out;
+    {
+        qv::testing::TraceOn on;
+        out = capture_stdout([&] {
+            m01def_(rm.data(), &ldm, &m1, &m2, &n1, &n1, "A", r.data(), &ifail, 1);
+            m01daf_(rm.data(), &m1, &m2, "D", r.data(), &ifail, 1);
+        });
+    }
+    const auto ls = lines(out);
+    auto after = [&](const std::string& tag, int skip) {
+        const auto it = std::find(ls.begin(), ls.end(), "    " + tag);
+        return it == ls.end() || it + skip >= ls.end() ? std::string() : *(it + skip);
+    };
+    EXPECT_EQ(after("M01DEFTSORDERRMLDMM1M2N1N2", 3), qv::testing::trace_line("SORDER", qv::testing::trace_int(1)));
+    EXPECT_EQ(after("M01DAFTRVM1M2", 3).substr(0, 9), "    RV(1)");
+    EXPECT_NE(out.find(qv::testing::trace_line("ORDER", "\"D\"")), std::string::npos);
+    EXPECT_NE(out.find("    IRANK(2)"), std::string::npos);
+}
+
 // ---- caller comparison -----------------------------------------------------------
 
 std::vector<double> g_values;
@@ -415,6 +441,11 @@ TEST(M01eaf, NotAPermutationLeavesEverythingAsItCame) {
          3,
          {" ** IRANK(M1:M2) does not contain a permutation of the integers M1 to M2.",
           " ** IRANK contains a repeated value:               2."}},
+        // A negative entry after the first bad one stays negative.
+        {{5, -1},
+         2,
+         {" ** IRANK(M1:M2) does not contain a permutation of the integers M1 to M2.",
+          " ** IRANK(I) contains an out-of-range value:", " ** I =                1, IRANK(I) =                5."}},
         {{-2, 1},
          2,
          {" ** IRANK(M1:M2) does not contain a permutation of the integers M1 to M2.",

@@ -205,6 +205,27 @@ TEST(M01caf, ThreadCountsGiveTheSameResult) {
     }
 }
 
+// Called from inside a parallel region, each call sorts with the team the
+// run time gives it.
+TEST(M01caf, CallsFromInsideAParallelRegion) {
+    std::vector<std::vector<int>> data(4), want(4);
+    for (int t = 0; t < 4; ++t) {
+        data[t] = random_ints(20000, 40u + t);
+        want[t] = model(data[t], 1, 20000, t % 2 == 1);
+    }
+    int failures = 0;
+#pragma omp parallel num_threads(4) reduction(+ : failures)
+    {
+        const int t = omp_get_thread_num();
+        const int m1 = 1, m2 = 20000;
+        int ifail = 0;
+        m01cbf_(data[t].data(), &m1, &m2, t % 2 ? "D" : "A", &ifail, 1);
+        failures += ifail != 0;
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(data, want);
+}
+
 // Reals with NaN: the sort ends normally with the same values; without
 // NaN the numbers are in order around them only as far as the comparisons
 // see, so only the multiset is checked, on pinned team sizes.
