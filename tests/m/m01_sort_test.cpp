@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -203,6 +204,51 @@ TEST(M01caf, ThreadCountsGiveTheSameResult) {
             }
         }
     }
+}
+
+// On one thread the whole stretch is one block: its result is the serial
+// core's, bit for bit, whichever way the block is sorted: signed zeros
+// together, NaNs, infinities, subnormals and wide exponents included.
+TEST(M01caf, OneThreadIsTheSerialCoreBitForBit) {
+    std::mt19937_64 g(17);
+    const double specials[] = {0.0, -0.0, INFINITY, -INFINITY, 4.9e-324, -4.9e-324, 1e308, -1e308, 2.5, -2.5};
+    struct Case {
+        bool pos_zero, neg_zero, nan;
+        const char* note;
+    } const cases[] = {
+        {true, true, false, "both zeros: the quicksort's arrangement"},
+        {false, true, false, "negative zeros only"},
+        {true, false, false, "positive zeros only"},
+        {true, true, true, "NaN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        std::vector<double> rv(20000);
+        for (double& x : rv) {
+            const std::uint64_t r = g();
+            x = r % 4 == 0 ? specials[r / 4 % 10] : std::ldexp(double(r >> 11) * 0x1p-53 - 0.5, int(r % 2000) - 1000);
+            if (x == 0) x = c.pos_zero && c.neg_zero ? x : (c.neg_zero ? -0.0 : 0.0);
+        }
+        if (c.nan) rv[123] = std::nan("");
+        for (const char* order : {"A", "D"}) {
+            auto want = rv, got = rv;
+            const int m1 = 2, m2 = 19999;
+            m01cazn_(want.data(), &m1, &m2, order, 1);
+            int ifail = 0;
+            with_threads(1, [&] { m01caf_(got.data(), &m1, &m2, order, &ifail, 1); });
+            ASSERT_EQ(ifail, 0);
+            EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(double)), 0) << order;
+        }
+    }
+    auto iv = random_ints(20000, 5);
+    iv[0] = INT32_MIN;
+    iv[1] = INT32_MAX;
+    auto want = iv, got = iv;
+    const int m1 = 1, m2 = 20000;
+    m01cbzn_(want.data(), &m1, &m2, "A", 1);
+    int ifail = 0;
+    with_threads(1, [&] { m01cbf_(got.data(), &m1, &m2, "A", &ifail, 1); });
+    EXPECT_EQ(got, want);
 }
 
 // Called from inside a parallel region, each call sorts with the team the

@@ -5,13 +5,69 @@
 // together write exactly what one merge would.
 #pragma once
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "m/m01_elements.hpp"
 #include "m/m01_quicksort.hpp"
 
 namespace qv::m01 {
+
+// A block of reals or integers in ascending order by byte-wise radix
+// passes through a buffer of the same length, when that gives the very
+// arrangement the quicksort gives: the sorted order is unique as long as
+// every key is ordered (no NaN) and equal keys are equal bit for bit (not
+// both signed zeros). Then the result is the same, in a few linear passes.
+// False, and the block untouched, otherwise.
+inline constexpr long long kRadixFrom = 1024;
+
+template <class T>
+bool radix_sort(T* a, T* buffer, long long n) {
+    using U = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+    constexpr int kBytes = static_cast<int>(sizeof(T));
+    constexpr U kSign = U(1) << (8 * kBytes - 1);
+    // Unsigned keys in the order of the values: the sign bit flipped, and
+    // for negative reals every bit.
+    auto key = [](T x) {
+        U u;
+        std::memcpy(&u, &x, sizeof u);
+        if constexpr (std::is_floating_point_v<T>) return (u & kSign) ? U(~u) : U(u | kSign);
+        else return U(u ^ kSign);
+    };
+    long long count[kBytes][256] = {};
+    bool neg_zero = false, pos_zero = false;
+    for (long long i = 0; i < n; ++i) {
+        const T x = a[i];
+        if constexpr (std::is_floating_point_v<T>) {
+            if (x != x) return false;
+            if (x == 0) (std::signbit(x) ? neg_zero : pos_zero) = true;
+        }
+        const U k = key(x);
+        for (int b = 0; b < kBytes; ++b) ++count[b][(k >> (8 * b)) & 255];
+    }
+    if (neg_zero && pos_zero) return false;
+    T* src = a;
+    T* dst = buffer;
+    const U first = key(a[0]);
+    for (int b = 0; b < kBytes; ++b) {
+        if (count[b][(first >> (8 * b)) & 255] == n) continue;   // one digit value: nothing moves
+        long long offset[256], sum = 0;
+        for (int d = 0; d < 256; ++d) {
+            offset[d] = sum;
+            sum += count[b][d];
+        }
+        for (long long i = 0; i < n; ++i) {
+            const T x = src[i];
+            dst[offset[(key(x) >> (8 * b)) & 255]++] = x;
+        }
+        std::swap(src, dst);
+    }
+    if (src != a) std::memcpy(a, src, static_cast<std::size_t>(n) * sizeof(T));
+    return true;
+}
 
 // Runs of reals or integers.
 template <class T>
@@ -27,7 +83,10 @@ struct NumericRuns {
     void copy(Ptr to, const T* from, long long n) const {
         if (n > 0) std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(T));
     }
-    void sort(Ptr data, int lo, int hi) const {
+    // Ascending sort of data(lo:hi); work(lo:hi) is free to use.
+    void sort(Ptr data, Ptr work, int lo, int hi) const {
+        const long long n = static_cast<long long>(hi) - lo + 1;
+        if (n >= kRadixFrom && radix_sort(data + (lo - 1), work + (lo - 1), n)) return;
         Numeric<T> e{data};
         quicksort(e, lo, hi);
     }
@@ -82,7 +141,7 @@ struct CharRuns {
     void copy(Ptr to, const unsigned char* from, long long n) const {
         if (n > 0) std::memcpy(to, from, static_cast<std::size_t>(n * len));
     }
-    void sort(Ptr data, int lo, int hi) const {
+    void sort(Ptr data, Ptr /*work*/, int lo, int hi) const {
         Chars e{data, len, off, klen};
         quicksort(e, lo, hi);
     }

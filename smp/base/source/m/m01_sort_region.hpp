@@ -3,6 +3,11 @@
 // are merged pairwise in rounds, then the stretch is reversed for a
 // descending order.
 //
+// Blocks of reals and integers that only the quicksort's own arrangement of
+// equal keys could tell apart from any other sorted arrangement (no NaN,
+// not both signed zeros) are sorted by radix passes through their part of
+// the workspace instead: the same result, faster.
+//
 // Blocks: with N elements and T threads, b = N div T; thread t owns
 // M1+t*b .. M1+t*b+b-1 and the last thread also the N mod T left over.
 // Rounds pair the runs from the left: run 2k with run 2k+1; an odd run out
@@ -35,7 +40,7 @@ void merge_sort_region(const R& runs, typename R::Ptr data, typename R::Ptr work
         const int t = w01aaun_();
         const long long b = n / nt, r = n % nt;
         const long long lo = m1 + t * b, hi = t == nt - 1 ? m2 : lo + b - 1;
-        if (hi > lo) runs.sort(data, static_cast<int>(lo), static_cast<int>(hi));
+        if (hi > lo) runs.sort(data, work, static_cast<int>(lo), static_cast<int>(hi));
         if (hi >= lo && runs.unordered(data, static_cast<int>(lo), static_cast<int>(hi))) {
 #pragma omp atomic write
             unordered = 1;
