@@ -46,8 +46,10 @@ void merge_sort_region(const R& runs, typename R::Ptr data, typename R::Ptr work
             unordered = 1;
         }
 #pragma omp barrier
-        // This thread's share of every round's output and of the copy back.
-        const long long share_lo = m1 + n * t / nt, share_hi = m1 + n * (t + 1) / nt - 1;
+        // Rounds and the copy back are cut into more pieces than threads,
+        // taken as threads come free: a thread that the system holds back
+        // delays one piece, not the round.
+        const long long pieces = 4LL * nt;
         bool in_work = false;
         if (b > 0) {
             int whole_pairs;
@@ -59,42 +61,55 @@ void merge_sort_region(const R& runs, typename R::Ptr data, typename R::Ptr work
                 const long long p = runs_left / 2;
                 const Ptr src = in_work ? work : data;
                 const Ptr dst = in_work ? data : work;
-                long long end = m1 - 1;   // last index the pairs cover
-                for (long long k = 0; k < p; ++k) {
-                    const long long first = m1 + k * 2 * s, mid = first + s - 1;
-                    long long last = first + 2 * s - 1;
+                // Pair k merges first:mid with mid+1:last.
+                auto pair = [&](long long k, long long& first, long long& mid, long long& last) {
+                    first = m1 + k * 2 * s;
+                    mid = first + s - 1;
+                    last = first + 2 * s - 1;
                     if (k == p - 1 && last + r >= m2) last = m2;
-                    end = last;
-                    if (whole_pairs) {
-                        if (k == t) merge_piece(runs, src, dst, first, mid, last, 0, last - first + 1);
-                        continue;
+                };
+                long long first, mid, end;
+                pair(p - 1, first, mid, end);   // end: the last index the pairs cover
+                if (whole_pairs) {
+                    if (t < p) {
+                        long long last;
+                        pair(t, first, mid, last);
+                        merge_piece(runs, src, dst, first, mid, last, 0, last - first + 1);
                     }
-                    const long long a = std::max(first, share_lo), z = std::min(last, share_hi);
-                    if (a <= z) merge_piece(runs, src, dst, first, mid, last, a - first, z + 1 - first);
-                }
-                // The run without a partner moves over unchanged.
-                if (end < m2) {
-                    const long long a = whole_pairs ? (t == p ? end + 1 : m2 + 1) : std::max(end + 1, share_lo);
-                    const long long z = whole_pairs ? m2 : std::min<long long>(m2, share_hi);
-                    if (a <= z) runs.copy(runs.at(dst, a), runs.at(src, a), z - a + 1);
+                    // The run without a partner moves over unchanged.
+                    if (t == p && end < m2) runs.copy(runs.at(dst, end + 1), runs.at(src, end + 1), m2 - end);
+#pragma omp barrier
+                } else {
+#pragma omp for schedule(dynamic, 1)
+                    for (long long c = 0; c < pieces; ++c) {
+                        const long long piece_lo = m1 + n * c / pieces, piece_hi = m1 + n * (c + 1) / pieces - 1;
+                        for (long long k = 0; k < p; ++k) {
+                            long long last;
+                            pair(k, first, mid, last);
+                            const long long a = std::max(first, piece_lo), z = std::min(last, piece_hi);
+                            if (a <= z) merge_piece(runs, src, dst, first, mid, last, a - first, z + 1 - first);
+                        }
+                        const long long a = std::max(end + 1, piece_lo), z = std::min(static_cast<long long>(m2), piece_hi);
+                        if (a <= z) runs.copy(runs.at(dst, a), runs.at(src, a), z - a + 1);
+                    }
                 }
                 in_work = !in_work;
                 runs_left = p + runs_left % 2;
                 s *= 2;
-#pragma omp barrier
             }
         }
-        if (in_work || reverse) {
-            if (in_work) {
-                if (reverse)
-                    runs.reverse_copy(data, work, m1, m2, share_lo, share_hi);
-                else if (share_lo <= share_hi)
-                    runs.copy(runs.at(data, share_lo), runs.at(work, share_lo), share_hi - share_lo + 1);
-            } else {
-                // Swap k exchanges M1+k and M2-k; the h swaps are shared out.
-                const long long h = (static_cast<long long>(m1) + m2 - 1) / 2 + 1 - m1;
-                runs.exchange_pairs(data, m1, m2, h * t / nt, h * (t + 1) / nt - 1);
+        if (in_work) {
+#pragma omp for schedule(dynamic, 1)
+            for (long long c = 0; c < pieces; ++c) {
+                const long long a = m1 + n * c / pieces, z = m1 + n * (c + 1) / pieces - 1;
+                if (reverse) runs.reverse_copy(data, work, m1, m2, a, z);
+                else if (a <= z) runs.copy(runs.at(data, a), runs.at(work, a), z - a + 1);
             }
+        } else if (reverse) {
+            // Swap k exchanges M1+k and M2-k.
+            const long long h = (static_cast<long long>(m1) + m2 - 1) / 2 + 1 - m1;
+#pragma omp for schedule(dynamic, 1)
+            for (long long c = 0; c < pieces; ++c) runs.exchange_pairs(data, m1, m2, h * c / pieces, h * (c + 1) / pieces - 1);
         }
     }
 }
