@@ -13,9 +13,8 @@
 // Rounds pair the runs from the left: run 2k with run 2k+1; an odd run out
 // waits for the next round; the last pair's right run reaches to M2 when
 // nothing follows it. Each merge is stable (ties to the left run), so the
-// result of a round is fixed by its pairs alone: the threads cut the
-// round's output into equal pieces along the merge paths and each writes
-// its piece. Rounds alternate between the data and the workspace (indexed
+// result of a round is fixed by its pairs alone: the round's output is cut
+// into pieces along the merge paths and the threads write the pieces. Rounds alternate between the data and the workspace (indexed
 // like the data); the last copy back also reverses when asked.
 //
 // Reals holding a NaN do not form an order along which a merge can be cut:
