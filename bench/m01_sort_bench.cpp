@@ -95,20 +95,27 @@ void BM_std_stable_sort_ranks(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * n);
 }
 
+// 10^8 doubles take 2.4 GB (data, copy and workspace): sorts only, one
+// iteration.
 void sizes(benchmark::internal::Benchmark* b) {
     for (long n : {1000L, 10000L, 100000L, 1000000L, 10000000L}) b->Args({n, 1});
 }
+void sizes_sort(benchmark::internal::Benchmark* b) {
+    sizes(b);
+    b->Args({100000000L, 1});
+}
 void sizes_teams(benchmark::internal::Benchmark* b) {
-    for (long n : {1000L, 10000L, 100000L, 1000000L, 10000000L}) b->Args({n, 1})->Args({n, 8})->Args({n, 0});
+    for (long n : {1000L, 10000L, 100000L, 1000000L, 10000000L, 100000000L})
+        b->Args({n, 1})->Args({n, 8})->Args({n, 0});
 }
 void sizes_parallel(benchmark::internal::Benchmark* b) {
-    for (long n : {1000L, 10000L, 100000L, 1000000L, 10000000L}) b->Args({n, 8})->Args({n, 0});
+    for (long n : {1000L, 10000L, 100000L, 1000000L, 10000000L, 100000000L}) b->Args({n, 8})->Args({n, 0});
 }
 
 }  // namespace
 
 BENCHMARK(BM_m01caf)->Apply(sizes_teams)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_std_sort)->Apply(sizes)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_std_sort)->Apply(sizes_sort)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_gnu_parallel_sort)->Apply(sizes_parallel)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_m01daf)->Apply(sizes)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_std_stable_sort_ranks)->Apply(sizes)->UseRealTime()->Unit(benchmark::kMicrosecond);
