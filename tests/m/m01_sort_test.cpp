@@ -24,6 +24,8 @@ namespace {
 using qv::testing::capture_stdout;
 using qv::testing::lines;
 
+std::vector<std::string> split(const std::string& s, int len);
+
 // Runs f with the default team set to nt threads, then restores it.
 void with_threads(int nt, const std::function<void()>& f) {
     const int saved = omp_get_max_threads();
@@ -251,6 +253,61 @@ TEST(M01caf, OneThreadIsTheSerialCoreBitForBit) {
     EXPECT_EQ(got, want);
 }
 
+// With equal keys that differ otherwise (signed zeros, the columns outside
+// L1:L2), the arrangement for a given team size is the Part's: T blocks of
+// N div T elements (the last one longer) each sorted by the serial core,
+// then merged with ties to the earlier block, which is what a stable sort
+// of the sorted blocks by key gives.
+TEST(M01caf, EqualKeysArrangedAsTheBlocksAndMergesLeaveThem) {
+    std::mt19937 g(23);
+    const int n = 5000, m1 = 3, m2 = 4990, len = 3;
+    std::vector<double> rv(n);
+    for (double& x : rv) x = (g() % 3 == 0) ? (g() % 2 ? 0.0 : -0.0) : double(g() % 50) - 25;
+    std::string ch(static_cast<std::size_t>(n) * len, ' ');
+    for (int i = 0; i < n; ++i) {
+        ch[i * len] = static_cast<char>('a' + g() % 5);
+        ch[i * len + 1] = static_cast<char>('0' + g() % 10);
+        ch[i * len + 2] = static_cast<char>('A' + g() % 26);
+    }
+    for (int nt : {1, 2, 3, 7, 32}) {
+        SCOPED_TRACE(nt);
+        const int count = m2 - m1 + 1, b = count / nt;
+        // The model, reals.
+        auto want = rv;
+        for (int t = 0; t < nt && b > 0; ++t) {
+            const int lo = m1 + t * b, hi = t == nt - 1 ? m2 : lo + b - 1;
+            m01cazn_(want.data(), &lo, &hi, "A", 1);
+        }
+        if (b == 0) m01cazn_(want.data(), &m1, &m2, "A", 1);
+        std::stable_sort(want.begin() + (m1 - 1), want.begin() + m2);
+        auto got = rv;
+        int ifail = 0;
+        with_threads(nt, [&] { m01caf_(got.data(), &m1, &m2, "A", &ifail, 1); });
+        ASSERT_EQ(ifail, 0);
+        EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(double)), 0);
+        // Descending: the ascending arrangement reversed.
+        std::reverse(want.begin() + (m1 - 1), want.begin() + m2);
+        got = rv;
+        with_threads(nt, [&] { m01caf_(got.data(), &m1, &m2, "D", &ifail, 1); });
+        EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(double)), 0);
+
+        // The model, strings keyed by column 1.
+        std::string wantc = ch;
+        const int l1 = 1, l2 = 1;
+        for (int t = 0; t < nt; ++t) {
+            const int lo = m1 + t * b, hi = t == nt - 1 ? m2 : lo + b - 1;
+            m01cczn_(wantc.data(), &lo, &hi, &l1, &l2, "A", len, 1);
+        }
+        auto el = split(wantc, len);
+        std::stable_sort(el.begin() + (m1 - 1), el.begin() + m2,
+                         [](const std::string& x, const std::string& y) { return x[0] < y[0]; });
+        std::string gotc = ch;
+        with_threads(nt, [&] { m01ccf_(gotc.data(), &m1, &m2, &l1, &l2, "A", &ifail, len, 1); });
+        ASSERT_EQ(ifail, 0);
+        EXPECT_EQ(split(gotc, len), el);
+    }
+}
+
 // Called from inside a parallel region, each call sorts with the team the
 // run time gives it.
 TEST(M01caf, CallsFromInsideAParallelRegion) {
@@ -272,25 +329,46 @@ TEST(M01caf, CallsFromInsideAParallelRegion) {
     EXPECT_EQ(data, want);
 }
 
-// Reals with NaN: the sort ends normally with the same values; without
-// NaN the numbers are in order around them only as far as the comparisons
-// see, so only the multiset is checked, on pinned team sizes.
-TEST(M01caf, NaNsEndNormally) {
-    auto rv = random_reals(5000, 3);
+// Reals with NaN: the Part's rounds exactly, written out with the exported
+// serial core and merge: T blocks, floor(log2 T) + 1 rounds, the last pair
+// of a round reaching to M2 when nothing follows it.
+std::vector<double> rounds_model(std::vector<double> v, int m1, int m2, int nt) {
+    const int n = m2 - m1 + 1, b = n / nt, r = n % nt;
+    std::vector<double> work(static_cast<std::size_t>(m2));
+    for (int t = 0; t < nt; ++t) {
+        const int lo = m1 + t * b, hi = t == nt - 1 ? m2 : lo + b - 1;
+        if (hi > lo) m01cazn_(v.data(), &lo, &hi, "A", 1);
+    }
+    if (b == 0) return v;
+    int s = b, p = nt / 2, o = nt % 2;
+    const int rounds = static_cast<int>(std::log(nt) / 0.6931471805599453) + 1;
+    for (int round = 0; round < rounds; ++round) {
+        for (int t = 0; t < p; ++t) {
+            const int first = t * 2 * s + m1, mid = first + s - 1;
+            int last = first + 2 * s - 1;
+            if (t == p - 1 && !(last + r < m2)) last = m2;
+            m01caxn_(v.data(), &first, &mid, &last, work.data());
+        }
+        const int c = p + o;
+        p = c / 2;
+        o = c % 2;
+        s *= 2;
+    }
+    return v;
+}
+
+TEST(M01caf, NaNsTakeThePartsRoundsExactly) {
+    auto rv = random_reals(5000, 3, 40);
     for (int i = 0; i < 5000; i += 37) rv[i] = std::nan("");
-    for (int nt : {1, 2, 7}) {
+    for (int i = 5; i < 5000; i += 41) rv[i] = -0.0;
+    for (int nt : {1, 2, 3, 6, 7}) {
         auto got = rv;
         int ifail = 0;
-        const int m1 = 1, m2 = 5000;
+        const int m1 = 4, m2 = 4999;
         with_threads(nt, [&] { m01caf_(got.data(), &m1, &m2, "A", &ifail, 1); });
         EXPECT_EQ(ifail, 0);
-        auto key = [](std::vector<double> v) {
-            std::vector<std::uint64_t> b(v.size());
-            std::memcpy(b.data(), v.data(), v.size() * sizeof(double));
-            std::sort(b.begin(), b.end());
-            return b;
-        };
-        EXPECT_EQ(key(got), key(rv)) << nt;
+        const auto want = rounds_model(rv, m1, m2, nt);
+        EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(double)), 0) << nt;
     }
 }
 

@@ -80,6 +80,8 @@ struct NumericRuns {
     // The left element goes first unless the right one is smaller: the
     // merge's test is right >= left.
     static bool left_first(const T* l, const T* r) { return *r >= *l; }
+    static bool less(const T* x, const T* y) { return *x < *y; }
+    static void put(T* to, const T* from) { *to = *from; }
     void copy(Ptr to, const T* from, long long n) const {
         if (n > 0) std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(T));
     }
@@ -135,6 +137,10 @@ struct CharRuns {
 
     Ptr at(Ptr base, long long k) const { return base + (k - 1) * len; }
     Ptr step(Ptr p, long long n) const { return p + n * len; }
+    bool less(const unsigned char* x, const unsigned char* y) const {
+        return std::memcmp(x + off, y + off, static_cast<std::size_t>(klen)) < 0;
+    }
+    void put(Ptr to, const unsigned char* from) const { std::memcpy(to, from, static_cast<std::size_t>(len)); }
     bool left_first(const unsigned char* l, const unsigned char* r) const {
         return std::memcmp(r + off, l + off, static_cast<std::size_t>(klen)) >= 0;
     }
@@ -204,6 +210,119 @@ void merge_piece(const R& runs, typename R::Ptr src, typename R::Ptr dst, long l
     const long long nl = mid - first + 1, nr = last - mid;
     const long long i0 = merge_split(runs, l, nl, r, nr, d0), i1 = merge_split(runs, l, nl, r, nr, d1);
     runs.merge(runs.step(l, i0), i1 - i0, runs.step(r, d0 - i0), (d1 - i1) - (d0 - i0), runs.at(dst, first + d0));
+}
+
+// ---- merging many sorted runs at once
+
+// The most runs one multiway merge takes (one per thread).
+inline constexpr int kMultiwayMaxRuns = 256;
+
+// Sorted run k of a multiway merge: elements lo..hi (indices) of an array.
+template <class R>
+struct Run {
+    typename R::Ptr base;
+    long long lo, hi;
+};
+
+// Where the first `rank` outputs of the stable merge of the runs end in
+// each run (ties go to the run listed first): split[k] elements of run k,
+// counted from its start. The splits are narrowed around pivot elements;
+// a rank that falls among the elements equal to a pivot is shared out to
+// the runs in their order. For keys that compare as an order (no NaN).
+template <class R>
+void multiway_split(const R& runs, const Run<R>* run, int nruns, long long rank, long long* split) {
+    constexpr int kMaxRuns = kMultiwayMaxRuns;
+    long long lo[kMaxRuns], hi[kMaxRuns], below[kMaxRuns], upto[kMaxRuns];
+    for (int k = 0; k < nruns; ++k) {
+        lo[k] = 0;
+        hi[k] = run[k].hi - run[k].lo + 1;
+    }
+    auto at = [&](int k, long long i) { return runs.at(run[k].base, run[k].lo + i); };
+    for (;;) {
+        int j = -1;
+        long long widest = 0;
+        for (int k = 0; k < nruns; ++k)
+            if (hi[k] - lo[k] > widest) widest = hi[k] - lo[k], j = k;
+        if (j < 0) break;
+        const auto x = at(j, lo[j] + (hi[j] - lo[j]) / 2);
+        long long nbelow = 0, nupto = 0;
+        for (int k = 0; k < nruns; ++k) {
+            long long a = lo[k], b = hi[k];   // first element not below x
+            while (a < b) {
+                const long long m = a + (b - a) / 2;
+                if (runs.less(at(k, m), x)) a = m + 1;
+                else b = m;
+            }
+            below[k] = a;
+            b = hi[k];                        // first element above x
+            while (a < b) {
+                const long long m = a + (b - a) / 2;
+                if (runs.less(x, at(k, m))) b = m;
+                else a = m + 1;
+            }
+            upto[k] = a;
+            nbelow += below[k];
+            nupto += upto[k];
+        }
+        if (rank <= nbelow) {
+            for (int k = 0; k < nruns; ++k) hi[k] = below[k];
+        } else if (rank >= nupto) {
+            for (int k = 0; k < nruns; ++k) lo[k] = upto[k];
+        } else {
+            long long need = rank - nbelow;
+            for (int k = 0; k < nruns; ++k) {
+                const long long take = std::min(need, upto[k] - below[k]);
+                split[k] = below[k] + take;
+                need -= take;
+            }
+            return;
+        }
+    }
+    for (int k = 0; k < nruns; ++k) split[k] = lo[k];
+}
+
+// Writes the stable merge of run[k] elements from[k]..to[k]-1 (counted from
+// each run's start) to out: a heap of the runs' heads, ties to the run
+// listed first.
+template <class R>
+void multiway_merge(const R& runs, const Run<R>* run, int nruns, const long long* from, const long long* to,
+                    typename R::Ptr out) {
+    constexpr int kMaxRuns = kMultiwayMaxRuns;
+    int heap[kMaxRuns];
+    long long pos[kMaxRuns];
+    int size = 0;
+    auto head = [&](int k) { return runs.at(run[k].base, run[k].lo + pos[k]); };
+    auto before = [&](int a, int b) {   // run a's head goes out before run b's
+        if (runs.less(head(a), head(b))) return true;
+        if (runs.less(head(b), head(a))) return false;
+        return a < b;
+    };
+    auto sift_down = [&](int i) {
+        for (;;) {
+            int c = 2 * i + 1;
+            if (c >= size) return;
+            if (c + 1 < size && before(heap[c + 1], heap[c])) ++c;
+            if (!before(heap[c], heap[i])) return;
+            std::swap(heap[c], heap[i]);
+            i = c;
+        }
+    };
+    for (int k = 0; k < nruns; ++k) {
+        pos[k] = from[k];
+        if (from[k] < to[k]) heap[size++] = k;
+    }
+    for (int i = size / 2 - 1; i >= 0; --i) sift_down(i);
+    while (size > 1) {
+        const int k = heap[0];
+        runs.put(out, head(k));
+        out = runs.step(out, 1);
+        if (++pos[k] == to[k]) heap[0] = heap[--size];
+        sift_down(0);
+    }
+    if (size == 1) {
+        const int k = heap[0];
+        runs.copy(out, head(k), to[k] - pos[k]);
+    }
 }
 
 }  // namespace qv::m01

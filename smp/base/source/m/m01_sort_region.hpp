@@ -17,8 +17,12 @@
 // into pieces along the merge paths and the threads write the pieces. Rounds alternate between the data and the workspace (indexed
 // like the data); the last copy back also reverses when asked.
 //
-// Reals holding a NaN do not form an order along which a merge can be cut:
-// then each pair is merged whole by one thread, as the plain merge does it.
+// For keys that form an order, the rounds together are done as one
+// multiway merge of all the blocks, ties to the earlier block: for such
+// keys that is exactly what the rounds give, in one pass over the data
+// instead of one per round. Reals holding a NaN do not form an order: then
+// the rounds run as the Part lays them out, each pair merged whole by one
+// thread, as the plain merge does it.
 #pragma once
 #include <omp.h>
 
@@ -50,10 +54,25 @@ void merge_sort_region(const R& runs, typename R::Ptr data, typename R::Ptr work
         // delays one piece, not the round.
         const long long pieces = 4LL * nt;
         bool in_work = false;
-        if (b > 0) {
-            int whole_pairs;
+        int whole_pairs;
 #pragma omp atomic read
-            whole_pairs = unordered;
+        whole_pairs = unordered;
+        if (b > 0 && nt > 1 && !whole_pairs && nt <= kMultiwayMaxRuns) {
+            // All the rounds at once: the blocks merged in one pass, ties to
+            // the earlier block, as the rounds of pairwise merges leave them.
+            Run<R> run[kMultiwayMaxRuns];
+            for (int k = 0; k < nt; ++k) run[k] = {data, m1 + k * b, k == nt - 1 ? m2 : m1 + k * b + b - 1};
+            long long from[kMultiwayMaxRuns], to[kMultiwayMaxRuns];
+#pragma omp for schedule(dynamic, 1)
+            for (long long c = 0; c < pieces; ++c) {
+                const long long r0 = n * c / pieces, r1 = n * (c + 1) / pieces;
+                if (r0 == r1) continue;
+                multiway_split(runs, run, nt, r0, from);
+                multiway_split(runs, run, nt, r1, to);
+                multiway_merge(runs, run, nt, from, to, runs.at(work, m1 + r0));
+            }
+            in_work = true;
+        } else if (b > 0) {
             long long s = b;
             long long runs_left = nt;
             while (runs_left > 1) {
