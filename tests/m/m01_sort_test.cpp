@@ -269,7 +269,9 @@ TEST(M01caf, EqualKeysArrangedAsTheBlocksAndMergesLeaveThem) {
         ch[i * len + 1] = static_cast<char>('0' + g() % 10);
         ch[i * len + 2] = static_cast<char>('A' + g() % 26);
     }
-    for (int nt : {1, 2, 3, 7, 32}) {
+    // 300 threads: more blocks than one multiway merge takes, so the
+    // rounds run pairwise, each cut along its merge paths.
+    for (int nt : {1, 2, 3, 7, 32, 300}) {
         SCOPED_TRACE(nt);
         const int count = m2 - m1 + 1, b = count / nt;
         // The model, reals.
