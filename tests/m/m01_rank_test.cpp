@@ -326,7 +326,9 @@ TEST(M01dzf, RanksAndExactCallCounts) {
         m01dzf_(c.compar, &m1, &m2, r.data(), &ifail);
         EXPECT_EQ(ifail, 0);
         EXPECT_EQ(r, c.want);
-        if (c.calls) EXPECT_EQ(g_calls, c.calls);
+        if (c.calls) {
+            EXPECT_EQ(g_calls, c.calls);
+        }
     }
     // One item: no call.
     g_calls = 0;
@@ -411,7 +413,9 @@ TEST(M01eaf, RankThenRearrangeSortsStably) {
     EXPECT_EQ(irank, keep);
     for (int i = m1; i < m2; ++i) {
         ASSERT_LE(rv[i - 1], rv[i]);
-        if (rv[i - 1] == rv[i]) ASSERT_LT(tag[i - 1], tag[i]) << "equal values keep their input order";
+        if (rv[i - 1] == rv[i]) {
+            ASSERT_LT(tag[i - 1], tag[i]) << "equal values keep their input order";
+        }
     }
     EXPECT_EQ(tag[0], 0);
     EXPECT_EQ(tag[n - 1], n - 1);

@@ -261,7 +261,9 @@ TEST(M01zaf, NotAPermutationLeavesIpermAsItCame) {
             EXPECT_EQ(ifail, c.ifail) << name;
             EXPECT_EQ(lines(out), with_exit(c.message, name, c.ifail));
             EXPECT_EQ(p, c.iperm) << name;
-            if (c.ifail == 2) EXPECT_EQ(cyc, std::vector<int>(c.iperm.size(), -8)) << "ICYCL untouched";
+            if (c.ifail == 2) {
+                EXPECT_EQ(cyc, std::vector<int>(c.iperm.size(), -8)) << "ICYCL untouched";
+            }
         }
     }
     // The stretch checks.
