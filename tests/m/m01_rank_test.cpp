@@ -303,7 +303,7 @@ TEST(M01dzf, RanksAndExactCallCounts) {
     const Case cases[] = {
         {{3, 1, 2}, greater, {3, 1, 2}, 5, "prepend, then an insertion walk"},
         {{0, 1, 2, 1}, greater, {1, 3, 4, 2}, 5, "the walk stops at an equal item"},
-        {{3, 1, 2, 1, 1}, greater, {5, 1, 4, 3, 2}, 0, "later equal items first"},
+        {{3, 1, 2, 1, 1}, greater, {5, 1, 4, 3, 2}, 11, "later equal items first"},
         {std::vector<double>(30, 0.0), never, [] {
              std::vector<int> w(30);
              std::iota(w.begin(), w.end(), 1);
