@@ -1,0 +1,10 @@
+// Ranks the rows M1:M2 of the integer matrix IM by their columns N1:N2,
+// lexicographically; equal keys keep their index order.
+#include "m/m01_matrix_rank.hpp"
+#include "qorvex/m01.h"
+
+extern "C" void m01dffn_(const int* m, const int* ldm, const int* m1, const int* m2, const int* n1, const int* n2,
+                         const char* order, int* irank, char* errbuf, int* ierr, int order_len, int errbuf_len) {
+    using namespace qv::m01;
+    rank_matrix<int, true, MatrixRankFailures, kM1M2>(m, ldm, m1, m2, n1, n2, order, irank, errbuf, ierr, order_len, errbuf_len);
+}
