@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "g/g05_state.hpp"
+#include "qv/isa.hpp"
 
 namespace qv::g05 {
 namespace {
@@ -79,11 +80,12 @@ struct Loops {
     void (*xor_words)(u32*, const u32*, int);
 };
 
-const Loops& loops() {
-    static const Loops k = __builtin_cpu_supports("avx2") ? Loops{regenerate_avx2, convert_avx2, xor_avx2}
-                                                         : Loops{mt_regenerate_ref, convert_ref, xor_ref};
-    return k;
-}
+// No AVX-512 loops: the AVX2 ones serve that path too.
+constexpr Loops kBase{mt_regenerate_ref, convert_ref, xor_ref};
+constexpr Loops kAvx2{regenerate_avx2, convert_avx2, xor_avx2};
+constexpr IsaTables<Loops> kTables{kBase, kAvx2, kAvx2};
+
+const Loops& loops() { return kTables.current(); }
 
 }  // namespace
 
