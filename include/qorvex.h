@@ -26,5 +26,6 @@
 #include "qorvex/f07_lu.h"
 #include "qorvex/s.h"
 #include "qorvex/g05.h"
+#include "qorvex/g05_cont.h"
 
 #endif /* QORVEX_H */
