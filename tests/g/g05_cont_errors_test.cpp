@@ -315,8 +315,8 @@ TEST(G05ContDegenerate, ConstantValuesAndWhetherTheStateMoves) {
 }
 
 TEST(G05ContTrace, TraceLayerLogsTheArguments) {
-    qv::testing::TraceOn on(1);
     auto st = init(1, 5);
+    qv::testing::TraceOn on(1);
     const int n = 2;
     const double a = 0, b = 1;
     double x[2];

@@ -1,10 +1,12 @@
 // Gamma and chi-square variates: the exponential case for shape 1, a
 // two-piece rejection method below 1 and Best's algorithm XG above 1, on
 // the state array through the transform driver and on the older interface.
+#include <algorithm>
 #include <cmath>
 
 #include "g/g05_cont.hpp"
 #include "g/g05_cont_failures.hpp"
+#include "g/g05_cont_simd.hpp"
 #include "g/g05_cont_trials.hpp"
 #include "qorvex/g05.h"
 #include "qorvex/g05_cont.h"
@@ -75,9 +77,26 @@ struct PowerExp {
 
 extern "C" {
 
+// The trials' arithmetic runs block-wise without branches (xg_stage); the
+// tests then decide each trial in order, with the values a trial-by-trial
+// evaluation gives.
 void g05sjyn_(void* data, const int* nu, const double* u, double* y, int* nacc) {
     const double* d = static_cast<const double*>(data);
-    run_trials<2>(BestXG(d[0], d[1], true), *nu, u, y, nacc);
+    const BestXG m(d[0], d[1], true);
+    const int nt = *nu / 2;
+    int a = 0;
+    XgStage s;
+    for (int j0 = 0; j0 < nt; j0 += kXgBlock) {
+        const int len = std::min(kXgBlock, nt - j0);
+        const double* ub = u + 2 * j0;
+        xg_stage(m.b, m.c, len, ub, &s);
+        for (int j = 0; j < len; ++j) {
+            const double x = s.x[j], z = s.z[j];
+            if (ub[2 * j] >= 1.0 || ub[2 * j + 1] >= 1.0 || !(x > 0.0)) continue;
+            if (z < s.r[j] || z <= 0.0 || std::log(z) < 2.0 * (m.b * std::log(x / m.b) - s.y[j])) y[a++] = x * m.scale;
+        }
+    }
+    *nacc = a;
 }
 
 void g05sjxn_(void* data, const int* nu, const double* u, double* y, int* nacc) {
