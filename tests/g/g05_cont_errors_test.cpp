@@ -133,6 +133,8 @@ TEST(G05ContErrors, GammaBetaTAndF) {
         {"lc DF 0", Good, [](int*, double* x, int* f) { int n = -1, df = 0, ig = 0, is[4] = {1, 2, 3, 4}; g05lcf_(&df, &n, x, &ig, is, f); }, 1, " ** On entry, DF =                0."},
         {"lc N -1", Good, [](int*, double* x, int* f) { int n = -1, df = 1, ig = 0, is[4] = {1, 2, 3, 4}; g05lcf_(&df, &n, x, &ig, is, f); }, 2, kNm1},
         {"sb A 0 with N < 0", Good, [](int* s, double* x, int* f) { int n = -1; double a = 0, b = 1; g05sbf_(&n, &a, &b, s, x, f); }, 2, " ** On entry, A =   0.00000D+00."},
+        {"sb NaN B", Good, [](int* s, double* x, int* f) { int n = 3; double a = 1, b = std::nan(""); g05sbf_(&n, &a, &b, s, x, f); }, 3, nullptr},
+        {"lf NaN A", Good, [](int*, double* x, int* f) { int n = 3, ig = 0, is[4] = {1, 2, 3, 4}; double a = std::nan(""), b = 1; g05lff_(&a, &b, &n, x, &ig, is, f); }, 1, nullptr},
         {"sb N 0", Corrupt, [](int* s, double* x, int* f) { int n = 0; double a = 1, b = 1; g05sbf_(&n, &a, &b, s, x, f); }, 0, nullptr},
         {"sb corrupt", Corrupt, [](int* s, double* x, int* f) { int n = 2; double a = 1, b = 1; g05sbf_(&n, &a, &b, s, x, f); }, 4, kState},
         {"le A 0", Good, [](int*, double* x, int* f) { int n = -1, ig = 0, is[4] = {1, 2, 3, 4}; double a = 0, b = 1; g05lef_(&a, &b, &n, x, &ig, is, f); }, 1, nullptr},
@@ -167,6 +169,7 @@ TEST(G05ContErrors, DirichletVonMisesAndExponentials) {
          " ** On entry, VK <= 0.0 or VK too large: VK =   0.10000+201."},
         {"sr VK 1e17 refused by the kernel", Good, [](int* s, double* x, int* f) { int n = 1; double k = 1e17; g05srf_(&n, &k, s, x, f); }, 2,
          " ** On entry, VK <= 0.0 or VK too large: VK =   0.10000D+18."},
+        {"sr NaN VK", Good, [](int* s, double* x, int* f) { int n = 1; double k = std::nan(""); g05srf_(&n, &k, s, x, f); }, 2, nullptr},
         {"sr VK 1e17 with N 0", Good, [](int* s, double* x, int* f) { int n = 0; double k = 1e17; g05srf_(&n, &k, s, x, f); }, 0, nullptr},
         {"sr VK 1e17, STATE check first", Corrupt, [](int* s, double* x, int* f) { int n = 1; double k = 1e17; g05srf_(&n, &k, s, x, f); }, 3, kState},
         {"lp VK 0", Good, [](int*, double* x, int* f) { int n = -1, ig = 0, is[4] = {1, 2, 3, 4}; double k = 0; g05lpf_(&k, &n, x, &ig, is, f); }, 1,
@@ -252,6 +255,27 @@ TEST(G05ContErrors, WrongLengthFromADirectEngineCall) {
     double xmin = 0, xmed = 1, xmax = 2;
     g05spfn_(&n, &xmin, &xmed, &xmax, st.data(), x, &wrong, eb, &ierr, 200);
     EXPECT_EQ(ierr, 7);
+}
+
+namespace {
+// A base generator kernel that gives 1/2 for the first `halves` uniforms
+// and exactly 1 (the closed unit interval allows it) after them.
+long long g_halves = 0;
+void halves_then_ones(const int* n, int*, double* x, const int*) {
+    for (int i = 0; i < *n; ++i) x[i] = g_halves-- > 0 ? 0.5 : 1.0;
+}
+}  // namespace
+
+TEST(G05ContErrors, MixtureComponentUniformOfOneTakesTheLastComponent) {
+    auto st = init(3, 1);
+    const int n = 5, nmix = 3;
+    const double a[3] = {1, 2, 5}, w[3] = {0.3, 0.3, 0.4};
+    double cum[3], work[4096], x[5];
+    const int iblk = 128, nth = 1;
+    g_halves = n;
+    g05sgzn_(&n, &nmix, a, w, st.data(), x, &st[0], halves_then_ones, reinterpret_cast<qv_proc>(g05saynh_), cum, work,
+             &iblk, &nth);
+    for (double v : x) EXPECT_EQ(v, -5.0 * std::log(0.5));
 }
 
 TEST(G05ContDegenerate, ConstantValuesAndWhetherTheStateMoves) {
