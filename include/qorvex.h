@@ -27,5 +27,6 @@
 #include "qorvex/s.h"
 #include "qorvex/g05.h"
 #include "qorvex/m01.h"
+#include "qorvex/d01.h"
 
 #endif /* QORVEX_H */

@@ -22,7 +22,7 @@
 // (`RecValue::integer(v, w)`, `::scaled`, `::fixed`); `qv::Token` is a name or
 // character argument made a safe 16-character token; `qv::Letter` a one-letter
 // selector written as itself; `qv::Unshown<K>` a value of kind K that the
-// record carries and the text does not show. Numeric fields ({I..}, {E..}, {1PE..}, {F..})
+// record carries and the text does not show. Numeric fields ({I..}, {E..}, {D..}, {1PE..}, {F..})
 // take the numbers in order, text fields ({A}, {A16}, {A1}) the texts.
 //
 // Within a set no two failures share an error number and message code (the
@@ -90,7 +90,7 @@ constexpr FieldCount count_fields(const char* t) {
         bool well = digits <= close;
         for (const char* d = digits; d < close; ++d) well = well && ((*d >= '0' && *d <= '9') || *d == '.');
         if (head == 'A') ++c.texts;
-        else if (head == 'I' || head == 'E' || head == 'F') ++c.numbers;
+        else if (head == 'I' || head == 'E' || head == 'D' || head == 'F') ++c.numbers;
         else well = false;
         c.ok = c.ok && well;
         p = close;

@@ -174,6 +174,14 @@ std::string field(std::string_view edit, Values& v) {
     switch (edit.empty() ? ' ' : edit[0]) {
     case 'I': number(edit.substr(1)); return fmt::int_str(to_integer(v.real()), w);
     case 'E': number(edit.substr(1)); return fmt::exp_str(v.real(), w, d, 0);
+    case 'D': {
+        // Dw.d: Ew.d with the exponent letter D.
+        number(edit.substr(1));
+        std::string s = fmt::exp_str(v.real(), w, d, 0);
+        const std::size_t e = s.rfind('E');
+        if (e != std::string::npos) s[e] = 'D';
+        return s;
+    }
     case 'F': number(edit.substr(1)); return fmt::fixed_str(v.real(), w, d);
     case 'A': {
         std::string t(v.text());
