@@ -271,6 +271,29 @@ TEST(D01Epsilon, AcceleratesAnAlternatingSeriesAndKeepsFiftyElements) {
     EXPECT_EQ(longest, 50);
 }
 
+double step(const double* x) { return *x < 0.4 ? 1.0 : 2.0; }
+
+TEST(D01Epsilon, FloorCoversTheRoundingOfTheResult) {
+    // A table that has converged: the error is the floor, 5 units of 2 eps
+    // times |result|. (Half a unit of eps could not bound the result's own
+    // rounding: the step function below was returned 1 ulp off with an error
+    // estimate of a quarter ulp.)
+    double t[52] = {1.6, 1.6, 1.6};
+    double res3la[3] = {};
+    int n = 3, nres = 0;
+    double result = 0, abserr = 0;
+    d01ajyn_(&n, t, &result, &abserr, res3la, &nres);
+    EXPECT_EQ(result, 1.6);
+    EXPECT_EQ(abserr, 5.0 * 0x1p-52 * 1.6);
+    Lists l(50);
+    const double a = 0, b = 1, ea = 0, er = 1e-8;
+    double r, e;
+    int ifail = 1;
+    d01ajf_(step, &a, &b, &ea, &er, &r, &e, l.w.data(), &l.lw, l.iw.data(), &l.liw, &ifail);
+    EXPECT_EQ(ifail, 0);
+    EXPECT_LE(std::fabs(r - 1.6), e);
+}
+
 // ---- the hooks -------------------------------------------------------------------------
 
 struct Seen {
