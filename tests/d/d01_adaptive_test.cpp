@@ -40,6 +40,10 @@ double integrand(int id, double x) {
     case 15: return 1.0 / (1.0 + x);
     case 16: return std::pow(std::fabs(x - 0.3), -0.5);
     case 17: return std::pow(std::fabs(x - 0.3), -0.5) + std::pow(std::fabs(x - 0.7), -0.25);
+    case 18: return std::pow(x, -1.1);
+    case 19: return 1.0 / std::fabs(x - 1.0 / 3.0);
+    case 20: return x > 0 ? std::pow(x, -0.5) : 0.0;
+    case 21: return std::sin(x);
     default: return 0.0;
     }
 }
@@ -109,10 +113,14 @@ Outcome run_row(const Row& r) {
     return out;
 }
 
-// Rows whose path differs from QUADPACK's: eps is 2^-53 here and 2^-52
-// there, so the epsilon table's agreement test is stricter and the step
-// function is bisected twice more before the extrapolation settles.
-bool own_path(int row) { return row == 6; }
+// Rows whose path differs from QUADPACK's (same error code, other
+// subdivision). eps is 2^-53 here and 2^-52 there: the epsilon table's
+// agreement test is stricter, so the step function (row 6) is bisected twice
+// more before the extrapolation settles, and x^-1/2 on [0, inf) (row 30)
+// gives up on the extrapolation earlier. The bad-integrand threshold is
+// (1 + 1000 eps)(|a2| + 1000 sigma) here, (1 + 100 2^-52)(...) there: the pole
+// of row 29 is found two bisections sooner.
+bool own_path(int row) { return row == 6 || row == 29 || row == 30; }
 
 TEST(D01Reference, QuadpackAndFortyDigits) {
     int k = 0;

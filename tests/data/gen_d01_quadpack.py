@@ -41,6 +41,10 @@ F = {
     16: ("|x-0.3|^-0.5", lambda x: abs(x - 0.3) ** -0.5, lambda x: abs(x - mp.mpf(0.3)) ** mp.mpf(-0.5)),
     17: ("two cusps", lambda x: abs(x - 0.3) ** -0.5 + abs(x - 0.7) ** -0.25,
          lambda x: abs(x - mp.mpf(0.3)) ** mp.mpf(-0.5) + abs(x - mp.mpf(0.7)) ** mp.mpf(-0.25)),
+    18: ("x^-1.1", lambda x: x**-1.1, None),
+    19: ("1/|x-1/3|", lambda x: 1.0 / abs(x - 1.0 / 3.0), None),
+    20: ("x^-0.5", lambda x: x**-0.5 if x > 0 else 0.0, None),
+    21: ("sin x", lambda x: math.sin(x), None),
 }
 
 # kind: 0 finite (dqagse), 1 break points (dqagpe), 2 infinite (dqagie; a is
@@ -75,6 +79,10 @@ CASES = [
     (2, 13, 0.0, 1, [], 50, 0.0, 1e-10),
     (2, 14, 1.0, 1, [], 50, 0.0, 1e-10),
     (2, 15, 0.0, 1, [], 50, 0.0, 1e-8),
+    (0, 18, 0.0, 1.0, [], 50, 0.0, 1e-10),
+    (0, 19, 0.0, 1.0, [], 50, 0.0, 1e-10),
+    (2, 20, 0.0, 1, [], 200, 0.0, 1e-10),
+    (2, 21, 0.0, 1, [], 200, 0.0, 1e-10),
 ]
 
 
@@ -125,9 +133,9 @@ def main():
         # quad adds a message when the code is not 0.
         ier = 0
         if len(r) > 3:
-            keys = ((1, "maximum number of subdivisions"), (2, "roundoff"), (3, "extremely bad integrand"),
-                    (4, "does not converge"), (5, "probably divergent"))
-            ier = next((c for c, key in keys if key in r[3]), -1)
+            keys = ((1, "maximum number of subdivisions"), (4, "does not converge"), (2, "roundoff"),
+                    (3, "extremely bad integrand"), (5, "probably divergent"))
+            ier = next((c for c, key in keys if key in r[3].lower()), -1)
         last = info["last"]
         # SciPy turns B < A into -(integral over [B, A]); the first ends of
         # the subintervals are then its right ends.
