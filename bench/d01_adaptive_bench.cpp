@@ -25,8 +25,8 @@ thread_local long g_evals = 0;
 struct Integrand {
     const char* name;
     double (*f)(double);
-    double a, b;         // finite range (b unused for the infinite ones)
-    int inf;             // 0 finite; 1 [a, inf); 2 (-inf, inf)
+    double a, b;  // finite range (b unused for the infinite ones)
+    int inf;      // 0 finite; 1 [a, inf); 2 (-inf, inf)
 };
 
 double poly(double x) { return ((x - 2.0) * x + 0.5) * x * x - x + 1.0; }
@@ -65,7 +65,7 @@ struct Case {
     Pair pair;
     const Integrand* in;
     double tol;
-    int key;   // d01auf's KEY and qag's rule
+    int key;  // d01auf's KEY and qag's rule
 };
 
 void run_ours(benchmark::State& state, Case c) {
@@ -82,17 +82,24 @@ void run_ours(benchmark::State& state, Case c) {
         g_evals = 0;
         int ifail = 1;
         switch (c.pair) {
-        case Pair::Ajf: d01ajf_(ours_f, &c.in->a, &c.in->b, &ea, &er, &r, &e, w.data(), &lw, iw.data(), &liw, &ifail); break;
-        case Pair::Atf: d01atf_(ours_v, &c.in->a, &c.in->b, &ea, &er, &r, &e, w.data(), &lw, iw.data(), &liw, &ifail); break;
-        case Pair::Akf: d01akf_(ours_f, &c.in->a, &c.in->b, &ea, &er, &r, &e, w.data(), &lw, iw.data(), &liw, &ifail); break;
+        case Pair::Ajf:
+            d01ajf_(ours_f, &c.in->a, &c.in->b, &ea, &er, &r, &e, w.data(), &lw, iw.data(), &liw, &ifail);
+            break;
+        case Pair::Atf:
+            d01atf_(ours_v, &c.in->a, &c.in->b, &ea, &er, &r, &e, w.data(), &lw, iw.data(), &liw, &ifail);
+            break;
+        case Pair::Akf:
+            d01akf_(ours_f, &c.in->a, &c.in->b, &ea, &er, &r, &e, w.data(), &lw, iw.data(), &liw, &ifail);
+            break;
         case Pair::Auf:
             d01auf_(ours_v, &c.in->a, &c.in->b, &c.key, &ea, &er, &r, &e, w.data(), &lw, iw.data(), &liw, &ifail);
             break;
         case Pair::Alf:
-            d01alf_(ours_f, &c.in->a, &c.in->b, &npts, pts, &ea, &er, &r, &e, w.data(), &lwp, iw.data(), &liwp,
-                    &ifail);
+            d01alf_(ours_f, &c.in->a, &c.in->b, &npts, pts, &ea, &er, &r, &e, w.data(), &lwp, iw.data(), &liwp, &ifail);
             break;
-        case Pair::Amf: d01amf_(ours_f, &c.in->a, &c.in->inf, &ea, &er, &r, &e, w.data(), &lw, iw.data(), &liw, &ifail); break;
+        case Pair::Amf:
+            d01amf_(ours_f, &c.in->a, &c.in->inf, &ea, &er, &r, &e, w.data(), &lw, iw.data(), &liw, &ifail);
+            break;
         }
         evals = g_evals;
         benchmark::DoNotOptimize(r);
@@ -114,12 +121,16 @@ void run_gsl(benchmark::State& state, Case c) {
         switch (c.pair) {
         case Pair::Ajf:
         case Pair::Atf: gsl_integration_qags(&fn, c.in->a, c.in->b, 0.0, c.tol, kLimit, ws, &r, &e); break;
-        case Pair::Akf: gsl_integration_qag(&fn, c.in->a, c.in->b, 0.0, c.tol, kLimit, GSL_INTEG_GAUSS61, ws, &r, &e); break;
+        case Pair::Akf:
+            gsl_integration_qag(&fn, c.in->a, c.in->b, 0.0, c.tol, kLimit, GSL_INTEG_GAUSS61, ws, &r, &e);
+            break;
         case Pair::Auf: gsl_integration_qag(&fn, c.in->a, c.in->b, 0.0, c.tol, kLimit, c.key, ws, &r, &e); break;
         case Pair::Alf: gsl_integration_qagp(&fn, pts, 3, 0.0, c.tol, kLimit, ws, &r, &e); break;
         case Pair::Amf:
-            if (c.in->inf == 1) gsl_integration_qagiu(&fn, c.in->a, 0.0, c.tol, kLimit, ws, &r, &e);
-            else gsl_integration_qagi(&fn, 0.0, c.tol, kLimit, ws, &r, &e);
+            if (c.in->inf == 1)
+                gsl_integration_qagiu(&fn, c.in->a, 0.0, c.tol, kLimit, ws, &r, &e);
+            else
+                gsl_integration_qagi(&fn, 0.0, c.tol, kLimit, ws, &r, &e);
             break;
         }
         evals = g_evals;

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "common/qv_test.hpp"
 #include "qorvex/d01.h"
 #include "qorvex/frame.h"
-#include "common/qv_test.hpp"
 
 namespace {
 

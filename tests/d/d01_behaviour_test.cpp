@@ -22,7 +22,7 @@ using qv::testing::capture_stdout;
 
 // ---- recording integrands ----------------------------------------------------
 
-std::vector<double> g_xs;   // abscissae of the f-form recorders, in call order
+std::vector<double> g_xs;  // abscissae of the f-form recorders, in call order
 
 double rec_exp(const double* x) {
     g_xs.push_back(*x);
@@ -227,7 +227,8 @@ TEST(D01Keeper, LeadingPartStaysInDecreasingOrder) {
             e[last - 1] = std::min(h1, h2);
             d01ajxn_(&limit, &last, &maxerr, &ermax, e.data(), ord.data(), &nrmax);
             const int j = last > limit / 2 + 2 ? limit + 3 - last : last;
-            for (int p = 1; p < std::min(j, last); ++p) EXPECT_GE(e[ord[p - 1] - 1], e[ord[p] - 1]) << limit << " " << last;
+            for (int p = 1; p < std::min(j, last); ++p)
+                EXPECT_GE(e[ord[p - 1] - 1], e[ord[p] - 1]) << limit << " " << last;
             EXPECT_EQ(maxerr, ord[nrmax - 1]);
             EXPECT_EQ(ermax, e[maxerr - 1]);
             if (j >= last) {
@@ -303,15 +304,15 @@ struct Seen {
 };
 
 double a_form_counter(const double* x, int* iuser, double* ruser) {
-    auto* seen = reinterpret_cast<Seen*>(static_cast<std::uintptr_t>(static_cast<std::uint64_t>(iuser[2]) << 32 |
-                                                                      static_cast<std::uint32_t>(iuser[3])));
+    auto* seen = reinterpret_cast<Seen*>(
+        static_cast<std::uintptr_t>(static_cast<std::uint64_t>(iuser[2]) << 32 | static_cast<std::uint32_t>(iuser[3])));
     if (seen->iuser == nullptr) {
         seen->iuser = iuser;
         seen->ruser = ruser;
     }
     seen->same = seen->same && seen->iuser == iuser && seen->ruser == ruser;
-    ++iuser[0];          // persists between calls
-    ruser[1] += *x;      // and so does this
+    ++iuser[0];      // persists between calls
+    ruser[1] += *x;  // and so does this
     return std::exp(ruser[0] * *x);
 }
 
@@ -389,7 +390,8 @@ TEST(D01Consistency, VectorisedFormsTakeTheSamePoints) {
         ASSERT_EQ(scalar.size(), g_xs.size());
         EXPECT_EQ(static_cast<int>(g_xs.size()), 42 * l1.iw[0] - 21);
         for (std::size_t k = 0; k < scalar.size(); k += 21) {
-            std::vector<double> s1(scalar.begin() + k, scalar.begin() + k + 21), s2(g_xs.begin() + k, g_xs.begin() + k + 21);
+            std::vector<double> s1(scalar.begin() + k, scalar.begin() + k + 21),
+                s2(g_xs.begin() + k, g_xs.begin() + k + 21);
             EXPECT_EQ(sorted(s1), sorted(s2)) << k;
         }
         EXPECT_NEAR(r1, r2, 4e-15 * std::fabs(r1));
@@ -495,7 +497,7 @@ TEST(D01Exit, CompactedSortedZeroedAndRanked) {
         SCOPED_TRACE(reversed);
         const double a = reversed ? 1.0 : 0.0, b = reversed ? 0.0 : 1.0, ea = 0, er = 1e-13;
         double r, e;
-        Lists l(30, 5, 3);   // LIMIT = min((120+5)/4, 33) = 31
+        Lists l(30, 5, 3);  // LIMIT = min((120+5)/4, 33) = 31
         int ifail = 1;
         d01akf_(rec_peak, &a, &b, &ea, &er, &r, &e, l.w.data(), &l.lw, l.iw.data(), &l.liw, &ifail);
         ASSERT_EQ(ifail, 0);
@@ -624,7 +626,7 @@ TEST(D01Edges, BreakPointCapacityOfThePiecesIsReportedAsReached) {
     // LIMIT = NPTS + 1: no piece can be bisected and the tolerance is missed.
     // The loop would end with error 0; it reports error 1 with the sums.
     const double pts[2] = {0.5, 0.25};
-    const int npts = 2, lw = 20, liw = 10;   // P = 4, LIMIT = min(12/4, 6/2) = 3
+    const int npts = 2, lw = 20, liw = 10;  // P = 4, LIMIT = min(12/4, 6/2) = 3
     const double a = 0, b = 1, ea = 0, er = 1e-12;
     double r, e;
     std::vector<double> w(lw);
@@ -675,102 +677,133 @@ TEST(D01Messages, EveryRoutinesTable) {
          " ** On entry, LW =                3.\n ** Constraint: LW >= 4.\n"},
         {"ajf 6 LIW", [](int* f) { ajf(rec_exp, 0, 1, 0, 1e-10, 4, 0, f); }, 6,
          " ** On entry, LIW =                0.\n ** Constraint: LIW >= 1.\n"},
-        {"akf 3", [](int* f) {
+        {"akf 3",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-10, r, e;
              int lw = 4000, liw = 1000;
              d01akf_(inv_third, &a, &b, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 3, " ** (  0.3333333D+00,   0.3333333D+00).\n"},
-        {"akf 4", [](int* f) {
+         },
+         3, " ** (  0.3333333D+00,   0.3333333D+00).\n"},
+        {"akf 4",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-10, r, e;
              int lw = 4, liw = 0;
              d01akf_(rec_exp, &a, &b, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 4, " ** On entry, LIW =                0.\n ** Constraint: LIW >= 1.\n"},
-        {"alf 6 outside", [&](int* f) {
+         },
+         4, " ** On entry, LIW =                0.\n ** Constraint: LIW >= 1.\n"},
+        {"alf 6 outside",
+         [&](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-10, r = 5, e = 5;
              int npts = 2, lw = 40, liw = 20;
              d01alf_(rsqrt01, &a, &b, &npts, pts3, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
              EXPECT_EQ(r, 0.0);
              EXPECT_EQ(e, 0.0);
-         }, 6,
+         },
+         6,
          " ** On entry, break points are specified outside (A,B):\n"
          " ** A =   0.00000D+00 and B =   0.10000D+01.\n"},
-        {"alf 6 npts", [](int* f) {
+        {"alf 6 npts",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-10, r, e, p = 0;
              int npts = -1, lw = 40, liw = 20;
              d01alf_(rsqrt01, &a, &b, &npts, &p, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 6, " ** On entry, NPTS =               -1.\n ** Constraint: NPTS >= 0.\n"},
-        {"alf 6 limit", [](int* f) {
+         },
+         6, " ** On entry, NPTS =               -1.\n ** Constraint: NPTS >= 0.\n"},
+        {"alf 6 limit",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-10, r, e, p[2] = {0.2, 0.4};
              int npts = 2, lw = 12, liw = 6;
              d01alf_(rsqrt01, &a, &b, &npts, p, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 6,
-         " ** On entry, LIMIT =                1 and NPTS =                2.\n ** Constraint: LIMIT > NPTS.\n"},
-        {"alf 7 LW", [](int* f) {
+         },
+         6, " ** On entry, LIMIT =                1 and NPTS =                2.\n ** Constraint: LIMIT > NPTS.\n"},
+        {"alf 7 LW",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-10, r, e, p[2] = {0.2, 0.4};
              int npts = 2, lw = 11, liw = 20;
              d01alf_(rsqrt01, &a, &b, &npts, p, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 7,
+         },
+         7,
          " ** On entry, LW is too small.\n ** LW =               11.\n"
          " ** Minimum possible dimension:              12.\n"},
-        {"alf 7 LIW", [](int* f) {
+        {"alf 7 LIW",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-10, r, e, p[2] = {0.2, 0.4};
              int npts = 2, lw = 12, liw = 5;
              d01alf_(rsqrt01, &a, &b, &npts, p, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 7,
+         },
+         7,
          " ** On entry, LIW is too small.\n ** LIW =                5.\n"
          " ** Minimum possible dimension:               6.\n"},
-        {"alf 1", [](int* f) {
+        {"alf 1",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-12, r, e, p[2] = {0.5, 0.25};
              int npts = 2, lw = 20, liw = 10;
              d01alf_(rsqrt01, &a, &b, &npts, p, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 1,
+         },
+         1,
          " ** The maximum number of subdivisions (LIMIT) has been reached:\n"
          " ** LIMIT =                3 LW =               20\n"
          " ** LIW =               10 NPTS =                2.\n"},
-        {"amf 3 four ends", [](int* f) {
+        {"amf 3 four ends",
+         [](int* f) {
              double bound = 0, ea = 0, er = 1e-10, r, e;
              int inf = 2, lw = 4000, liw = 1000;
              d01amf_(gauss_pole, &bound, &inf, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 3,
+         },
+         3,
          " ** Extremely bad integrand behaviour occurs around one of the sub-intervals\n"
          " ** (  0.3000000D+00,  0.3000000D+00) or ( -0.3000000D+00, -0.3000000D+00).\n"},
-        {"amf 3 two ends", [](int* f) {
+        {"amf 3 two ends",
+         [](int* f) {
              double bound = 1, ea = 0, er = 1e-10, r, e;
              int inf = -1, lw = 4000, liw = 1000;
              d01amf_(gauss_pole, &bound, &inf, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 3,
+         },
+         3,
          " ** Extremely bad integrand behaviour occurs around the sub-interval\n"
          " ** (  0.3000000D+00,  0.3000000D+00).\n"},
-        {"amf 6 INF 0", [](int* f) {
+        {"amf 6 INF 0",
+         [](int* f) {
              double bound = 0, ea = 0, er = 1e-10, r, e;
              int inf = 0, lw = 4, liw = 1;
              d01amf_(zero_fn, &bound, &inf, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 6, " ** On entry, INF =                0.\n ** Constraint: INF = -1, 1 or 2.\n"},
-        {"amf 6 INF 3 after LW", [](int* f) {
+         },
+         6, " ** On entry, INF =                0.\n ** Constraint: INF = -1, 1 or 2.\n"},
+        {"amf 6 INF 3 after LW",
+         [](int* f) {
              double bound = 0, ea = 0, er = 1e-10, r, e;
              int inf = 3, lw = 3, liw = 1;
              d01amf_(zero_fn, &bound, &inf, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 6, " ** On entry, LW =                3.\n ** Constraint: LW >= 4.\n"},
-        {"auf 4", [](int* f) {
+         },
+         6, " ** On entry, LW =                3.\n ** Constraint: LW >= 4.\n"},
+        {"auf 4",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-10, r, e;
              int key = 7, lw = 40, liw = 10;
              d01auf_(vec_peak, &a, &b, &key, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 4, " ** On entry, KEY =                7.\n ** Constraint: KEY >= 1 and KEY <= 6.\n"},
-        {"auf 5 before KEY", [](int* f) {
+         },
+         4, " ** On entry, KEY =                7.\n ** Constraint: KEY >= 1 and KEY <= 6.\n"},
+        {"auf 5 before KEY",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-10, r, e;
              int key = 0, lw = 3, liw = 10;
              d01auf_(vec_peak, &a, &b, &key, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 5, " ** On entry, LW =                3.\n ** Constraint: LW >= 4.\n"},
-        {"auf 1", [](int* f) {
+         },
+         5, " ** On entry, LW =                3.\n ** Constraint: LW >= 4.\n"},
+        {"auf 1",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-13, r, e;
              int key = 1, lw = 4, liw = 10;
              d01auf_(vec_peak, &a, &b, &key, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 1, " ** LIMIT =                1, LW =                4 and LIW =               10.\n"},
-        {"atf 6", [](int* f) {
+         },
+         1, " ** LIMIT =                1, LW =                4 and LIW =               10.\n"},
+        {"atf 6",
+         [](int* f) {
              double a = 0, b = 1, ea = 0, er = 1e-10, r, e;
              int lw = 3, liw = 0;
              d01atf_(vec_peak, &a, &b, &ea, &er, &r, &e, g_w.data(), &lw, g_iw.data(), &liw, f);
-         }, 6, " ** On entry, LW =                3.\n ** Constraint: LW >= 4.\n"},
+         },
+         6, " ** On entry, LW =                3.\n ** Constraint: LW >= 4.\n"},
     };
     for (const Message& m : cases) {
         SCOPED_TRACE(m.what);

@@ -11,8 +11,7 @@ namespace qv::d01 {
 constexpr auto tolerances_to_end() {
     using namespace qv::desc;
     return cat(args(in<double>("EPSABS"), in<double>("EPSREL"), out<double>("RESULT"), out<double>("ABSERR"),
-                    out<double>("W", ext::max0("LW")), in<int>("LW"), out<int>("IW", ext::max0("LIW")),
-                    in<int>("LIW")),
+                    out<double>("W", ext::max0("LW")), in<int>("LW"), out<int>("IW", ext::max0("LIW")), in<int>("LIW")),
                unused_user(), args(errbuf(), ifail()));
 }
 

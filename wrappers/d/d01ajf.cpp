@@ -28,7 +28,7 @@ void d01ajft_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, con
 void d01ajf_(qv_d01_fun f, const double* a, const double* b, const double* epsabs, const double* epsrel, double* result,
              double* abserr, double* w, const int* lw, int* iw, const int* liw, int* ifail) {
     qv::UnusedUser u;
-    qv::entry<kD01ajf>(d01ajft_, ifail, reinterpret_cast<qv_proc>(f), d01ajf_fh_, a, b, epsabs, epsrel, result, abserr, w, lw,
-                       iw, liw, u.iuser, u.ruser);
+    qv::entry<kD01ajf>(d01ajft_, ifail, reinterpret_cast<qv_proc>(f), d01ajf_fh_, a, b, epsabs, epsrel, result, abserr,
+                       w, lw, iw, liw, u.iuser, u.ruser);
 }
 }  // extern "C"

@@ -10,9 +10,9 @@ using namespace qv::d01;
 
 constexpr qv::Routine kD01alf{
     .name = "D01ALF",
-    .args = cat(finite_range(),
-                args(in<int>("NPTS"),
-                     in<double>("POINTS", qv::ext::fn(+[](const qv::ArgView& v) { return std::max(v.i("NPTS"), 1); }))),
+    .args = cat(finite_range(), args(in<int>("NPTS"), in<double>("POINTS", qv::ext::fn(+[](const qv::ArgView& v) {
+                                                                     return std::max(v.i("NPTS"), 1);
+                                                                 }))),
                 tolerances_to_end()),
     .messages = al::Set::messages,
 };

@@ -19,10 +19,10 @@ double d01amf_fh_(qv_proc f, const double* x, int* iuser, double* ruser) {
 }
 
 void d01amft_(qv_proc f, qv_d01_hook hook, const double* bound, const int* inf, const double* epsabs,
-              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw,
-              const int* liw, int* iuser, double* ruser, char* eb, int* ie, int eb_len) {
-    qv::trace<kD01amf>(d01amfn_, f, hook, bound, inf, epsabs, epsrel, result, abserr, w, lw, iw, liw, iuser, ruser,
-                       eb, ie, eb_len);
+              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw,
+              int* iuser, double* ruser, char* eb, int* ie, int eb_len) {
+    qv::trace<kD01amf>(d01amfn_, f, hook, bound, inf, epsabs, epsrel, result, abserr, w, lw, iw, liw, iuser, ruser, eb,
+                       ie, eb_len);
 }
 
 void d01amf_(qv_d01_fun f, const double* bound, const int* inf, const double* epsabs, const double* epsrel,

@@ -18,17 +18,17 @@ void d01atf_fh_(qv_proc f, const double* x, double* fv, const int* n, int* iuser
     qv::hooks::plain<qv_d01_vfun>(f, x, fv, n, iuser, ruser);
 }
 
-void d01atft_(qv_proc f, qv_d01_vhook hook, const double* a, const double* b, const double* epsabs, const double* epsrel,
-              double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw, int* iuser,
-              double* ruser, char* eb, int* ie, int eb_len) {
+void d01atft_(qv_proc f, qv_d01_vhook hook, const double* a, const double* b, const double* epsabs,
+              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw,
+              int* iuser, double* ruser, char* eb, int* ie, int eb_len) {
     qv::trace<kD01atf>(d01atfn_, f, hook, a, b, epsabs, epsrel, result, abserr, w, lw, iw, liw, iuser, ruser, eb, ie,
                        eb_len);
 }
 
-void d01atf_(qv_d01_vfun f, const double* a, const double* b, const double* epsabs, const double* epsrel, double* result,
-             double* abserr, double* w, const int* lw, int* iw, const int* liw, int* ifail) {
+void d01atf_(qv_d01_vfun f, const double* a, const double* b, const double* epsabs, const double* epsrel,
+             double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw, int* ifail) {
     qv::UnusedUser u;
-    qv::entry<kD01atf>(d01atft_, ifail, reinterpret_cast<qv_proc>(f), d01atf_fh_, a, b, epsabs, epsrel, result, abserr, w, lw,
-                       iw, liw, u.iuser, u.ruser);
+    qv::entry<kD01atf>(d01atft_, ifail, reinterpret_cast<qv_proc>(f), d01atf_fh_, a, b, epsabs, epsrel, result, abserr,
+                       w, lw, iw, liw, u.iuser, u.ruser);
 }
 }  // extern "C"

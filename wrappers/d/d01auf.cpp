@@ -20,15 +20,15 @@ void d01auf_fh_(qv_proc f, const double* x, double* fv, const int* n, int* iuser
 }
 
 void d01auft_(qv_proc f, qv_d01_vhook hook, const double* a, const double* b, const int* key, const double* epsabs,
-              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw,
-              const int* liw, int* iuser, double* ruser, char* eb, int* ie, int eb_len) {
+              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw,
+              int* iuser, double* ruser, char* eb, int* ie, int eb_len) {
     qv::trace<kD01auf>(d01aufn_, f, hook, a, b, key, epsabs, epsrel, result, abserr, w, lw, iw, liw, iuser, ruser, eb,
                        ie, eb_len);
 }
 
 void d01auf_(qv_d01_vfun f, const double* a, const double* b, const int* key, const double* epsabs,
-             const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw,
-             const int* liw, int* ifail) {
+             const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw,
+             int* ifail) {
     qv::UnusedUser u;
     qv::entry<kD01auf>(d01auft_, ifail, reinterpret_cast<qv_proc>(f), d01auf_fh_, a, b, key, epsabs, epsrel, result,
                        abserr, w, lw, iw, liw, u.iuser, u.ruser);

@@ -63,12 +63,12 @@ struct RuleOut {
 
 template <int NG>
 struct Pair;
-#define QV_D01_PAIR(ng)                                     \
-    template <>                                             \
-    struct Pair<ng> {                                       \
-        static constexpr const double* xgk = kXgk##ng;      \
-        static constexpr const double* wgk = kWgk##ng;      \
-        static constexpr const double* wg = kWg##ng;        \
+#define QV_D01_PAIR(ng)                                \
+    template <>                                        \
+    struct Pair<ng> {                                  \
+        static constexpr const double* xgk = kXgk##ng; \
+        static constexpr const double* wgk = kWgk##ng; \
+        static constexpr const double* wg = kWg##ng;   \
     };
 QV_D01_PAIR(7)
 QV_D01_PAIR(10)
@@ -514,8 +514,10 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
         area = area + area12 - rl(maxerr);
         if (r1.resasc != r1.abserr && r2.resasc != r2.abserr) {
             if (std::fabs(rl(maxerr) - area12) <= 1e-5 * std::fabs(area12) && erro12 >= 0.99 * errmax) {
-                if (extrap) ++iroff2;
-                else ++iroff1;
+                if (extrap)
+                    ++iroff2;
+                else
+                    ++iroff1;
             }
             if (last > 10 && erro12 > errmax) ++iroff3;
         }

@@ -27,16 +27,15 @@ void d01ajyn_(int* n, double* epstab, double* result, double* abserr, double* re
     qv::d01::eps_step(*n, epstab, *result, *abserr, res3la, *nres, qv::d01::Consts::get());
 }
 
-void d01ajvn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const double* epsabs,
-              const double* epsrel, double* alist, double* blist, double* elist, double* rlist, const int* limit,
-              int* iord, double* result, double* abserr, int* ier, double* bad_a, double* bad_b, int* iuser,
-              double* ruser) {
+void d01ajvn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const double* epsabs, const double* epsrel,
+              double* alist, double* blist, double* elist, double* rlist, const int* limit, int* iord, double* result,
+              double* abserr, int* ier, double* bad_a, double* bad_b, int* iuser, double* ruser) {
     using namespace qv::d01;
     const Consts k = Consts::get();
     const Integrand fn{f, hook, iuser, ruser};
     const auto rule = [&](double x1, double x2) { return gk_rule<10>(fn, x1, x2, k); };
-    const LoopOut o = extrapolating_loop(rule, *a, *b, *epsabs, *epsrel, Lists{alist, blist, elist, rlist, iord, *limit},
-                                         SumBy::VectorKernel, k);
+    const LoopOut o = extrapolating_loop(rule, *a, *b, *epsabs, *epsrel,
+                                         Lists{alist, blist, elist, rlist, iord, *limit}, SumBy::VectorKernel, k);
     *result = o.result;
     *abserr = o.abserr;
     *ier = o.ier;
@@ -46,9 +45,9 @@ void d01ajvn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, con
     }
 }
 
-void d01ajfn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const double* epsabs,
-              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw,
-              const int* liw, int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len) {
+void d01ajfn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const double* epsabs, const double* epsrel,
+              double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw, int* iuser,
+              double* ruser, char* errbuf, int* ierr, int errbuf_len) {
     using namespace qv::d01;
     qv::Record<aj::Set> rec(errbuf, errbuf_len, ierr);
     if (*lw < 4) return rec.fail<aj::kLw>(*lw);

@@ -20,8 +20,8 @@ void d01akzn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, dou
 
 void d01akvn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const int* key, const double* epsabs,
               const double* epsrel, double* alist, double* blist, double* elist, double* rlist, const int* limit,
-              int* iord, double* result, double* abserr, int* last, int* ier, double* bad_a, double* bad_b,
-              int* iuser, double* ruser) {
+              int* iord, double* result, double* abserr, int* last, int* ier, double* bad_a, double* bad_b, int* iuser,
+              double* ruser) {
     using namespace qv::d01;
     const Consts k = Consts::get();
     const Integrand fn{f, hook, iuser, ruser};
@@ -38,9 +38,9 @@ void d01akvn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, con
     }
 }
 
-void d01akfn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const double* epsabs,
-              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw,
-              const int* liw, int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len) {
+void d01akfn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const double* epsabs, const double* epsrel,
+              double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw, int* iuser,
+              double* ruser, char* errbuf, int* ierr, int errbuf_len) {
     using namespace qv::d01;
     qv::Record<ak::Set> rec(errbuf, errbuf_len, ierr);
     if (*lw < 4) return rec.fail<ak::kLw>(*lw);

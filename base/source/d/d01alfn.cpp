@@ -141,8 +141,10 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
         area = area + area12 - rl(maxerr);
         if (r1.resasc != r1.abserr && r2.resasc != r2.abserr) {
             if (std::fabs(rl(maxerr) - area12) <= 1e-5 * std::fabs(area12) && erro12 >= 0.99 * errmax) {
-                if (extrap) ++iroff2;
-                else ++iroff1;
+                if (extrap)
+                    ++iroff2;
+                else
+                    ++iroff1;
             }
             if (last > 10 && erro12 > errmax) ++iroff3;
         }
@@ -292,8 +294,8 @@ void d01alfn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, con
     const double ta = std::fabs(*epsabs), tr = std::fabs(*epsrel);
     int ier = 0;
     double bad_a = 0.0, bad_b = 0.0;
-    d01alvn_(f, hook, a, b, &p, copy, pts, &ta, &tr, w, w + limit, w + 2 * limit, w + 3 * limit, &limit, iw,
-             iw + limit, iw + (*liw - p), result, abserr, &ier, &bad_a, &bad_b, iuser, ruser);
+    d01alvn_(f, hook, a, b, &p, copy, pts, &ta, &tr, w, w + limit, w + 2 * limit, w + 3 * limit, &limit, iw, iw + limit,
+             iw + (*liw - p), result, abserr, &ier, &bad_a, &bad_b, iuser, ruser);
     if (ier == 6) {
         *result = 0.0;
         *abserr = 0.0;

@@ -29,8 +29,8 @@ void d01amvn_(qv_proc f, qv_d01_hook hook, const double* bound, const int* inf, 
     const double boun = *bound;
     const int kind = *inf;
     const auto rule = [&](double t1, double t2) { return gk_rule_inf(fn, boun, kind, t1, t2, k); };
-    const LoopOut o = extrapolating_loop(rule, 0.0, 1.0, *epsabs, *epsrel, Lists{alist, blist, elist, rlist, iord, *limit},
-                                         SumBy::ListOrder, k);
+    const LoopOut o = extrapolating_loop(rule, 0.0, 1.0, *epsabs, *epsrel,
+                                         Lists{alist, blist, elist, rlist, iord, *limit}, SumBy::ListOrder, k);
     *result = o.result;
     *abserr = o.abserr;
     *ier = o.ier;
@@ -53,8 +53,8 @@ void d01amvn_(qv_proc f, qv_d01_hook hook, const double* bound, const int* inf, 
 }
 
 void d01amfn_(qv_proc f, qv_d01_hook hook, const double* bound, const int* inf, const double* epsabs,
-              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw,
-              const int* liw, int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len) {
+              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw,
+              int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len) {
     using namespace qv::d01;
     qv::Record<am::Set> rec(errbuf, errbuf_len, ierr);
     if (*lw < 4) return rec.fail<am::kLw>(*lw);
@@ -71,8 +71,7 @@ void d01amfn_(qv_proc f, qv_d01_hook hook, const double* bound, const int* inf, 
     case 1: return rec.fail<am::kCapacity>(limit, *lw, *liw);
     case 2: return rec.fail<am::kRoundoff>(tol_rec(*epsabs), tol_rec(*epsrel));
     case 3:
-        if (*inf == 2)
-            return rec.fail<am::kBad2>(end_rec(bad[0]), end_rec(bad[1]), end_rec(bad[2]), end_rec(bad[3]));
+        if (*inf == 2) return rec.fail<am::kBad2>(end_rec(bad[0]), end_rec(bad[1]), end_rec(bad[2]), end_rec(bad[3]));
         return rec.fail<am::kBad>(end_rec(bad[0]), end_rec(bad[1]));
     case 4: return rec.fail<am::kExtrap>();
     case 5: return rec.fail<am::kDiverge>();

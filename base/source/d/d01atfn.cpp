@@ -16,8 +16,8 @@ void d01atvn_(qv_proc f, qv_d01_vhook hook, const double* a, const double* b, co
     const Consts k = Consts::get();
     const VecIntegrand fn{f, hook, iuser, ruser};
     const auto rule = [&](double x1, double x2) { return gk_rule_vec<10>(fn, x1, x2, k); };
-    const LoopOut o = extrapolating_loop(rule, *a, *b, *epsabs, *epsrel, Lists{alist, blist, elist, rlist, iord, *limit},
-                                         SumBy::ListOrder, k);
+    const LoopOut o = extrapolating_loop(rule, *a, *b, *epsabs, *epsrel,
+                                         Lists{alist, blist, elist, rlist, iord, *limit}, SumBy::ListOrder, k);
     *result = o.result;
     *abserr = o.abserr;
     *ier = o.ier;
@@ -28,8 +28,8 @@ void d01atvn_(qv_proc f, qv_d01_vhook hook, const double* a, const double* b, co
 }
 
 void d01atfn_(qv_proc f, qv_d01_vhook hook, const double* a, const double* b, const double* epsabs,
-              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw,
-              const int* liw, int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len) {
+              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw,
+              int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len) {
     using namespace qv::d01;
     qv::Record<aj::Set> rec(errbuf, errbuf_len, ierr);
     if (*lw < 4) return rec.fail<aj::kLw>(*lw);

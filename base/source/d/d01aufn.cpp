@@ -15,8 +15,7 @@ extern "C" {
 
 // The rule's storage is fixed (61 points at most), so IERR is always 0.
 void d01autn_(qv_proc f, qv_d01_vhook hook, const int* ng, const int* /*nk*/, const double* a, const double* b,
-              double* result, double* abserr, double* resabs, double* resasc, int* iuser, double* ruser,
-              int* ierr) {
+              double* result, double* abserr, double* resabs, double* resasc, int* iuser, double* ruser, int* ierr) {
     using namespace qv::d01;
     const RuleOut r = gk_rule_vec(*ng, VecIntegrand{f, hook, iuser, ruser}, *a, *b, Consts::get());
     *result = r.result;
@@ -49,8 +48,8 @@ void d01auvn_(qv_proc f, qv_d01_vhook hook, const double* a, const double* b, co
 }
 
 void d01aufn_(qv_proc f, qv_d01_vhook hook, const double* a, const double* b, const int* key, const double* epsabs,
-              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw,
-              const int* liw, int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len) {
+              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw,
+              int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len) {
     using namespace qv::d01;
     qv::Record<au::Set> rec(errbuf, errbuf_len, ierr);
     if (*lw < 4) return rec.fail<au::kLw>(*lw);
