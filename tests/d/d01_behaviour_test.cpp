@@ -340,6 +340,28 @@ TEST(D01Hooks, AFormSeesTheCallersArraysEveryCall) {
     EXPECT_EQ(d01aja_fh_(reinterpret_cast<qv_proc>(a_form_counter), &x, iuser, ruser), std::exp(0.5));
 }
 
+// An integrand that writes over its argument: every call has its own copy
+// of the abscissa, so the rule is not disturbed.
+double scribbler(const double* x) {
+    const double v = std::exp(-*x);
+    *const_cast<double*>(x) = 1e300;
+    return v;
+}
+
+TEST(D01Hooks, EveryCallGetsItsOwnAbscissa) {
+    Lists l(20);
+    const double a = 0, b = 1, ea = 0, er = 1e-12;
+    double r, e;
+    int ifail = 1;
+    d01ajf_(scribbler, &a, &b, &ea, &er, &r, &e, l.w.data(), &l.lw, l.iw.data(), &l.liw, &ifail);
+    EXPECT_EQ(ifail, 0);
+    EXPECT_NEAR(r, 1.0 - std::exp(-1.0), 1e-15);
+    const int inf = 1;
+    d01amf_(scribbler, &b, &inf, &ea, &er, &r, &e, l.w.data(), &l.lw, l.iw.data(), &l.liw, &ifail);
+    EXPECT_EQ(ifail, 0);
+    EXPECT_NEAR(r, std::exp(-1.0), 1e-12);
+}
+
 TEST(D01Hooks, TraceSwitchChangesNoCall) {
     auto calls = [](bool traced) {
         g_xs.clear();
