@@ -61,7 +61,9 @@ TYPED_TEST(LuDouble, FactorsAreTheVendors) {
         EXPECT_EQ(info_ref, 0);
         EXPECT_EQ(ipiv, ipiv_ref);
         EXPECT_EQ(std::memcmp(lu.data(), ref.data(), lu.v.size() * sizeof(T)), 0);
-        if (s.m == s.n) EXPECT_LT(qv::testing::lu_ratio(a, lu, ipiv.data()), 30.0);
+        if (s.m == s.n) {
+            EXPECT_LT(qv::testing::lu_ratio(a, lu, ipiv.data()), 30.0);
+        }
     }
 }
 

@@ -139,8 +139,9 @@ TYPED_TEST(LuSolve, ThreadCountDoesNotChangeTheSolution) {
                 const double d = max_diff(got[0], got[k], size);
                 EXPECT_LE(d, size * tol) << trans << " nrhs " << nrhs << " case " << k;
             }
-            if (nrhs == 3)
+            if (nrhs == 3) {
                 EXPECT_EQ(std::memcmp(got[2].data(), got[3].data(), got[2].v.size() * sizeof(T)), 0) << trans;
+            }
             Mat<T> one(n, 1), first(n, 1);
             for (int i = 0; i < n; ++i) one(i, 0) = b(i, 0), first(i, 0) = got[0](i, 0);
             EXPECT_EQ(solve(trans, lu, ipiv, one), 0);

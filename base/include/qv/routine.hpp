@@ -22,6 +22,7 @@
 // numbers from the reals and texts from the texts:
 //   {I16}  integer (truncated) right-justified in 16 columns (any width)
 //   {E13.5} {1PE13.5} {F10.4}   reals in those edit descriptors
+//   {D8.1} a real in Dw.d (Ew.d with the exponent letter D)
 //   {A}    the whole text value (16 characters), {A16} the same cut or
 //          padded to that width, {A1} its first character.
 #pragma once
@@ -154,6 +155,18 @@ constexpr Arg ifail() { return {"IFAIL", Kind::Int, Role::Ifail, Dir::Out}; }
 template <class... A>
 constexpr auto args(A... a) { return std::array<Arg, sizeof...(A)>{a...}; }
 constexpr auto args() { return std::array<Arg, 0>{}; }
+
+// A procedure and its hook, in this order (see qv::hooks below).
+constexpr auto procedure(const char* name) { return args(proc(name), hook(name)); }
+// IUSER and RUSER of an entry of the plain (f) form: its own small arrays,
+// listed by name without elements, with the user-workspace note.
+constexpr auto unused_user() {
+    return args(inout<int>("IUSER", ext::val(0).note(-5)), inout<double>("RUSER", ext::val(0).note(-5)));
+}
+// IUSER and RUSER of an entry of the a form: the caller's arrays.
+constexpr auto user(Extent iuser, Extent ruser) {
+    return args(inout<int>("IUSER", iuser.note(-5)), inout<double>("RUSER", ruser.note(-5)));
+}
 
 // Pieces for building descriptions of routines that share a shape: argument
 // lists joined in order, and parts only some routines take.
@@ -461,6 +474,50 @@ void trace_text(Engine engine, char* result, int result_len, A... a) {
     const std::string_view value(result, static_cast<std::size_t>(result_len > 0 ? result_len : 0));
     detail::trace_block(ri, ptr, lens_all + na, level, false, Kind::Char, &value);
 }
+
+// ------------------------------------------------------------ procedure hooks
+//
+// Every procedure argument travels with its hook. The entry passes the
+// caller's procedure and the hook the entry names; trace layers pass both on
+// unchanged (`procedure("F")` in the description: never logged); engines and
+// their auxiliaries call only the hook, with the procedure first and always
+// the argument list of the a form, which ends with IUSER and RUSER. An engine
+// that serves both forms takes the procedure as a plain code address
+// (`qv_proc`); the hook gives it back its type. The f form's hook drops IUSER
+// and RUSER, the a form's passes them on; an f entry lends its own
+// `qv::UnusedUser` arrays. A hook does nothing else.
+//
+//   extern "C" double d01ajf_fh_(qv_proc f, const double* x, int* iuser, double* ruser) {
+//       return qv::hooks::plain<qv_d01_fun>(f, x, iuser, ruser);      // F(X)
+//   }
+//   extern "C" double d01aja_fh_(qv_proc f, const double* x, int* iuser, double* ruser) {
+//       return qv::hooks::pass<qv_d01_fun_a>(f, x, iuser, ruser);     // F(X, IUSER, RUSER)
+//   }
+namespace hooks {
+
+// The a form: the procedure with every argument, as given.
+template <class Fn, class Proc, class... A>
+inline decltype(auto) pass(Proc proc, A... a) {
+    return reinterpret_cast<Fn>(proc)(a...);
+}
+
+// The f form: the procedure with all but the trailing IUSER and RUSER.
+template <class Fn, class Proc, class... A>
+inline decltype(auto) plain(Proc proc, A... a) {
+    static_assert(sizeof...(A) >= 2, "the a-form list ends with IUSER and RUSER");
+    const auto all = std::make_tuple(a...);
+    return [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+        return reinterpret_cast<Fn>(proc)(std::get<I>(all)...);
+    }(std::make_index_sequence<sizeof...(A) - 2>{});
+}
+
+}  // namespace hooks
+
+// The IUSER and RUSER an f entry lends its engine: never set, never read.
+struct UnusedUser {
+    int iuser[1] = {0};
+    double ruser[1] = {0.0};
+};
 
 inline constexpr int kFalse = 0;
 inline constexpr int kSorderColumnMajor = 1;
