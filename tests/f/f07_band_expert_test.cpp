@@ -382,4 +382,29 @@ TEST(BandTrace, BandExpertDriverGoldenText) {
     EXPECT_EQ(out, qv::testing::golden("f07bbf_trace.txt"));
 }
 
+TEST(BandTrace, CallVendorReachesTheVendorRoutines) {
+    // With CALL_VENDOR the trace layers call the vendor's routine of the same
+    // name: the tridiagonal factorisation (no SORDER) and the band condition
+    // estimate give the engines' results.
+    const int yes = 1, no = 0, sorder = 1, n = 8, kl = 1, ku = 2, ldafb = 5;
+    double dl[7], d[8], du[7], du2[6], dl2[7], d2[8], du3[7], du4[6];
+    for (int i = 0; i < 8; ++i) d[i] = d2[i] = 0.5 + i;
+    for (int i = 0; i < 7; ++i) dl[i] = dl2[i] = du[i] = du3[i] = 1.0 - 0.25 * i;
+    int p1[8], p2[8], i1 = -1, i2 = -1;
+    f07cdft_(&yes, &n, dl, d, du, du2, p1, &i1);
+    f07cdft_(&no, &n, dl2, d2, du3, du4, p2, &i2);
+    EXPECT_EQ(i1, i2);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(d[i], d2[i]);
+    const auto a = qv::testing::banded<double>(n, n, kl, ku, 300);
+    auto afb = qv::testing::to_band_storage(a, kl, ku, kl);
+    int ipiv[8];
+    f07bdf_(&n, &n, &kl, &ku, afb.data(), &ldafb, ipiv, &i1);
+    double r1 = 0, r2 = 0, work[24];
+    int iwork[8];
+    const double anorm = qv::testing::norm1(a);
+    f07bgft_(&yes, &sorder, "1", &n, &kl, &ku, afb.data(), &ldafb, ipiv, &anorm, &r1, work, iwork, &i1, 1);
+    f07bgft_(&no, &sorder, "1", &n, &kl, &ku, afb.data(), &ldafb, ipiv, &anorm, &r2, work, iwork, &i2, 1);
+    EXPECT_NEAR(r1, r2, 1e-12 * r2);
+}
+
 }  // namespace

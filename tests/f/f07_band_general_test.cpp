@@ -244,6 +244,14 @@ TEST(BandEquilibration, ExamplesOfTheDefinition) {
     Mat<double> tiny(1, 1);
     tiny(0, 0) = 1e-310;
     EXPECT_EQ(gbequ(false, 1, 1, 0, 0, tiny).r[0], 1.0 / x02amfn_());
+    // A NaN element leaves its row and column maxima alone.
+    Mat<double> nan(1, 2);
+    nan(0, 0) = std::nan("");
+    nan(0, 1) = 4;
+    const Equ e3 = gbequ(false, 2, 2, 0, 0, nan);
+    EXPECT_EQ(e3.info, 1);
+    EXPECT_EQ(e3.r[0], 0.0);
+    EXPECT_EQ(e3.amax, 4.0);
     qv::testing::reporter_silent();
     Mat<double> bad(2, 2);
     int info = 0, m = -1, n = 2, kl = 1, ku = 1;
