@@ -62,9 +62,12 @@ void thin(benchmark::State& state, int which) {
         return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     };
     double ours = 1e300, vendor = 1e300;
+    bool ours_first = true;  // alternating, so that neither gains from going second
     for (auto _ : state) {
-        ours = std::min(ours, call(false));
+        if (ours_first) ours = std::min(ours, call(false));
         vendor = std::min(vendor, call(true));
+        if (!ours_first) ours = std::min(ours, call(false));
+        ours_first = !ours_first;
     }
     state.counters["ours_us"] = ours;
     state.counters["vendor_us"] = vendor;
@@ -95,7 +98,7 @@ const bool registered = [] {
     band_bench::register_own(r);
     const char* names[] = {"thin_f07bdf_dgbtrf", "thin_f07bef_dgbtrs", "thin_f07bhf_dgbrfs", "thin_f07baf_dgbsv"};
     for (int w = 0; w < 4; ++w)
-        benchmark::RegisterBenchmark(names[w], thin, w)->Iterations(5)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(names[w], thin, w)->Iterations(w == 2 ? 4 : 10)->Unit(benchmark::kMillisecond);
     return true;
 }();
 
