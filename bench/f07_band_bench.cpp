@@ -6,7 +6,6 @@
 // entry and trace layers. f07_band_ratios.py runs both programs and prints the
 // ratios.
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "f07_band_cases.hpp"
@@ -16,7 +15,7 @@
 namespace {
 
 // The thin engines and the simple driver with their vendor routines, timed
-// alternately in this one process; the counters hold the best time of each
+// alternately in this one process (thread CPU time); the counters hold the best time of each
 // and their ratio, so that a neighbour's load hits both alike.
 void thin(benchmark::State& state, int which) {
     using namespace band_bench;
@@ -37,7 +36,7 @@ void thin(benchmark::State& state, int which) {
         ab = ab0;
         b = b0;
         x = x0;
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = band_bench::thread_seconds();
         switch (which) {
             case 0:
                 vendor ? qv::vendor::dgbtrf(&n, &n, &kl, &ku, ab.data(), &ldafb, ipiv.data(), &info)
@@ -59,7 +58,7 @@ void thin(benchmark::State& state, int which) {
                        : f07baf_(&n, &kl, &ku, &nrhs, ab.data(), &ldafb, ipiv.data(), b.data(), &n, &info);
         }
         benchmark::DoNotOptimize(b.data());
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        return 1e6 * (band_bench::thread_seconds() - t0);
     };
     double ours = 1e300, vendor = 1e300;
     bool ours_first = true;  // alternating, so that neither gains from going second

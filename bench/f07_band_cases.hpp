@@ -5,7 +5,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -32,14 +32,24 @@ inline std::vector<double> band_matrix(int n, int kl, int ku, double diag) {
     return ab;
 }
 
-// Times `call` after `setup` (not timed); manual time, best of the iterations.
+// Seconds of CPU time of the calling thread: every run is single-threaded,
+// and on a shared machine the wall clock also counts the time the thread
+// waits for a core.
+inline double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Times `call` after `setup` (not timed) in thread CPU time, reported as the
+// manual time of each iteration.
 template <class Setup, class Call>
 void timed(benchmark::State& state, Setup setup, Call call) {
     for (auto _ : state) {
         setup();
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = thread_seconds();
         call();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        state.SetIterationTime(thread_seconds() - t0);
     }
 }
 
