@@ -469,4 +469,29 @@ TYPED_TEST(Band, OwnRefinementEdgeCases) {
     }
 }
 
+TYPED_TEST(Band, OwnRefinementStopsAfterFiveCorrections) {
+    // Factors of 1.5·A: each correction removes two thirds of the error, the
+    // backward error keeps halving, and the count ends the loop after five
+    // corrections, leaving X = (1 − 3⁻⁵)·x from a zero start.
+    using T = TypeParam;
+    const int n = 20, kl = 2, ku = 1;
+    const auto a = qv::testing::banded<T>(n, n, kl, ku, 70);
+    auto a15 = a;
+    for (T& v : a15.v) v = v * 1.5;
+    const auto ab = qv::testing::to_band_storage(a, kl, ku);
+    auto afb = qv::testing::to_band_storage(a15, kl, ku, kl);
+    std::vector<int> ipiv(n);
+    gbtrf(false, n, n, kl, ku, afb, ipiv);
+    const auto xt = qv::testing::random_matrix<T>(n, 1, 71);
+    const auto b = qv::testing::multiply('N', a, 'N', xt);
+    const auto own = gbrfs(true, "N", n, kl, ku, ab, afb, ipiv, b, Mat<T>(n, 1));
+    const auto thin = gbrfs(false, "N", n, kl, ku, ab, afb, ipiv, b, Mat<T>(n, 1));
+    const double kept = 1.0 - std::pow(3.0, -5);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_LE(std::abs(own.x(i, 0) - xt(i, 0) * kept), 1e-12 * std::abs(xt(i, 0)));
+        EXPECT_LE(std::abs(own.x(i, 0) - thin.x(i, 0)), 1e-14 * std::abs(xt(i, 0)));
+    }
+}
+
 }  // namespace
+

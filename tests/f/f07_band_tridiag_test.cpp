@@ -518,4 +518,23 @@ TYPED_TEST(Tridiag, OwnRefinementEdgeCases) {
     }
 }
 
+TYPED_TEST(Tridiag, OwnRefinementStopsAfterFiveCorrections) {
+    // Factors of 1.5·A: each correction removes two thirds of the error and
+    // the count ends the loop after five, leaving X = (1 − 3⁻⁵)·x.
+    using T = TypeParam;
+    Tri<T> a(20, 91), a15 = a;
+    for (auto* v : {&a15.dl, &a15.d, &a15.du})
+        for (T& e : *v) e = e * 1.5;
+    const auto f = factor(a15, false);
+    const auto xt = qv::testing::random_matrix<T>(20, 1, 92);
+    const auto b = qv::testing::multiply('N', a.dense(), 'N', xt);
+    const auto own = refine(true, "N", a, f, b, Mat<T>(20, 1)), thin = refine(false, "N", a, f, b, Mat<T>(20, 1));
+    const double kept = 1.0 - std::pow(3.0, -5);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_LE(mag(own.x(i, 0) - xt(i, 0) * kept), 1e-12 * mag(xt(i, 0)));
+        EXPECT_LE(mag(own.x(i, 0) - thin.x(i, 0)), 1e-14 * mag(xt(i, 0)));
+    }
+}
+
 }  // namespace
+
