@@ -103,7 +103,9 @@ TYPED_TEST(Expert, BandDriverMatchesTheVendor) {
                 if (fact[0] == 'E') {
                     EXPECT_EQ(ours.r, theirs.r);
                     EXPECT_EQ(ours.c, theirs.c);
-                    if (spread != 1.0) EXPECT_NE(ours.equed, 'N');
+                    if (spread != 1.0) {
+                        EXPECT_NE(ours.equed, 'N');
+                    }
                 }
                 EXPECT_TRUE(same_bits(ours.growth(), theirs.growth()));
                 EXPECT_NEAR(ours.rcond, theirs.rcond, 1e-12 * theirs.rcond);

@@ -311,7 +311,9 @@ TEST(TridiagErrors, BadArgumentsReportTheirPosition) {
         f07cdf_(&r.n, dl, d, du, du2, ipiv, &info);
         EXPECT_EQ(info, r.n < 0 ? -1 : (r.n == 0 ? 0 : info));
         f07crf_(&r.n, zdl, zd, zdu, zdu2, ipiv, &info);
-        if (r.n < 0) EXPECT_EQ(info, -1);
+        if (r.n < 0) {
+            EXPECT_EQ(info, -1);
+        }
         info = 5;
         f07cef_(r.trans, &r.n, &r.nrhs, dl, d, du, du2, ipiv, b, &r.ldb, &info, 1);
         EXPECT_EQ(info, r.solve);
