@@ -34,10 +34,19 @@
 namespace qv {
 
 // One entry of a routine's message table.
+// With a nonzero `per`, the error number is formed at run time as
+// per*item + ierr (a failure of item l among several, such as 10*l + 3 for
+// dimension l); the message is found by ierr modulo per and the code.
 struct Message {
     int ierr;
     int code;
     const char* text;
+    int per = 0;
+
+    constexpr bool matches(int e, int c) const {
+        if (c != code) return false;
+        return per == 0 ? e == ierr : (e >= per && e % per == ierr);
+    }
 };
 
 // Value kinds of a failure record (see above).
@@ -97,7 +106,7 @@ struct Failure : Message {
     static constexpr int numbers = (0 + ... + failure_detail::is_number<V>);
     static constexpr int texts = (0 + ... + failure_detail::is_text<V>);
 
-    consteval Failure(int ierr, int code, const char* text) : Message{ierr, code, text} {
+    consteval Failure(int ierr, int code, const char* text, int per = 0) : Message{ierr, code, text, per} {
         const auto c = failure_detail::count_fields(text);
         // A throw in a consteval constructor is a compile error: the text's
         // fields must match the declared values, kind for kind.
@@ -140,7 +149,7 @@ template <std::size_t N>
 constexpr bool pairs_unique(const std::array<Message, N>& m) {
     for (std::size_t i = 0; i < N; ++i)
         for (std::size_t j = i + 1; j < N; ++j)
-            if (m[i].ierr == m[j].ierr && m[i].code == m[j].code) return false;
+            if (m[i].ierr == m[j].ierr && m[i].code == m[j].code && m[i].per == m[j].per) return false;
     return true;
 }
 

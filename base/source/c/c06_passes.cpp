@@ -1,0 +1,347 @@
+// The radix passes, written once for every radix and shared by the in-place
+// and the work-array transforms, with their pass drivers and the exported
+// kernels. Each pass computes one sine-and-cosine pair per twiddle index and
+// forms the other powers by the radix's rule; the loop over blocks is inner.
+#include "c/c06_fft.hpp"
+#include "c/c06_radix.hpp"
+#include "qorvex.h"
+
+namespace qv::c06 {
+namespace {
+
+template <class K>
+inline void twiddle_by(double& re, double& im, Pair w) {   // (re + i im) exp(-i t)
+    const double a = re, b = im;
+    re = a * w.c + b * w.s;
+    im = b * w.c - a * w.s;
+}
+
+template <class K>
+Pair first_power(idx j, idx span) {
+    return angle(static_cast<double>(j) * two_pi() / static_cast<double>(K::R * span));
+}
+
+// ---- complex passes (decimation in frequency) ------------------------------
+
+template <class K>
+void complex_column(const K& k, double* x, double* y, idx n, idx m, idx j, const Pair* w) {
+    constexpr int R = K::R;
+    const idx L = R * m;
+    for (idx b = j; b < n; b += L) {
+        double zr[R], zi[R], yr[R], yi[R];
+        for (int r = 0; r < R; ++r) {
+            zr[r] = x[b + r * m];
+            zi[r] = y[b + r * m];
+        }
+        k.bfly(zr, zi, yr, yi);
+        if (w)
+            for (int q = 1; q < R; ++q) twiddle_by<K>(yr[q], yi[q], w[q]);
+        for (int p = 0; p < R; ++p) {
+            x[b + p * m] = yr[residue<K>(p)];
+            y[b + p * m] = yi[residue<K>(p)];
+        }
+    }
+}
+
+template <class K>
+void complex_pass_t(double* x, double* y, idx n, idx m) {
+    constexpr int R = K::R;
+    const K k;
+    complex_column(k, x, y, n, m, 0, static_cast<const Pair*>(nullptr));
+    for (idx j = 1; 2 * j <= m; ++j) {
+        Pair w[R], v[R];
+        w[1] = first_power<K>(j, m);
+        K::powers(w);
+        complex_column(k, x, y, n, m, j, w);
+        if (2 * j < m) {   // the partner column m - j: powers from those of column j
+            for (int q = 1; q < R; ++q)
+                v[q] = {k.root[q].c * w[q].c + k.root[q].s * w[q].s, k.root[q].s * w[q].c - k.root[q].c * w[q].s};
+            complex_column(k, x, y, n, m, m - j, v);
+        }
+    }
+}
+
+// ---- real to Hermitian (decimation in time) --------------------------------
+
+template <class K>
+void real_pass_t(double* x, idx n, idx m) {
+    constexpr int R = K::R;
+    const K k;
+    const idx L = R * m;
+    double zr[R], zi[R], yr[R], yi[R];
+    for (idx b = 0; b < n; b += L) {   // phase 0: real inputs
+        for (int s = 0; s < R; ++s) {
+            zr[residue<K>(s)] = x[b + s * m];
+            zi[s] = 0.0;
+        }
+        k.bfly(zr, zi, yr, yi);
+        for (int q = 0; 2 * q <= R; ++q) x[b + q * m] = yr[q];
+        for (int q = 1; 2 * q < R; ++q) x[b + (R - q) * m] = yi[q];
+    }
+    for (idx j = 1; 2 * j < m; ++j) {   // phase 1
+        Pair w[R];
+        w[1] = first_power<K>(j, m);
+        K::powers(w);
+        for (idx b = 0; b < n; b += L) {
+            for (int s = 0; s < R; ++s) {
+                const int r = residue<K>(s);
+                zr[r] = x[b + s * m + j];
+                zi[r] = x[b + s * m + m - j];
+                if (r != 0) twiddle_by<K>(zr[r], zi[r], w[r]);
+            }
+            k.bfly(zr, zi, yr, yi);
+            for (int q = 0; q < R; ++q) {
+                if (2 * (j + q * m) < L) {
+                    x[b + q * m + j] = yr[q];
+                    x[b + L - q * m - j] = yi[q];
+                } else {
+                    x[b + (R - q) * m - j] = yr[q];
+                    x[b + q * m + j] = -yi[q];
+                }
+            }
+        }
+    }
+    if (m % 2 == 0) {   // phase 2: the real middle values
+        const idx j = m / 2;
+        Pair w[R];
+        w[1] = first_power<K>(j, m);
+        K::powers(w);
+        for (idx b = 0; b < n; b += L) {
+            for (int s = 0; s < R; ++s) {
+                const int r = residue<K>(s);
+                zr[r] = x[b + s * m + j];
+                zi[r] = 0.0;
+                if (r != 0) twiddle_by<K>(zr[r], zi[r], w[r]);
+            }
+            k.bfly(zr, zi, yr, yi);
+            for (int q = 0; 2 * q <= R - 1; ++q) {
+                if (R % 2 == 1 && 2 * q == R - 1) {
+                    x[b + L / 2] = yr[q];
+                } else {
+                    x[b + j + q * m] = yr[q];
+                    x[b + L - j - q * m] = yi[q];
+                }
+            }
+        }
+    }
+}
+
+// ---- Hermitian to real (decimation in frequency) ---------------------------
+
+template <class K>
+void hermitian_pass_t(double* x, idx n, idx m) {
+    constexpr int R = K::R;
+    const K k;
+    const idx L = R * m;
+    double zr[R], zi[R], yr[R], yi[R];
+    for (idx b = 0; b < n; b += L) {   // phase 0: real outputs
+        zr[0] = x[b];
+        zi[0] = 0.0;
+        for (int q = 1; 2 * q < R; ++q) {
+            zr[q] = x[b + q * m];
+            zi[q] = x[b + (R - q) * m];
+            zr[R - q] = zr[q];
+            zi[R - q] = -zi[q];
+        }
+        if (R % 2 == 0) {
+            zr[R / 2] = x[b + (R / 2) * m];
+            zi[R / 2] = 0.0;
+        }
+        k.bfly(zr, zi, yr, yi);
+        for (int s = 0; s < R; ++s) x[b + s * m] = yr[residue<K>(s)];
+    }
+    for (idx j = 1; 2 * j < m; ++j) {   // phase 1
+        Pair w[R];
+        w[1] = first_power<K>(j, m);
+        K::powers(w);
+        for (idx b = 0; b < n; b += L) {
+            for (int q = 0; q < R; ++q) {
+                if (2 * (j + q * m) < L) {
+                    zr[q] = x[b + q * m + j];
+                    zi[q] = x[b + L - q * m - j];
+                } else {
+                    zr[q] = x[b + (R - q) * m - j];
+                    zi[q] = -x[b + q * m + j];
+                }
+            }
+            k.bfly(zr, zi, yr, yi);
+            for (int s = 0; s < R; ++s) {
+                const int r = residue<K>(s);
+                double re = yr[r], im = yi[r];
+                if (r != 0) twiddle_by<K>(re, im, w[r]);
+                x[b + s * m + j] = re;
+                x[b + s * m + m - j] = im;
+            }
+        }
+    }
+    if (m % 2 == 0) {   // phase 2: real outputs at the middle index
+        const idx j = m / 2;
+        Pair w[R];
+        w[1] = first_power<K>(j, m);
+        K::powers(w);
+        for (idx b = 0; b < n; b += L) {
+            for (int q = 0; q < R; ++q) {
+                const idx at = 2 * (j + q * m);
+                if (at < L) {
+                    zr[q] = x[b + q * m + j];
+                    zi[q] = x[b + L - q * m - j];
+                } else if (at == L) {
+                    zr[q] = x[b + L / 2];
+                    zi[q] = 0.0;
+                } else {
+                    zr[q] = x[b + (R - q) * m - j];
+                    zi[q] = -x[b + q * m + j];
+                }
+            }
+            k.bfly(zr, zi, yr, yi);
+            for (int s = 0; s < R; ++s) {
+                const int r = residue<K>(s);
+                x[b + s * m + j] = r == 0 ? yr[0] : yr[r] * w[r].c + yi[r] * w[r].s;
+            }
+        }
+    }
+}
+
+template <template <class> class Pass, class... A>
+void by_radix(int r, A... a) {
+    switch (r) {
+    case 2: return Pass<Radix2>::run(a...);
+    case 3: return Pass<Radix3>::run(a...);
+    case 4: return Pass<Radix4>::run(a...);
+    case 5: return Pass<Radix5>::run(a...);
+    case 8: return Pass<Radix8>::run(a...);
+    case 7: return Pass<RadixOdd<7>>::run(a...);
+    case 9: return Pass<RadixOdd<9>>::run(a...);
+    case 11: return Pass<RadixOdd<11>>::run(a...);
+    case 13: return Pass<RadixOdd<13>>::run(a...);
+    case 15: return Pass<RadixOdd<15>>::run(a...);
+    case 17: return Pass<RadixOdd<17>>::run(a...);
+    case 19: return Pass<RadixOdd<19>>::run(a...);
+    default: return;   // the callers guarantee one of the radices above
+    }
+}
+
+template <class K>
+struct RealPass {
+    static void run(double* x, idx n, idx m) { real_pass_t<K>(x, n, m); }
+};
+template <class K>
+struct HermitianPass {
+    static void run(double* x, idx n, idx m) { hermitian_pass_t<K>(x, n, m); }
+};
+template <class K>
+struct ComplexPass {
+    static void run(double* x, double* y, idx n, idx m) { complex_pass_t<K>(x, y, n, m); }
+};
+
+}  // namespace
+
+void real_pass(int r, double* x, idx n, idx m) { by_radix<RealPass>(r, x, n, m); }
+void hermitian_pass(int r, double* x, idx n, idx m) { by_radix<HermitianPass>(r, x, n, m); }
+void complex_pass(int r, double* x, double* y, idx n, idx m) { by_radix<ComplexPass>(r, x, y, n, m); }
+
+}  // namespace qv::c06
+
+using qv::c06::idx;
+
+extern "C" {
+
+// ---- drivers ---------------------------------------------------------------
+
+void c06eawn_(double* x, const int* n, const int* ifac) {
+    int m = 1;
+    for (int k = 0; k < qv::c06::kList && ifac[k] != 0; ++k) {
+        const int f = ifac[k];
+        if (f == 1) continue;
+        qv::c06::real_pass(f, x, *n, m);
+        m *= f;
+    }
+}
+
+void c06ebwn_(double* x, const int* n, const int* ifac) {
+    int m = *n;
+    for (int k = 0; k < qv::c06::kList && ifac[k] != 0; ++k) {
+        const int f = ifac[k];
+        if (f == 1) continue;
+        m /= f;
+        qv::c06::hermitian_pass(f, x, *n, m);
+    }
+}
+
+void c06ecwn_(double* x, double* y, const int* n, const int* ifac) {
+    int len = *n;
+    for (int k = 0; k < qv::c06::kList && ifac[k] != 0; ++k) {
+        const int f = ifac[k];
+        if (f == 1) continue;
+        const int m = len / f;
+        qv::c06::complex_pass(f, x, y, *n, m);
+        len = m;
+    }
+}
+
+// ---- kernels: each slot is the array from its first element; the passes
+// address the slots through the first one and the span.
+
+void c06eavn_(double* x0, const int* n0, double*, const int*, const int* m) { qv::c06::real_pass(2, x0, *n0, *m); }
+void c06eaun_(double* x0, const int* n0, double*, const int*, double*, const int*, const int* m) {
+    qv::c06::real_pass(3, x0, *n0, *m);
+}
+void c06eatn_(double* x0, const int* n0, double*, const int*, double*, const int*, double*, const int*,
+              const int* m) {
+    qv::c06::real_pass(4, x0, *n0, *m);
+}
+void c06easn_(double* x0, const int* n0, double*, const int*, double*, const int*, double*, const int*, double*,
+              const int*, const int* m) {
+    qv::c06::real_pass(5, x0, *n0, *m);
+}
+void c06earn_(double* x0, const int* n0, double*, const int*, double*, const int*, double*, const int*, double*,
+              const int*, double*, const int*, double*, const int*, double*, const int*, const int* m) {
+    qv::c06::real_pass(8, x0, *n0, *m);
+}
+void c06eaqn_(double* x, const int* n, const int* m, const int* r) { qv::c06::real_pass(*r, x, *n, *m); }
+
+void c06ebvn_(double* x0, const int* n0, double*, const int*, const int* m) {
+    qv::c06::hermitian_pass(2, x0, *n0, *m);
+}
+void c06ebun_(double* x0, const int* n0, double*, const int*, double*, const int*, const int* m) {
+    qv::c06::hermitian_pass(3, x0, *n0, *m);
+}
+void c06ebtn_(double* x0, const int* n0, double*, const int*, double*, const int*, double*, const int*,
+              const int* m) {
+    qv::c06::hermitian_pass(4, x0, *n0, *m);
+}
+void c06ebsn_(double* x0, const int* n0, double*, const int*, double*, const int*, double*, const int*, double*,
+              const int*, const int* m) {
+    qv::c06::hermitian_pass(5, x0, *n0, *m);
+}
+void c06ebrn_(double* x0, const int* n0, double*, const int*, double*, const int*, double*, const int*, double*,
+              const int*, double*, const int*, double*, const int*, double*, const int*, const int* m) {
+    qv::c06::hermitian_pass(8, x0, *n0, *m);
+}
+void c06ebqn_(double* x, const int* n, const int* m, const int* r) { qv::c06::hermitian_pass(*r, x, *n, *m); }
+
+void c06ecvn_(double* x0, double* y0, const int* n0, double*, double*, const int*, const int* m) {
+    qv::c06::complex_pass(2, x0, y0, *n0, *m);
+}
+void c06ecun_(double* x0, double* y0, const int* n0, double*, double*, const int*, double*, double*, const int*,
+              const int* m) {
+    qv::c06::complex_pass(3, x0, y0, *n0, *m);
+}
+void c06ectn_(double* x0, double* y0, const int* n0, double*, double*, const int*, double*, double*, const int*,
+              double*, double*, const int*, const int* m) {
+    qv::c06::complex_pass(4, x0, y0, *n0, *m);
+}
+void c06ecsn_(double* x0, double* y0, const int* n0, double*, double*, const int*, double*, double*, const int*,
+              double*, double*, const int*, double*, double*, const int*, const int* m) {
+    qv::c06::complex_pass(5, x0, y0, *n0, *m);
+}
+void c06ecrn_(double* x0, double* y0, const int* n0, double*, double*, const int*, double*, double*, const int*,
+              double*, double*, const int*, double*, double*, const int*, double*, double*, const int*, double*,
+              double*, const int*, double*, double*, const int*, const int* m) {
+    qv::c06::complex_pass(8, x0, y0, *n0, *m);
+}
+void c06ecqn_(double* x, double* y, const int* n, const int* m, const int* r) {
+    qv::c06::complex_pass(*r, x, y, *n, *m);
+}
+
+}  // extern "C"
