@@ -23,23 +23,38 @@ Pair first_power(idx j, idx span) {
 
 // ---- complex passes (decimation in frequency) ------------------------------
 
+// Twiddle columns gathered in runs, so that each block is visited once per
+// run instead of once per column; the powers of every column are the same
+// whichever order the columns are then processed in.
+template <int R>
+struct Run {
+    static constexpr int kMax = 32;
+    idx col[kMax];
+    Pair w[kMax][R];
+    bool plain[kMax];
+    int count = 0;
+    bool full() const { return count > kMax - 2; }
+    Pair* add(idx j, bool no_twiddle) {
+        col[count] = j;
+        plain[count] = no_twiddle;
+        return w[count++];
+    }
+};
+
 template <class K>
-void complex_column(const K& k, double* x, double* y, idx n, idx m, idx j, const Pair* w) {
+[[gnu::always_inline]] inline void complex_butterfly(const K& k, double* x, double* y, idx m, idx at, const Pair* w) {
     constexpr int R = K::R;
-    const idx L = R * m;
-    for (idx b = j; b < n; b += L) {
-        double zr[R], zi[R], yr[R], yi[R];
-        for (int r = 0; r < R; ++r) {
-            zr[r] = x[b + r * m];
-            zi[r] = y[b + r * m];
-        }
-        k.bfly(zr, zi, yr, yi);
-        if (w)
-            for (int q = 1; q < R; ++q) twiddle_by<K>(yr[q], yi[q], w[q]);
-        for (int p = 0; p < R; ++p) {
-            x[b + p * m] = yr[residue<K>(p)];
-            y[b + p * m] = yi[residue<K>(p)];
-        }
+    double zr[R], zi[R], yr[R], yi[R];
+    for (int r = 0; r < R; ++r) {
+        zr[r] = x[at + r * m];
+        zi[r] = y[at + r * m];
+    }
+    k.bfly(zr, zi, yr, yi);
+    if (w)
+        for (int q = 1; q < R; ++q) twiddle_by<K>(yr[q], yi[q], w[q]);
+    for (int p = 0; p < R; ++p) {
+        x[at + p * m] = yr[residue<K>(p)];
+        y[at + p * m] = yi[residue<K>(p)];
     }
 }
 
@@ -47,18 +62,27 @@ template <class K>
 void complex_pass_t(double* x, double* y, idx n, idx m) {
     constexpr int R = K::R;
     const K k;
-    complex_column(k, x, y, n, m, 0, static_cast<const Pair*>(nullptr));
+    const idx L = R * m;
+    Run<R> run;
+    const auto flush = [&] {
+        for (idx b = 0; b < n; b += L)
+            for (int t = 0; t < run.count; ++t)
+                complex_butterfly(k, x, y, m, b + run.col[t], run.plain[t] ? nullptr : run.w[t]);
+        run.count = 0;
+    };
+    run.add(0, true);
     for (idx j = 1; 2 * j <= m; ++j) {
-        Pair w[R], v[R];
+        Pair* w = run.add(j, false);
         w[1] = first_power<K>(j, m);
         K::powers(w);
-        complex_column(k, x, y, n, m, j, w);
         if (2 * j < m) {   // the partner column m - j: powers from those of column j
+            Pair* v = run.add(m - j, false);
             for (int q = 1; q < R; ++q)
                 v[q] = {k.root[q].c * w[q].c + k.root[q].s * w[q].s, k.root[q].s * w[q].c - k.root[q].c * w[q].s};
-            complex_column(k, x, y, n, m, m - j, v);
         }
+        if (run.full()) flush();
     }
+    flush();
 }
 
 // ---- real to Hermitian (decimation in time) --------------------------------
@@ -78,29 +102,38 @@ void real_pass_t(double* x, idx n, idx m) {
         for (int q = 0; 2 * q <= R; ++q) x[b + q * m] = yr[q];
         for (int q = 1; 2 * q < R; ++q) x[b + (R - q) * m] = yi[q];
     }
-    for (idx j = 1; 2 * j < m; ++j) {   // phase 1
-        Pair w[R];
-        w[1] = first_power<K>(j, m);
-        K::powers(w);
-        for (idx b = 0; b < n; b += L) {
-            for (int s = 0; s < R; ++s) {
-                const int r = residue<K>(s);
-                zr[r] = x[b + s * m + j];
-                zi[r] = x[b + s * m + m - j];
-                if (r != 0) twiddle_by<K>(zr[r], zi[r], w[r]);
-            }
-            k.bfly(zr, zi, yr, yi);
-            for (int q = 0; q < R; ++q) {
-                if (2 * (j + q * m) < L) {
-                    x[b + q * m + j] = yr[q];
-                    x[b + L - q * m - j] = yi[q];
-                } else {
-                    x[b + (R - q) * m - j] = yr[q];
-                    x[b + q * m + j] = -yi[q];
+    Run<R> run;
+    const auto flush = [&] {
+        for (idx b = 0; b < n; b += L)
+            for (int t = 0; t < run.count; ++t) {
+                const idx j = run.col[t];
+                const Pair* w = run.w[t];
+                for (int s = 0; s < R; ++s) {
+                    const int r = residue<K>(s);
+                    zr[r] = x[b + s * m + j];
+                    zi[r] = x[b + s * m + m - j];
+                    if (r != 0) twiddle_by<K>(zr[r], zi[r], w[r]);
+                }
+                k.bfly(zr, zi, yr, yi);
+                for (int q = 0; q < R; ++q) {
+                    if (2 * (j + q * m) < L) {
+                        x[b + q * m + j] = yr[q];
+                        x[b + L - q * m - j] = yi[q];
+                    } else {
+                        x[b + (R - q) * m - j] = yr[q];
+                        x[b + q * m + j] = -yi[q];
+                    }
                 }
             }
-        }
+        run.count = 0;
+    };
+    for (idx j = 1; 2 * j < m; ++j) {   // phase 1
+        Pair* w = run.add(j, false);
+        w[1] = first_power<K>(j, m);
+        K::powers(w);
+        if (run.full()) flush();
     }
+    flush();
     if (m % 2 == 0) {   // phase 2: the real middle values
         const idx j = m / 2;
         Pair w[R];
@@ -150,30 +183,39 @@ void hermitian_pass_t(double* x, idx n, idx m) {
         k.bfly(zr, zi, yr, yi);
         for (int s = 0; s < R; ++s) x[b + s * m] = yr[residue<K>(s)];
     }
-    for (idx j = 1; 2 * j < m; ++j) {   // phase 1
-        Pair w[R];
-        w[1] = first_power<K>(j, m);
-        K::powers(w);
-        for (idx b = 0; b < n; b += L) {
-            for (int q = 0; q < R; ++q) {
-                if (2 * (j + q * m) < L) {
-                    zr[q] = x[b + q * m + j];
-                    zi[q] = x[b + L - q * m - j];
-                } else {
-                    zr[q] = x[b + (R - q) * m - j];
-                    zi[q] = -x[b + q * m + j];
+    Run<R> run;
+    const auto flush = [&] {
+        for (idx b = 0; b < n; b += L)
+            for (int t = 0; t < run.count; ++t) {
+                const idx j = run.col[t];
+                const Pair* w = run.w[t];
+                for (int q = 0; q < R; ++q) {
+                    if (2 * (j + q * m) < L) {
+                        zr[q] = x[b + q * m + j];
+                        zi[q] = x[b + L - q * m - j];
+                    } else {
+                        zr[q] = x[b + (R - q) * m - j];
+                        zi[q] = -x[b + q * m + j];
+                    }
+                }
+                k.bfly(zr, zi, yr, yi);
+                for (int s = 0; s < R; ++s) {
+                    const int r = residue<K>(s);
+                    double re = yr[r], im = yi[r];
+                    if (r != 0) twiddle_by<K>(re, im, w[r]);
+                    x[b + s * m + j] = re;
+                    x[b + s * m + m - j] = im;
                 }
             }
-            k.bfly(zr, zi, yr, yi);
-            for (int s = 0; s < R; ++s) {
-                const int r = residue<K>(s);
-                double re = yr[r], im = yi[r];
-                if (r != 0) twiddle_by<K>(re, im, w[r]);
-                x[b + s * m + j] = re;
-                x[b + s * m + m - j] = im;
-            }
-        }
+        run.count = 0;
+    };
+    for (idx j = 1; 2 * j < m; ++j) {   // phase 1
+        Pair* w = run.add(j, false);
+        w[1] = first_power<K>(j, m);
+        K::powers(w);
+        if (run.full()) flush();
     }
+    flush();
     if (m % 2 == 0) {   // phase 2: real outputs at the middle index
         const idx j = m / 2;
         Pair w[R];

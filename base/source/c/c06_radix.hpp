@@ -41,8 +41,8 @@ struct Radix2 {
     static constexpr const int* slot = kSlot<2>;
     Pair root[R];
     Radix2() { root[1] = {-1.0, 0.0}; }
-    static void powers(Pair* /*w*/) {}
-    static void bfly(const double* zr, const double* zi, double* yr, double* yi) {
+    [[gnu::always_inline]] static void powers(Pair* /*w*/) {}
+    [[gnu::always_inline]] static void bfly(const double* zr, const double* zi, double* yr, double* yi) {
         yr[0] = zr[0] + zr[1];
         yi[0] = zi[0] + zi[1];
         yr[1] = zr[0] - zr[1];
@@ -59,8 +59,8 @@ struct Radix3 {
         root[1] = {-0.5, kSin};
         root[2] = {-0.5, -kSin};
     }
-    static void powers(Pair* w) { w[2] = doubled(w[1]); }
-    static void bfly(const double* zr, const double* zi, double* yr, double* yi) {
+    [[gnu::always_inline]] static void powers(Pair* w) { w[2] = doubled(w[1]); }
+    [[gnu::always_inline]] static void bfly(const double* zr, const double* zi, double* yr, double* yi) {
         const double t1r = zr[1] + zr[2], t1i = zi[1] + zi[2];
         const double t2r = zr[0] - 0.5 * t1r, t2i = zi[0] - 0.5 * t1i;
         const double t3r = kSin * (zr[1] - zr[2]), t3i = kSin * (zi[1] - zi[2]);
@@ -82,11 +82,11 @@ struct Radix4 {
         root[2] = {-1.0, 0.0};
         root[3] = {0.0, -1.0};
     }
-    static void powers(Pair* w) {
+    [[gnu::always_inline]] static void powers(Pair* w) {
         w[2] = doubled(w[1]);
         w[3] = times(w[2], w[1]);
     }
-    static void bfly(const double* zr, const double* zi, double* yr, double* yi) {
+    [[gnu::always_inline]] static void bfly(const double* zr, const double* zi, double* yr, double* yi) {
         const double ar = zr[0] + zr[2], ai = zi[0] + zi[2], br = zr[1] + zr[3], bi = zi[1] + zi[3];
         const double cr = zr[0] - zr[2], ci = zi[0] - zi[2], dr = zr[1] - zr[3], di = zi[1] - zi[3];
         yr[0] = ar + br;
@@ -115,12 +115,12 @@ struct Radix5 {
         s1 = root[1].s;
         s2 = root[2].s;
     }
-    static void powers(Pair* w) {
+    [[gnu::always_inline]] static void powers(Pair* w) {
         w[2] = doubled(w[1]);
         w[3] = times(w[1], w[2]);
         w[4] = doubled(w[2]);
     }
-    void bfly(const double* zr, const double* zi, double* yr, double* yi) const {
+    [[gnu::always_inline]] void bfly(const double* zr, const double* zi, double* yr, double* yi) const {
         const double t1r = zr[1] + zr[4], t1i = zi[1] + zi[4], t2r = zr[2] + zr[3], t2i = zi[2] + zi[3];
         const double t3r = zr[1] - zr[4], t3i = zi[1] - zi[4], t4r = zr[2] - zr[3], t4i = zi[2] - zi[3];
         const double ar = zr[0] - 0.25 * (t1r + t2r), ai = zi[0] - 0.25 * (t1i + t2i);
@@ -155,7 +155,7 @@ struct Radix8 {
         root[6] = {0.0, -1.0};
         root[7] = {c8, -c8};
     }
-    static void powers(Pair* w) {
+    [[gnu::always_inline]] static void powers(Pair* w) {
         w[2] = doubled(w[1]);
         w[4] = doubled(w[2]);
         w[3] = times(w[2], w[1]);
@@ -163,7 +163,7 @@ struct Radix8 {
         w[6] = times(w[4], w[2]);
         w[7] = times(w[4], w[3]);
     }
-    void bfly(const double* zr, const double* zi, double* yr, double* yi) const {
+    [[gnu::always_inline]] void bfly(const double* zr, const double* zi, double* yr, double* yi) const {
         double ar[4], ai[4], ur[4], ui[4], er[4], ei[4];
         for (int r = 0; r < 4; ++r) {
             ar[r] = zr[r] + zr[r + 4];
@@ -213,10 +213,10 @@ struct RadixOdd {
                 ss[k][r] = root[e].s;
             }
     }
-    static void powers(Pair* w) {
+    [[gnu::always_inline]] static void powers(Pair* w) {
         for (int k = 2; k < R; ++k) w[k] = times(w[k - 1], w[1]);
     }
-    void bfly(const double* zr, const double* zi, double* yr, double* yi) const {
+    [[gnu::always_inline]] void bfly(const double* zr, const double* zi, double* yr, double* yi) const {
         double ar[G + 1], ai[G + 1], br[G + 1], bi[G + 1];
         double y0r = zr[0], y0i = zi[0];
         for (int r = 1; r <= G; ++r) {
