@@ -6,6 +6,8 @@
 #include "c/c06_radix.hpp"
 #include "qorvex.h"
 
+#include <algorithm>
+
 namespace qv::c06 {
 namespace {
 
@@ -41,20 +43,99 @@ struct Run {
     }
 };
 
-template <class K>
-[[gnu::always_inline]] inline void complex_butterfly(const K& k, double* x, double* y, idx m, idx at, const Pair* w) {
+// Two neighbouring columns at once: every lane does the scalar operations,
+// so the bits do not depend on how the columns are grouped.
+using v2 = double __attribute__((vector_size(16)));
+
+template <class T>
+struct Lane;
+template <>
+struct Lane<double> {
+    static constexpr int width = 1;
+    static double load(const double* p) { return *p; }
+    static void store(double* p, double v) { *p = v; }
+};
+template <>
+struct Lane<v2> {
+    static constexpr int width = 2;
+    static v2 load(const double* p) {
+        v2 v;
+        __builtin_memcpy(&v, p, sizeof v);
+        return v;
+    }
+    static void store(double* p, v2 v) { __builtin_memcpy(p, &v, sizeof v); }
+};
+
+// Columns per run: their twiddle powers are formed first (one sine and
+// cosine per column pair), then every block is visited once for the run.
+inline constexpr int kRun = 16;
+
+template <int R>
+struct Twiddles {   // powers 1..R-1 of kRun columns, by power then column
+    double c[R][kRun], s[R][kRun];
+    void put(int at, const Pair* w) {
+        #pragma GCC unroll 19
+        for (int q = 1; q < R; ++q) {
+            c[q][at] = w[q].c;
+            s[q][at] = w[q].s;
+        }
+    }
+};
+
+template <class K, class T>
+[[gnu::always_inline]] inline void complex_butterfly(const K& k, double* x, double* y, idx m, idx at,
+                                                     const Twiddles<K::R>* tw, int c) {
     constexpr int R = K::R;
-    double zr[R], zi[R], yr[R], yi[R];
+    using L = Lane<T>;
+    T zr[R], zi[R], yr[R], yi[R];
+    #pragma GCC unroll 19
     for (int r = 0; r < R; ++r) {
-        zr[r] = x[at + r * m];
-        zi[r] = y[at + r * m];
+        zr[r] = L::load(x + at + r * m);
+        zi[r] = L::load(y + at + r * m);
     }
     k.bfly(zr, zi, yr, yi);
-    if (w)
-        for (int q = 1; q < R; ++q) twiddle_by<K>(yr[q], yi[q], w[q]);
+    if (tw)
+        #pragma GCC unroll 19
+        for (int q = 1; q < R; ++q) {   // y(q) exp(-i q theta)
+            const T wc = L::load(&tw->c[q][c]), ws = L::load(&tw->s[q][c]);
+            const T a = yr[q], b = yi[q];
+            yr[q] = a * wc + b * ws;
+            yi[q] = b * wc - a * ws;
+        }
+    #pragma GCC unroll 19
     for (int p = 0; p < R; ++p) {
-        x[at + p * m] = yr[residue<K>(p)];
-        y[at + p * m] = yi[residue<K>(p)];
+        L::store(x + at + p * m, yr[residue<K>(p)]);
+        L::store(y + at + p * m, yi[residue<K>(p)]);
+    }
+}
+
+// Columns first..first+len-1 of every block. A run of several columns is
+// copied into a small buffer first: slots a power of two apart share their
+// cache sets, and would evict each other between neighbouring columns.
+template <class K>
+void complex_columns(const K& k, double* x, double* y, idx n, idx m, idx first, int len, const Twiddles<K::R>* tw) {
+    constexpr int R = K::R;
+    const idx L = R * m;
+    if (len < 4) {
+        for (idx b = 0; b < n; b += L)
+            for (int c = 0; c < len; ++c) complex_butterfly<K, double>(k, x, y, m, b + first + c, tw, c);
+        return;
+    }
+    alignas(64) double bx[R * kRun], by[R * kRun];
+    for (idx b = 0; b < n; b += L) {
+        double* const xs = x + b + first;
+        double* const ys = y + b + first;
+        for (int r = 0; r < R; ++r) {
+            __builtin_memcpy(bx + r * kRun, xs + r * m, static_cast<std::size_t>(len) * sizeof(double));
+            __builtin_memcpy(by + r * kRun, ys + r * m, static_cast<std::size_t>(len) * sizeof(double));
+        }
+        int c = 0;
+        for (; c + 2 <= len; c += 2) complex_butterfly<K, v2>(k, bx, by, kRun, c, tw, c);
+        for (; c < len; ++c) complex_butterfly<K, double>(k, bx, by, kRun, c, tw, c);
+        for (int r = 0; r < R; ++r) {
+            __builtin_memcpy(xs + r * m, bx + r * kRun, static_cast<std::size_t>(len) * sizeof(double));
+            __builtin_memcpy(ys + r * m, by + r * kRun, static_cast<std::size_t>(len) * sizeof(double));
+        }
     }
 }
 
@@ -62,27 +143,28 @@ template <class K>
 void complex_pass_t(double* x, double* y, idx n, idx m) {
     constexpr int R = K::R;
     const K k;
-    const idx L = R * m;
-    Run<R> run;
-    const auto flush = [&] {
-        for (idx b = 0; b < n; b += L)
-            for (int t = 0; t < run.count; ++t)
-                complex_butterfly(k, x, y, m, b + run.col[t], run.plain[t] ? nullptr : run.w[t]);
-        run.count = 0;
-    };
-    run.add(0, true);
-    for (idx j = 1; 2 * j <= m; ++j) {
-        Pair* w = run.add(j, false);
-        w[1] = first_power<K>(j, m);
-        K::powers(w);
-        if (2 * j < m) {   // the partner column m - j: powers from those of column j
-            Pair* v = run.add(m - j, false);
-            for (int q = 1; q < R; ++q)
-                v[q] = {k.root[q].c * w[q].c + k.root[q].s * w[q].s, k.root[q].s * w[q].c - k.root[q].c * w[q].s};
+    complex_columns(k, x, y, n, m, 0, 1, static_cast<const Twiddles<R>*>(nullptr));
+    const idx last = m / 2;              // columns j = 1..m/2 and their partners m - j (2j < m)
+    const idx last_partner = (m - 1) / 2;
+    Twiddles<R> low, high;
+    for (idx j0 = 1; j0 <= last; j0 += kRun) {
+        const idx j1 = std::min<idx>(last, j0 + kRun - 1), p1 = std::min<idx>(last_partner, j1);
+        for (idx j = j0; j <= j1; ++j) {
+            Pair w[R], v[R];
+            w[1] = first_power<K>(j, m);
+            K::powers(w);
+            low.put(static_cast<int>(j - j0), w);
+            if (j <= p1) {   // the partner column m - j: powers from those of column j
+                #pragma GCC unroll 19
+                for (int q = 1; q < R; ++q)
+                    v[q] = {k.root[q].c * w[q].c + k.root[q].s * w[q].s,
+                            k.root[q].s * w[q].c - k.root[q].c * w[q].s};
+                high.put(static_cast<int>(p1 - j), v);
+            }
         }
-        if (run.full()) flush();
+        complex_columns(k, x, y, n, m, j0, static_cast<int>(j1 - j0 + 1), &low);
+        if (p1 >= j0) complex_columns(k, x, y, n, m, m - p1, static_cast<int>(p1 - j0 + 1), &high);
     }
-    flush();
 }
 
 // ---- real to Hermitian (decimation in time) --------------------------------
@@ -94,12 +176,15 @@ void real_pass_t(double* x, idx n, idx m) {
     const idx L = R * m;
     double zr[R], zi[R], yr[R], yi[R];
     for (idx b = 0; b < n; b += L) {   // phase 0: real inputs
+        #pragma GCC unroll 19
         for (int s = 0; s < R; ++s) {
             zr[residue<K>(s)] = x[b + s * m];
             zi[s] = 0.0;
         }
         k.bfly(zr, zi, yr, yi);
+        #pragma GCC unroll 19
         for (int q = 0; 2 * q <= R; ++q) x[b + q * m] = yr[q];
+        #pragma GCC unroll 19
         for (int q = 1; 2 * q < R; ++q) x[b + (R - q) * m] = yi[q];
     }
     Run<R> run;
@@ -108,6 +193,7 @@ void real_pass_t(double* x, idx n, idx m) {
             for (int t = 0; t < run.count; ++t) {
                 const idx j = run.col[t];
                 const Pair* w = run.w[t];
+                #pragma GCC unroll 19
                 for (int s = 0; s < R; ++s) {
                     const int r = residue<K>(s);
                     zr[r] = x[b + s * m + j];
@@ -115,6 +201,7 @@ void real_pass_t(double* x, idx n, idx m) {
                     if (r != 0) twiddle_by<K>(zr[r], zi[r], w[r]);
                 }
                 k.bfly(zr, zi, yr, yi);
+                #pragma GCC unroll 19
                 for (int q = 0; q < R; ++q) {
                     if (2 * (j + q * m) < L) {
                         x[b + q * m + j] = yr[q];
@@ -140,6 +227,7 @@ void real_pass_t(double* x, idx n, idx m) {
         w[1] = first_power<K>(j, m);
         K::powers(w);
         for (idx b = 0; b < n; b += L) {
+            #pragma GCC unroll 19
             for (int s = 0; s < R; ++s) {
                 const int r = residue<K>(s);
                 zr[r] = x[b + s * m + j];
@@ -147,6 +235,7 @@ void real_pass_t(double* x, idx n, idx m) {
                 if (r != 0) twiddle_by<K>(zr[r], zi[r], w[r]);
             }
             k.bfly(zr, zi, yr, yi);
+            #pragma GCC unroll 19
             for (int q = 0; 2 * q <= R - 1; ++q) {
                 if (R % 2 == 1 && 2 * q == R - 1) {
                     x[b + L / 2] = yr[q];
@@ -170,6 +259,7 @@ void hermitian_pass_t(double* x, idx n, idx m) {
     for (idx b = 0; b < n; b += L) {   // phase 0: real outputs
         zr[0] = x[b];
         zi[0] = 0.0;
+        #pragma GCC unroll 19
         for (int q = 1; 2 * q < R; ++q) {
             zr[q] = x[b + q * m];
             zi[q] = x[b + (R - q) * m];
@@ -181,6 +271,7 @@ void hermitian_pass_t(double* x, idx n, idx m) {
             zi[R / 2] = 0.0;
         }
         k.bfly(zr, zi, yr, yi);
+        #pragma GCC unroll 19
         for (int s = 0; s < R; ++s) x[b + s * m] = yr[residue<K>(s)];
     }
     Run<R> run;
@@ -189,6 +280,7 @@ void hermitian_pass_t(double* x, idx n, idx m) {
             for (int t = 0; t < run.count; ++t) {
                 const idx j = run.col[t];
                 const Pair* w = run.w[t];
+                #pragma GCC unroll 19
                 for (int q = 0; q < R; ++q) {
                     if (2 * (j + q * m) < L) {
                         zr[q] = x[b + q * m + j];
@@ -199,6 +291,7 @@ void hermitian_pass_t(double* x, idx n, idx m) {
                     }
                 }
                 k.bfly(zr, zi, yr, yi);
+                #pragma GCC unroll 19
                 for (int s = 0; s < R; ++s) {
                     const int r = residue<K>(s);
                     double re = yr[r], im = yi[r];
@@ -222,6 +315,7 @@ void hermitian_pass_t(double* x, idx n, idx m) {
         w[1] = first_power<K>(j, m);
         K::powers(w);
         for (idx b = 0; b < n; b += L) {
+            #pragma GCC unroll 19
             for (int q = 0; q < R; ++q) {
                 const idx at = 2 * (j + q * m);
                 if (at < L) {
@@ -236,6 +330,7 @@ void hermitian_pass_t(double* x, idx n, idx m) {
                 }
             }
             k.bfly(zr, zi, yr, yi);
+            #pragma GCC unroll 19
             for (int s = 0; s < R; ++s) {
                 const int r = residue<K>(s);
                 x[b + s * m + j] = r == 0 ? yr[0] : yr[r] * w[r].c + yi[r] * w[r].s;

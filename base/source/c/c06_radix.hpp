@@ -42,7 +42,8 @@ struct Radix2 {
     Pair root[R];
     Radix2() { root[1] = {-1.0, 0.0}; }
     [[gnu::always_inline]] static void powers(Pair* /*w*/) {}
-    [[gnu::always_inline]] static void bfly(const double* zr, const double* zi, double* yr, double* yi) {
+    template <class T>
+    [[gnu::always_inline]] static void bfly(const T* zr, const T* zi, T* yr, T* yi) {
         yr[0] = zr[0] + zr[1];
         yi[0] = zi[0] + zi[1];
         yr[1] = zr[0] - zr[1];
@@ -60,10 +61,11 @@ struct Radix3 {
         root[2] = {-0.5, -kSin};
     }
     [[gnu::always_inline]] static void powers(Pair* w) { w[2] = doubled(w[1]); }
-    [[gnu::always_inline]] static void bfly(const double* zr, const double* zi, double* yr, double* yi) {
-        const double t1r = zr[1] + zr[2], t1i = zi[1] + zi[2];
-        const double t2r = zr[0] - 0.5 * t1r, t2i = zi[0] - 0.5 * t1i;
-        const double t3r = kSin * (zr[1] - zr[2]), t3i = kSin * (zi[1] - zi[2]);
+    template <class T>
+    [[gnu::always_inline]] static void bfly(const T* zr, const T* zi, T* yr, T* yi) {
+        const T t1r = zr[1] + zr[2], t1i = zi[1] + zi[2];
+        const T t2r = zr[0] - 0.5 * t1r, t2i = zi[0] - 0.5 * t1i;
+        const T t3r = kSin * (zr[1] - zr[2]), t3i = kSin * (zi[1] - zi[2]);
         yr[0] = zr[0] + t1r;
         yi[0] = zi[0] + t1i;
         yr[1] = t2r + t3i;
@@ -86,9 +88,10 @@ struct Radix4 {
         w[2] = doubled(w[1]);
         w[3] = times(w[2], w[1]);
     }
-    [[gnu::always_inline]] static void bfly(const double* zr, const double* zi, double* yr, double* yi) {
-        const double ar = zr[0] + zr[2], ai = zi[0] + zi[2], br = zr[1] + zr[3], bi = zi[1] + zi[3];
-        const double cr = zr[0] - zr[2], ci = zi[0] - zi[2], dr = zr[1] - zr[3], di = zi[1] - zi[3];
+    template <class T>
+    [[gnu::always_inline]] static void bfly(const T* zr, const T* zi, T* yr, T* yi) {
+        const T ar = zr[0] + zr[2], ai = zi[0] + zi[2], br = zr[1] + zr[3], bi = zi[1] + zi[3];
+        const T cr = zr[0] - zr[2], ci = zi[0] - zi[2], dr = zr[1] - zr[3], di = zi[1] - zi[3];
         yr[0] = ar + br;
         yi[0] = ai + bi;
         yr[2] = ar - br;
@@ -120,13 +123,14 @@ struct Radix5 {
         w[3] = times(w[1], w[2]);
         w[4] = doubled(w[2]);
     }
-    [[gnu::always_inline]] void bfly(const double* zr, const double* zi, double* yr, double* yi) const {
-        const double t1r = zr[1] + zr[4], t1i = zi[1] + zi[4], t2r = zr[2] + zr[3], t2i = zi[2] + zi[3];
-        const double t3r = zr[1] - zr[4], t3i = zi[1] - zi[4], t4r = zr[2] - zr[3], t4i = zi[2] - zi[3];
-        const double ar = zr[0] - 0.25 * (t1r + t2r), ai = zi[0] - 0.25 * (t1i + t2i);
-        const double br = kQ * (t1r - t2r), bi = kQ * (t1i - t2i);
-        const double q1r = s1 * t3r + s2 * t4r, q1i = s1 * t3i + s2 * t4i;
-        const double q2r = s2 * t3r - s1 * t4r, q2i = s2 * t3i - s1 * t4i;
+    template <class T>
+    [[gnu::always_inline]] void bfly(const T* zr, const T* zi, T* yr, T* yi) const {
+        const T t1r = zr[1] + zr[4], t1i = zi[1] + zi[4], t2r = zr[2] + zr[3], t2i = zi[2] + zi[3];
+        const T t3r = zr[1] - zr[4], t3i = zi[1] - zi[4], t4r = zr[2] - zr[3], t4i = zi[2] - zi[3];
+        const T ar = zr[0] - 0.25 * (t1r + t2r), ai = zi[0] - 0.25 * (t1i + t2i);
+        const T br = kQ * (t1r - t2r), bi = kQ * (t1i - t2i);
+        const T q1r = s1 * t3r + s2 * t4r, q1i = s1 * t3i + s2 * t4i;
+        const T q2r = s2 * t3r - s1 * t4r, q2i = s2 * t3i - s1 * t4i;
         yr[0] = zr[0] + t1r + t2r;
         yi[0] = zi[0] + t1i + t2i;
         yr[1] = (ar + br) + q1i;
@@ -163,14 +167,16 @@ struct Radix8 {
         w[6] = times(w[4], w[2]);
         w[7] = times(w[4], w[3]);
     }
-    [[gnu::always_inline]] void bfly(const double* zr, const double* zi, double* yr, double* yi) const {
-        double ar[4], ai[4], ur[4], ui[4], er[4], ei[4];
+    template <class T>
+    [[gnu::always_inline]] void bfly(const T* zr, const T* zi, T* yr, T* yi) const {
+        T ar[4], ai[4], ur[4], ui[4], er[4], ei[4];
+        #pragma GCC unroll 19
         for (int r = 0; r < 4; ++r) {
             ar[r] = zr[r] + zr[r + 4];
             ai[r] = zi[r] + zi[r + 4];
         }
-        const double b0r = zr[0] - zr[4], b0i = zi[0] - zi[4], b1r = zr[1] - zr[5], b1i = zi[1] - zi[5];
-        const double b2r = zr[2] - zr[6], b2i = zi[2] - zi[6], b3r = zr[3] - zr[7], b3i = zi[3] - zi[7];
+        const T b0r = zr[0] - zr[4], b0i = zi[0] - zi[4], b1r = zr[1] - zr[5], b1i = zi[1] - zi[5];
+        const T b2r = zr[2] - zr[6], b2i = zi[2] - zi[6], b3r = zr[3] - zr[7], b3i = zi[3] - zi[7];
         ur[0] = b0r;
         ui[0] = b0i;
         ur[1] = c8 * (b1r + b1i);   // c8 (1 - i) b1
@@ -180,11 +186,13 @@ struct Radix8 {
         ur[3] = c8 * (b3i - b3r);   // c8 (-1 - i) b3
         ui[3] = -(c8 * (b3r + b3i));
         Radix4::bfly(ar, ai, er, ei);
+        #pragma GCC unroll 19
         for (int k = 0; k < 4; ++k) {
             yr[2 * k] = er[k];
             yi[2 * k] = ei[k];
         }
         Radix4::bfly(ur, ui, er, ei);
+        #pragma GCC unroll 19
         for (int k = 0; k < 4; ++k) {
             yr[2 * k + 1] = er[k];
             yi[2 * k + 1] = ei[k];
@@ -201,12 +209,15 @@ struct RadixOdd {
     double cc[G + 1][G + 1], ss[G + 1][G + 1];
     RadixOdd() {
         const double tp = two_pi();
+        #pragma GCC unroll 19
         for (int k = 1; k <= G; ++k) {
             root[k] = angle(static_cast<double>(k) * tp / static_cast<double>(R));
             root[R - k] = {root[k].c, -root[k].s};
         }
         root[0] = {1.0, 0.0};
+        #pragma GCC unroll 19
         for (int k = 1; k <= G; ++k)
+            #pragma GCC unroll 19
             for (int r = 1; r <= G; ++r) {
                 const int e = (k * r) % R;
                 cc[k][r] = root[e].c;
@@ -214,11 +225,14 @@ struct RadixOdd {
             }
     }
     [[gnu::always_inline]] static void powers(Pair* w) {
+        #pragma GCC unroll 19
         for (int k = 2; k < R; ++k) w[k] = times(w[k - 1], w[1]);
     }
-    [[gnu::always_inline]] void bfly(const double* zr, const double* zi, double* yr, double* yi) const {
-        double ar[G + 1], ai[G + 1], br[G + 1], bi[G + 1];
-        double y0r = zr[0], y0i = zi[0];
+    template <class T>
+    [[gnu::always_inline]] void bfly(const T* zr, const T* zi, T* yr, T* yi) const {
+        T ar[G + 1], ai[G + 1], br[G + 1], bi[G + 1];
+        T y0r = zr[0], y0i = zi[0];
+        #pragma GCC unroll 19
         for (int r = 1; r <= G; ++r) {
             ar[r] = zr[r] + zr[R - r];
             ai[r] = zi[r] + zi[R - r];
@@ -229,11 +243,16 @@ struct RadixOdd {
         }
         yr[0] = y0r;
         yi[0] = y0i;
+        #pragma GCC unroll 19
         for (int k = 1; k <= G; ++k) {
-            double pr = zr[0], pi = zi[0], qr = 0.0, qi = 0.0;
+            T pr = zr[0], pi = zi[0], qr = ss[k][1] * br[1], qi = ss[k][1] * bi[1];
+            #pragma GCC unroll 19
             for (int r = 1; r <= G; ++r) {
                 pr += cc[k][r] * ar[r];
                 pi += cc[k][r] * ai[r];
+            }
+            #pragma GCC unroll 19
+            for (int r = 2; r <= G; ++r) {
                 qr += ss[k][r] * br[r];
                 qi += ss[k][r] * bi[r];
             }
