@@ -25,24 +25,6 @@ Pair first_power(idx j, idx span) {
 
 // ---- complex passes (decimation in frequency) ------------------------------
 
-// Twiddle columns gathered in runs, so that each block is visited once per
-// run instead of once per column; the powers of every column are the same
-// whichever order the columns are then processed in.
-template <int R>
-struct Run {
-    static constexpr int kMax = 32;
-    idx col[kMax];
-    Pair w[kMax][R];
-    bool plain[kMax];
-    int count = 0;
-    bool full() const { return count > kMax - 2; }
-    Pair* add(idx j, bool no_twiddle) {
-        col[count] = j;
-        plain[count] = no_twiddle;
-        return w[count++];
-    }
-};
-
 // Two neighbouring columns at once: every lane does the scalar operations,
 // so the bits do not depend on how the columns are grouped.
 using v2 = double __attribute__((vector_size(16)));
@@ -169,6 +151,95 @@ void complex_pass_t(double* x, double* y, idx n, idx m) {
 
 // ---- real to Hermitian (decimation in time) --------------------------------
 
+// Phase 1 of the real and Hermitian passes for twiddle indices j0..j0+len-1.
+// Slot s of a block holds its index j at s m + j ("up") and m - j at
+// s m + m - j ("down"); a run of indices is gathered into up[s][c] and
+// down[s][c] (c = j - j0), where every position a butterfly reads or writes
+// is one of these: output q of the real pass goes to up[q] and down[R-1-q].
+template <class K, class T, bool Forward>
+[[gnu::always_inline]] inline void packed_butterfly(const K& k, double* up, double* down, const Twiddles<K::R>& tw,
+                                                    int c) {
+    constexpr int R = K::R;
+    using L = Lane<T>;
+    T zr[R], zi[R], yr[R], yi[R];
+    if constexpr (Forward) {
+#pragma GCC unroll 19
+        for (int s = 0; s < R; ++s) {
+            const int r = residue<K>(s);
+            T a = L::load(up + s * kRun + c), b = L::load(down + s * kRun + c);
+            if (r != 0) {   // a_r(j) exp(-i r theta)
+                const T wc = L::load(&tw.c[r][c]), ws = L::load(&tw.s[r][c]);
+                const T re = a * wc + b * ws;
+                b = b * wc - a * ws;
+                a = re;
+            }
+            zr[r] = a;
+            zi[r] = b;
+        }
+        k.bfly(zr, zi, yr, yi);
+#pragma GCC unroll 19
+        for (int q = 0; q < R; ++q) {
+            if (2 * q < R) {
+                L::store(up + q * kRun + c, yr[q]);
+                L::store(down + (R - 1 - q) * kRun + c, yi[q]);
+            } else {
+                L::store(down + (R - 1 - q) * kRun + c, yr[q]);
+                L::store(up + q * kRun + c, -yi[q]);
+            }
+        }
+    } else {
+#pragma GCC unroll 19
+        for (int q = 0; q < R; ++q) {
+            if (2 * q < R) {
+                zr[q] = L::load(up + q * kRun + c);
+                zi[q] = L::load(down + (R - 1 - q) * kRun + c);
+            } else {
+                zr[q] = L::load(down + (R - 1 - q) * kRun + c);
+                zi[q] = -L::load(up + q * kRun + c);
+            }
+        }
+        k.bfly(zr, zi, yr, yi);
+#pragma GCC unroll 19
+        for (int s = 0; s < R; ++s) {
+            const int r = residue<K>(s);
+            T a = yr[r], b = yi[r];
+            if (r != 0) {   // c_r exp(-i r theta)
+                const T wc = L::load(&tw.c[r][c]), ws = L::load(&tw.s[r][c]);
+                const T re = a * wc + b * ws;
+                b = b * wc - a * ws;
+                a = re;
+            }
+            L::store(up + s * kRun + c, a);
+            L::store(down + s * kRun + c, b);
+        }
+    }
+}
+
+template <class K, bool Forward>
+void packed_columns(const K& k, double* x, idx n, idx m, idx j0, int len, const Twiddles<K::R>& tw) {
+    constexpr int R = K::R;
+    const idx L = R * m;
+    alignas(64) double up[R * kRun], down[R * kRun];
+    for (idx b = 0; b < n; b += L) {
+        for (int s = 0; s < R; ++s) {
+            const double* u = x + b + s * m + j0;
+            const double* d = x + b + s * m + m - j0;
+            __builtin_memcpy(up + s * kRun, u, static_cast<std::size_t>(len) * sizeof(double));
+            for (int c = 0; c < len; ++c) down[s * kRun + c] = d[-c];
+        }
+        int c = 0;
+        for (; c + 2 <= len; c += 2) packed_butterfly<K, v2, Forward>(k, up, down, tw, c);
+        for (; c < len; ++c) packed_butterfly<K, double, Forward>(k, up, down, tw, c);
+        for (int s = 0; s < R; ++s) {
+            double* u = x + b + s * m + j0;
+            double* d = x + b + s * m + m - j0;
+            __builtin_memcpy(u, up + s * kRun, static_cast<std::size_t>(len) * sizeof(double));
+            for (int t = 0; t < len; ++t) d[-t] = down[s * kRun + t];
+        }
+    }
+}
+
+
 template <class K>
 void real_pass_t(double* x, idx n, idx m) {
     constexpr int R = K::R;
@@ -187,40 +258,17 @@ void real_pass_t(double* x, idx n, idx m) {
         #pragma GCC unroll 19
         for (int q = 1; 2 * q < R; ++q) x[b + (R - q) * m] = yi[q];
     }
-    Run<R> run;
-    const auto flush = [&] {
-        for (idx b = 0; b < n; b += L)
-            for (int t = 0; t < run.count; ++t) {
-                const idx j = run.col[t];
-                const Pair* w = run.w[t];
-                #pragma GCC unroll 19
-                for (int s = 0; s < R; ++s) {
-                    const int r = residue<K>(s);
-                    zr[r] = x[b + s * m + j];
-                    zi[r] = x[b + s * m + m - j];
-                    if (r != 0) twiddle_by<K>(zr[r], zi[r], w[r]);
-                }
-                k.bfly(zr, zi, yr, yi);
-                #pragma GCC unroll 19
-                for (int q = 0; q < R; ++q) {
-                    if (2 * (j + q * m) < L) {
-                        x[b + q * m + j] = yr[q];
-                        x[b + L - q * m - j] = yi[q];
-                    } else {
-                        x[b + (R - q) * m - j] = yr[q];
-                        x[b + q * m + j] = -yi[q];
-                    }
-                }
-            }
-        run.count = 0;
-    };
-    for (idx j = 1; 2 * j < m; ++j) {   // phase 1
-        Pair* w = run.add(j, false);
-        w[1] = first_power<K>(j, m);
-        K::powers(w);
-        if (run.full()) flush();
+    Twiddles<R> tw;
+    for (idx j0 = 1; 2 * j0 < m; j0 += kRun) {   // phase 1
+        const idx j1 = std::min<idx>((m - 1) / 2, j0 + kRun - 1);
+        for (idx j = j0; j <= j1; ++j) {
+            Pair w[R];
+            w[1] = first_power<K>(j, m);
+            K::powers(w);
+            tw.put(static_cast<int>(j - j0), w);
+        }
+        packed_columns<K, true>(k, x, n, m, j0, static_cast<int>(j1 - j0 + 1), tw);
     }
-    flush();
     if (m % 2 == 0) {   // phase 2: the real middle values
         const idx j = m / 2;
         Pair w[R];
@@ -274,41 +322,17 @@ void hermitian_pass_t(double* x, idx n, idx m) {
         #pragma GCC unroll 19
         for (int s = 0; s < R; ++s) x[b + s * m] = yr[residue<K>(s)];
     }
-    Run<R> run;
-    const auto flush = [&] {
-        for (idx b = 0; b < n; b += L)
-            for (int t = 0; t < run.count; ++t) {
-                const idx j = run.col[t];
-                const Pair* w = run.w[t];
-                #pragma GCC unroll 19
-                for (int q = 0; q < R; ++q) {
-                    if (2 * (j + q * m) < L) {
-                        zr[q] = x[b + q * m + j];
-                        zi[q] = x[b + L - q * m - j];
-                    } else {
-                        zr[q] = x[b + (R - q) * m - j];
-                        zi[q] = -x[b + q * m + j];
-                    }
-                }
-                k.bfly(zr, zi, yr, yi);
-                #pragma GCC unroll 19
-                for (int s = 0; s < R; ++s) {
-                    const int r = residue<K>(s);
-                    double re = yr[r], im = yi[r];
-                    if (r != 0) twiddle_by<K>(re, im, w[r]);
-                    x[b + s * m + j] = re;
-                    x[b + s * m + m - j] = im;
-                }
-            }
-        run.count = 0;
-    };
-    for (idx j = 1; 2 * j < m; ++j) {   // phase 1
-        Pair* w = run.add(j, false);
-        w[1] = first_power<K>(j, m);
-        K::powers(w);
-        if (run.full()) flush();
+    Twiddles<R> tw;
+    for (idx j0 = 1; 2 * j0 < m; j0 += kRun) {   // phase 1
+        const idx j1 = std::min<idx>((m - 1) / 2, j0 + kRun - 1);
+        for (idx j = j0; j <= j1; ++j) {
+            Pair w[R];
+            w[1] = first_power<K>(j, m);
+            K::powers(w);
+            tw.put(static_cast<int>(j - j0), w);
+        }
+        packed_columns<K, false>(k, x, n, m, j0, static_cast<int>(j1 - j0 + 1), tw);
     }
-    flush();
     if (m % 2 == 0) {   // phase 2: real outputs at the middle index
         const idx j = m / 2;
         Pair w[R];
