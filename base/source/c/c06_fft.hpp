@@ -24,9 +24,18 @@ void real_pass(int r, double* x, idx n, idx m);
 void hermitian_pass(int r, double* x, idx n, idx m);
 void complex_pass(int r, double* x, double* y, idx n, idx m);
 
-// x(i) /= s for i < n.
+// x(i) /= s for i < n: a division of each element, two at a time.
 inline void divide(double* x, idx n, double s) {
-    for (idx i = 0; i < n; ++i) x[i] = x[i] / s;
+    using v2 = double __attribute__((vector_size(16)));
+    const v2 d = {s, s};
+    idx i = 0;
+    for (; i + 2 <= n; i += 2) {
+        v2 v;
+        __builtin_memcpy(&v, x + i, sizeof v);
+        v = v / d;
+        __builtin_memcpy(x + i, &v, sizeof v);
+    }
+    for (; i < n; ++i) x[i] = x[i] / s;
 }
 
 }  // namespace qv::c06
