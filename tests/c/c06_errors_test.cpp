@@ -3,6 +3,7 @@
 // left as they were; one hard failure in a child process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -264,6 +265,72 @@ TEST(C06Errors, HardFailureStops) {
               " ** Constraint: N > 1.\n"
               " ** ABNORMAL EXIT from QEV Library routine C06ECF: IFAIL =     3\n"
               " ** QEV hard failure - execution terminated\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The arguments a trace block names, in order.
+std::vector<std::string> traced_names(const std::vector<std::string>& ls, bool on_entry) {
+    std::vector<std::string> got;
+    bool in_block = false;
+    for (const std::string& l : ls) {
+        if (l.find("Arguments on ") != std::string::npos)
+            in_block = (l.find("entry") != std::string::npos) == on_entry;
+        else if (in_block && l.size() > 4 && l[4] != ' ' && l[4] != '-' && l.find(':') != std::string::npos)
+            got.push_back(l.substr(4, l.find_first_of(" (", 4) - 4));
+    }
+    got.erase(std::unique(got.begin(), got.end()), got.end());
+    return got;
+}
+
+bool has_line_starting(const std::vector<std::string>& ls, const std::string& head) {
+    for (const std::string& l : ls)
+        if (l.rfind(head, 0) == 0) return true;
+    return false;
+}
+
+TEST(C06Trace, ByDimensionTracesModeExtentsAndWork) {
+    const int nd[2] = {2, 3}, ndim = 2, l = 2, n = 6, lwork = 9;
+    Vec x = data(6, 1), y = data(6, 2), w(9);
+    int ifail = 0;
+    std::string out;
+    {
+        qv::testing::TraceOn on(2);
+        out = capture_stdout([&] { c06fff_(&ndim, &l, nd, &n, x.data(), y.data(), w.data(), &lwork, &ifail); });
+    }
+    ASSERT_EQ(ifail, 0);
+    const std::vector<std::string> ls = lines(out);
+    EXPECT_EQ(traced_names(ls, true),
+              (std::vector<std::string>{"IEMODE", "NDIM", "L", "ND", "N", "X", "Y", "LWORK"}));
+    EXPECT_EQ(traced_names(ls, false), (std::vector<std::string>{"IEMODE", "NDIM", "L", "ND", "N", "X", "Y", "WORK",
+                                                                 "LWORK", "ERRBUF", "IFAIL"}));
+    EXPECT_TRUE(has_line_starting(ls, "    ND(2)"));
+    EXPECT_FALSE(has_line_starting(ls, "    ND(3)"));
+    EXPECT_TRUE(has_line_starting(ls, "    WORK(9)"));
+    EXPECT_TRUE(has_line_starting(ls, "    Y(6)"));
+}
+
+TEST(C06Trace, TransformsTraceTheirArraysWithNonNegativeExtents) {
+    Vec x = data(4, 1), w(4);
+    const int n = 4, bad = -2;
+    int ifail = 1;
+    std::string out;
+    {
+        qv::testing::TraceOn on(2);
+        out = capture_stdout([&] {
+            c06faf_(x.data(), &n, w.data(), &ifail);
+            ifail = 1;   // success set it to 0, which would stop the process now
+            c06faf_(x.data(), &bad, w.data(), &ifail);
+        });
+    }
+    const std::vector<std::string> ls = lines(out);
+    EXPECT_EQ(traced_names(ls, false), (std::vector<std::string>{"X", "N", "WORK", "ERRBUF", "IFAIL"}));
+    EXPECT_TRUE(has_line_starting(ls, "    X(4)"));
+    EXPECT_TRUE(has_line_starting(ls, "    WORK(4)"));
+    EXPECT_FALSE(has_line_starting(ls, "    X(5)"));
+    EXPECT_EQ(ifail, 3);
 }
 
 }  // namespace
