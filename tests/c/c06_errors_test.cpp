@@ -326,7 +326,9 @@ TEST(C06Trace, TransformsTraceTheirArraysWithNonNegativeExtents) {
         });
     }
     const std::vector<std::string> ls = lines(out);
-    EXPECT_EQ(traced_names(ls, false), (std::vector<std::string>{"X", "N", "WORK", "ERRBUF", "IFAIL"}));
+    // the second call's arrays have no elements: only their names, no values
+    EXPECT_EQ(traced_names(ls, false),
+              (std::vector<std::string>{"X", "N", "WORK", "ERRBUF", "IFAIL", "N", "ERRBUF", "IFAIL"}));
     EXPECT_TRUE(has_line_starting(ls, "    X(4)"));
     EXPECT_TRUE(has_line_starting(ls, "    WORK(4)"));
     EXPECT_FALSE(has_line_starting(ls, "    X(5)"));
