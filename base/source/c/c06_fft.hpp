@@ -8,6 +8,10 @@
 
 extern "C" double x01aafn_(void);
 
+namespace qv::f06 {
+enum class Isa;
+}
+
 namespace qv::c06 {
 
 using idx = std::ptrdiff_t;
@@ -23,6 +27,10 @@ inline constexpr int kMaxRadix = 19;
 void real_pass(int r, double* x, idx n, idx m);
 void hermitian_pass(int r, double* x, idx n, idx m);
 void complex_pass(int r, double* x, double* y, idx n, idx m);
+
+// Tests only: run the passes on the baseline path or the best one the
+// processor has (false, and nothing changes, when it lacks the path).
+bool force_isa(qv::f06::Isa isa);
 
 // x(i) /= s for i < n: a division of each element, two at a time.
 inline void divide(double* x, idx n, double s) {

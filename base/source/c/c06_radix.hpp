@@ -1,13 +1,17 @@
+// Included inside each instruction-set namespace (no include guard).
 // R-point butterflies y(k) = sum over r of z(r) exp(-2 pi i r k / R) in
 // natural order, the rule by which each radix forms the powers of a twiddle
 // factor from one sine-and-cosine pair, and the roots exp(2 pi i k / R) that
 // turn the powers of a column into those of its partner column.
-#pragma once
 #include <cmath>
 
 #include "c/c06_fft.hpp"
 
-namespace qv::c06 {
+#ifndef QV_C06_NS
+#define QV_C06_NS base
+#endif
+
+namespace qv::c06::QV_C06_NS {
 
 struct Pair {   // (cosine, sine) of an angle
     double c, s;
@@ -271,4 +275,4 @@ constexpr int residue(int s) {
     else return s;
 }
 
-}  // namespace qv::c06
+}  // namespace qv::c06::QV_C06_NS
