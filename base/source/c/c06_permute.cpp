@@ -112,24 +112,83 @@ void c06ecyn_(double* x, double* y, const int* n, const int* isym, const int* ns
     square_free_stage<2>(a, *n, *nsq, isqf);
 }
 
-// WORK(F) = X(P) with P the digit reversal of F, then X = WORK.
+// WORK(F) = X(P) with P the digit reversal of F, then X = WORK. F is split
+// into its lowest digits (v), its highest digits (u) and the middle: for one
+// middle value the gather reads, for each v, a short run of neighbouring X
+// (the highest F digits are the lowest P digits) and writes, for each u, a
+// short run of neighbouring WORK, so each cache line is used whole.
 void c06fayn_(double* x, const int* n, const int* iperm, double* work) {
     int f[20];
     const int k = read_list(iperm, f);
     if (k == 0) return;
     const idx nn = *n;
-    idx w[20], d[20] = {};
-    idx rest = nn;
-    for (int i = 0; i < k; ++i) w[i] = rest /= f[i];
-    const idx f1 = f[0], w1 = w[0];
-    idx p = 0;
-    for (idx at = 0; at < nn; at += f1) {
-        for (idx d1 = 0; d1 < f1; ++d1) work[at + d1] = x[p + d1 * w1];
-        for (int i = 1; i < k; ++i) {
-            p += w[i];
-            if (++d[i] < f[i]) break;
-            p -= f[i] * w[i];
-            d[i] = 0;
+    idx pw[20], fw[20];   // weights of digit i in P and in F
+    idx rest = nn, prod = 1;
+    for (int i = 0; i < k; ++i) {
+        pw[i] = rest /= f[i];
+        fw[i] = prod;
+        prod *= f[i];
+    }
+    constexpr idx kEnough = 16;
+    int a = 0, t = 0;   // lowest a digits, highest t digits
+    idx lo = 1, hi = 1;
+    while (a < k && lo < kEnough) lo *= f[a++];
+    while (t < k - a && hi < kEnough) hi *= f[k - 1 - t++];
+    idx plo[512], ftop[512], ptop[512];
+    if (a + t > k || lo > 512 || hi > 512 || hi < kEnough) {
+        // few digits: one counter per digit, the lowest F digit innermost
+        idx d[20] = {}, p = 0;
+        for (idx at = 0; at < nn; ++at) {
+            work[at] = x[p];
+            for (int i = 0; i < k; ++i) {
+                p += pw[i];
+                if (++d[i] < f[i]) break;
+                p -= f[i] * pw[i];
+                d[i] = 0;
+            }
+        }
+    } else {
+        // the P offsets of the low values and the F and P offsets of the high ones
+        for (idx v = 0, d[20] = {}, p = 0; v < lo; ++v) {
+            plo[v] = p;
+            for (int i = 0; i < a; ++i) {
+                p += pw[i];
+                if (++d[i] < f[i]) break;
+                p -= f[i] * pw[i];
+                d[i] = 0;
+            }
+        }
+        {
+            idx d[20] = {}, p = 0, q = 0;
+            for (idx u = 0; u < hi; ++u) {
+                ptop[u] = p;
+                ftop[u] = q;
+                for (int i = k - t; i < k; ++i) {
+                    p += pw[i];
+                    q += fw[i];
+                    if (++d[i] < f[i]) break;
+                    p -= f[i] * pw[i];
+                    q -= f[i] * fw[i];
+                    d[i] = 0;
+                }
+            }
+        }
+        idx d[20] = {}, pm = 0, fm = 0;
+        const idx middles = nn / (lo * hi);
+        for (idx mid = 0; mid < middles; ++mid) {
+            for (idx v = 0; v < lo; ++v) {
+                const double* from = x + plo[v] + pm;
+                double* to = work + v + fm;
+                for (idx u = 0; u < hi; ++u) to[ftop[u]] = from[ptop[u]];
+            }
+            for (int i = a; i < k - t; ++i) {
+                pm += pw[i];
+                fm += fw[i];
+                if (++d[i] < f[i]) break;
+                pm -= f[i] * pw[i];
+                fm -= f[i] * fw[i];
+                d[i] = 0;
+            }
         }
     }
     std::memcpy(x, work, static_cast<std::size_t>(nn) * sizeof(double));
