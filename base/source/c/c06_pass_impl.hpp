@@ -98,6 +98,55 @@ template <class K, class T>
     }
 }
 
+// Runs of Len < kRun / 2 columns: each fill of the buffer takes the run of
+// kRun / Len neighbouring blocks, each entry with its column's powers.
+template <class K, int Len>
+void short_runs(const K& k, double* x, double* y, idx blocks, idx m, idx first, const Twiddles<K::R>* tw,
+                double* bx, double* by) {
+    constexpr int R = K::R;
+    constexpr int kFill = kRun / Len;
+    const idx L = R * m;
+    Twiddles<R> rep;
+    if (tw)
+        for (int g = 0; g < kFill; ++g)
+#pragma GCC unroll 19
+            for (int q = 1; q < R; ++q)
+#pragma GCC unroll 8
+                for (int c = 0; c < Len; ++c) {
+                    rep.c[q][g * Len + c] = tw->c[q][c];
+                    rep.s[q][g * Len + c] = tw->s[q][c];
+                }
+    const Twiddles<R>* const t = tw ? &rep : nullptr;
+    for (idx b0 = 0; b0 < blocks; b0 += kFill) {
+        const int fill = static_cast<int>(std::min<idx>(kFill, blocks - b0)), entries = fill * Len;
+        for (int g = 0; g < fill; ++g) {
+            const double* xs = x + (b0 + g) * L + first;
+            const double* ys = y + (b0 + g) * L + first;
+#pragma GCC unroll 19
+            for (int r = 0; r < R; ++r)
+#pragma GCC unroll 8
+                for (int c = 0; c < Len; ++c) {
+                    bx[r * kRun + g * Len + c] = xs[r * m + c];
+                    by[r * kRun + g * Len + c] = ys[r * m + c];
+                }
+        }
+        int e = 0;
+        for (; e + QV_C06_WIDE <= entries; e += QV_C06_WIDE) complex_butterfly<K, v2>(k, bx, by, kRun, e, t, e);
+        for (; e < entries; ++e) complex_butterfly<K, double>(k, bx, by, kRun, e, t, e);
+        for (int g = 0; g < fill; ++g) {
+            double* xs = x + (b0 + g) * L + first;
+            double* ys = y + (b0 + g) * L + first;
+#pragma GCC unroll 19
+            for (int r = 0; r < R; ++r)
+#pragma GCC unroll 8
+                for (int c = 0; c < Len; ++c) {
+                    xs[r * m + c] = bx[r * kRun + g * Len + c];
+                    ys[r * m + c] = by[r * kRun + g * Len + c];
+                }
+        }
+    }
+}
+
 // Columns first..first+len-1 of every block. A run of several columns is
 // copied into a small buffer first: slots a power of two apart share their
 // cache sets, and would evict each other between neighbouring columns.
@@ -105,12 +154,20 @@ template <class K>
 void complex_columns(const K& k, double* x, double* y, idx n, idx m, idx first, int len, const Twiddles<K::R>* tw) {
     constexpr int R = K::R;
     const idx L = R * m;
-    if (len < 4) {
-        for (idx b = 0; b < n; b += L)
-            for (int c = 0; c < len; ++c) complex_butterfly<K, double>(k, x, y, m, b + first + c, tw, c);
-        return;
-    }
     alignas(64) double bx[R * kRun], by[R * kRun];
+    const idx blocks = n / L;
+    if (len < kRun / 2 && blocks > 1) {
+        // Short runs (small spans): the buffer takes the run of several blocks.
+        switch (len) {
+        case 1: return short_runs<K, 1>(k, x, y, blocks, m, first, tw, bx, by);
+        case 2: return short_runs<K, 2>(k, x, y, blocks, m, first, tw, bx, by);
+        case 3: return short_runs<K, 3>(k, x, y, blocks, m, first, tw, bx, by);
+        case 4: return short_runs<K, 4>(k, x, y, blocks, m, first, tw, bx, by);
+        case 5: return short_runs<K, 5>(k, x, y, blocks, m, first, tw, bx, by);
+        case 6: return short_runs<K, 6>(k, x, y, blocks, m, first, tw, bx, by);
+        default: return short_runs<K, 7>(k, x, y, blocks, m, first, tw, bx, by);
+        }
+    }
     for (idx b = 0; b < n; b += L) {
         double* const xs = x + b + first;
         double* const ys = y + b + first;
