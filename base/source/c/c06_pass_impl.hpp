@@ -215,6 +215,63 @@ void complex_pass_t(double* x, double* y, idx n, idx m) {
 
 // ---- real to Hermitian (decimation in time) --------------------------------
 
+// Phase 0 of the real (Forward) and Hermitian passes: the values at offset
+// s m of every block, kRun blocks at a time through a buffer whose entry e
+// is block e, so that the lanes take neighbouring blocks.
+template <class K, class T, bool Forward>
+[[gnu::always_inline]] inline void first_entry(const K& k, double* buf, int e) {
+    constexpr int R = K::R;
+    using L = Lane<T>;
+    T zr[R], zi[R], yr[R], yi[R];
+    if constexpr (Forward) {
+#pragma GCC unroll 19
+        for (int s = 0; s < R; ++s) {
+            zr[residue<K>(s)] = L::load(buf + s * kRun + e);
+            zi[s] = T{};
+        }
+        k.bfly(zr, zi, yr, yi);
+        // Re y(qM) at offset qM (2q <= R), Im y(qM) at offset (R-q)M (2q < R)
+#pragma GCC unroll 19
+        for (int s = 0; s < R; ++s) L::store(buf + s * kRun + e, 2 * s <= R ? yr[s] : yi[R - s]);
+    } else {
+        zr[0] = L::load(buf + e);
+        zi[0] = T{};
+#pragma GCC unroll 19
+        for (int q = 1; 2 * q < R; ++q) {
+            zr[q] = L::load(buf + q * kRun + e);
+            zi[q] = L::load(buf + (R - q) * kRun + e);
+            zr[R - q] = zr[q];
+            zi[R - q] = -zi[q];
+        }
+        if (R % 2 == 0) {
+            zr[R / 2] = L::load(buf + (R / 2) * kRun + e);
+            zi[R / 2] = T{};
+        }
+        k.bfly(zr, zi, yr, yi);
+#pragma GCC unroll 19
+        for (int s = 0; s < R; ++s) L::store(buf + s * kRun + e, yr[residue<K>(s)]);
+    }
+}
+
+template <class K, bool Forward>
+void first_values(const K& k, double* x, idx n, idx m) {
+    constexpr int R = K::R;
+    const idx L = R * m, blocks = n / L;
+    alignas(64) double buf[R * kRun];
+    for (idx b0 = 0; b0 < blocks; b0 += kRun) {
+        const int fill = static_cast<int>(std::min<idx>(kRun, blocks - b0));
+        for (int e = 0; e < fill; ++e)
+#pragma GCC unroll 19
+            for (int s = 0; s < R; ++s) buf[s * kRun + e] = x[(b0 + e) * L + s * m];
+        int e = 0;
+        for (; e + QV_C06_WIDE <= fill; e += QV_C06_WIDE) first_entry<K, v2, Forward>(k, buf, e);
+        for (; e < fill; ++e) first_entry<K, double, Forward>(k, buf, e);
+        for (int e2 = 0; e2 < fill; ++e2)
+#pragma GCC unroll 19
+            for (int s = 0; s < R; ++s) x[(b0 + e2) * L + s * m] = buf[s * kRun + e2];
+    }
+}
+
 // Phase 1 of the real and Hermitian passes for twiddle indices j0..j0+len-1.
 // Slot s of a block holds its index j at s m + j ("up") and m - j at
 // s m + m - j ("down"); a run of indices is gathered into up[s][c] and
@@ -279,11 +336,68 @@ template <class K, class T, bool Forward>
     }
 }
 
+// Short runs of twiddle indices (small spans): each fill of the buffers
+// takes the run of kRun / Len neighbouring blocks, each entry with its
+// index's powers.
+template <class K, bool Forward, int Len>
+void packed_short(const K& k, double* x, idx blocks, idx m, idx j0, const Twiddles<K::R>& tw, double* up,
+                  double* down) {
+    constexpr int R = K::R;
+    constexpr int kFill = kRun / Len;
+    const idx L = R * m;
+    Twiddles<R> rep;
+    for (int g = 0; g < kFill; ++g)
+#pragma GCC unroll 19
+        for (int q = 1; q < R; ++q)
+#pragma GCC unroll 8
+            for (int c = 0; c < Len; ++c) {
+                rep.c[q][g * Len + c] = tw.c[q][c];
+                rep.s[q][g * Len + c] = tw.s[q][c];
+            }
+    for (idx b0 = 0; b0 < blocks; b0 += kFill) {
+        const int fill = static_cast<int>(std::min<idx>(kFill, blocks - b0)), entries = fill * Len;
+        for (int g = 0; g < fill; ++g) {
+            const double* xb = x + (b0 + g) * L;
+#pragma GCC unroll 19
+            for (int s = 0; s < R; ++s)
+#pragma GCC unroll 8
+                for (int c = 0; c < Len; ++c) {
+                    up[s * kRun + g * Len + c] = xb[s * m + j0 + c];
+                    down[s * kRun + g * Len + c] = xb[s * m + m - j0 - c];
+                }
+        }
+        int e = 0;
+        for (; e + QV_C06_WIDE <= entries; e += QV_C06_WIDE) packed_butterfly<K, v2, Forward>(k, up, down, rep, e);
+        for (; e < entries; ++e) packed_butterfly<K, double, Forward>(k, up, down, rep, e);
+        for (int g = 0; g < fill; ++g) {
+            double* xb = x + (b0 + g) * L;
+#pragma GCC unroll 19
+            for (int s = 0; s < R; ++s)
+#pragma GCC unroll 8
+                for (int c = 0; c < Len; ++c) {
+                    xb[s * m + j0 + c] = up[s * kRun + g * Len + c];
+                    xb[s * m + m - j0 - c] = down[s * kRun + g * Len + c];
+                }
+        }
+    }
+}
+
 template <class K, bool Forward>
 void packed_columns(const K& k, double* x, idx n, idx m, idx j0, int len, const Twiddles<K::R>& tw) {
     constexpr int R = K::R;
     const idx L = R * m;
     alignas(64) double up[R * kRun], down[R * kRun];
+    if (len < kRun / 2 && n / L > 1) {
+        switch (len) {
+        case 1: return packed_short<K, Forward, 1>(k, x, n / L, m, j0, tw, up, down);
+        case 2: return packed_short<K, Forward, 2>(k, x, n / L, m, j0, tw, up, down);
+        case 3: return packed_short<K, Forward, 3>(k, x, n / L, m, j0, tw, up, down);
+        case 4: return packed_short<K, Forward, 4>(k, x, n / L, m, j0, tw, up, down);
+        case 5: return packed_short<K, Forward, 5>(k, x, n / L, m, j0, tw, up, down);
+        case 6: return packed_short<K, Forward, 6>(k, x, n / L, m, j0, tw, up, down);
+        default: return packed_short<K, Forward, 7>(k, x, n / L, m, j0, tw, up, down);
+        }
+    }
     for (idx b = 0; b < n; b += L) {
         for (int s = 0; s < R; ++s) {
             const double* u = x + b + s * m + j0;
@@ -310,18 +424,7 @@ void real_pass_t(double* x, idx n, idx m) {
     const K k;
     const idx L = R * m;
     double zr[R], zi[R], yr[R], yi[R];
-    for (idx b = 0; b < n; b += L) {   // phase 0: real inputs
-        #pragma GCC unroll 19
-        for (int s = 0; s < R; ++s) {
-            zr[residue<K>(s)] = x[b + s * m];
-            zi[s] = 0.0;
-        }
-        k.bfly(zr, zi, yr, yi);
-        #pragma GCC unroll 19
-        for (int q = 0; 2 * q <= R; ++q) x[b + q * m] = yr[q];
-        #pragma GCC unroll 19
-        for (int q = 1; 2 * q < R; ++q) x[b + (R - q) * m] = yi[q];
-    }
+    first_values<K, true>(k, x, n, m);   // phase 0: real inputs
     Twiddles<R> tw;
     for (idx j0 = 1; 2 * j0 < m; j0 += kRun) {   // phase 1
         const idx j1 = std::min<idx>((m - 1) / 2, j0 + kRun - 1);
@@ -368,24 +471,7 @@ void hermitian_pass_t(double* x, idx n, idx m) {
     const K k;
     const idx L = R * m;
     double zr[R], zi[R], yr[R], yi[R];
-    for (idx b = 0; b < n; b += L) {   // phase 0: real outputs
-        zr[0] = x[b];
-        zi[0] = 0.0;
-        #pragma GCC unroll 19
-        for (int q = 1; 2 * q < R; ++q) {
-            zr[q] = x[b + q * m];
-            zi[q] = x[b + (R - q) * m];
-            zr[R - q] = zr[q];
-            zi[R - q] = -zi[q];
-        }
-        if (R % 2 == 0) {
-            zr[R / 2] = x[b + (R / 2) * m];
-            zi[R / 2] = 0.0;
-        }
-        k.bfly(zr, zi, yr, yi);
-        #pragma GCC unroll 19
-        for (int s = 0; s < R; ++s) x[b + s * m] = yr[residue<K>(s)];
-    }
+    first_values<K, false>(k, x, n, m);   // phase 0: real outputs
     Twiddles<R> tw;
     for (idx j0 = 1; 2 * j0 < m; j0 += kRun) {   // phase 1
         const idx j1 = std::min<idx>((m - 1) / 2, j0 + kRun - 1);
