@@ -32,18 +32,7 @@ void complex_pass(int r, double* x, double* y, idx n, idx m);
 // processor has (false, and nothing changes, when it lacks the path).
 bool force_isa(qv::f06::Isa isa);
 
-// x(i) /= s for i < n: a division of each element, two at a time.
-inline void divide(double* x, idx n, double s) {
-    using v2 = double __attribute__((vector_size(16)));
-    const v2 d = {s, s};
-    idx i = 0;
-    for (; i + 2 <= n; i += 2) {
-        v2 v;
-        __builtin_memcpy(&v, x + i, sizeof v);
-        v = v / d;
-        __builtin_memcpy(x + i, &v, sizeof v);
-    }
-    for (; i < n; ++i) x[i] = x[i] / s;
-}
+// x(i) /= s for i < n: a division of each element (several per instruction).
+void divide(double* x, idx n, double s);
 
 }  // namespace qv::c06

@@ -546,6 +546,15 @@ struct ComplexPass {
 };
 
 
+inline void divide_lanes(double* x, idx n, double s) {
+    using L = Lane<v2>;
+    v2 d;
+    for (int i = 0; i < QV_C06_WIDE; ++i) d[i] = s;
+    idx i = 0;
+    for (; i + QV_C06_WIDE <= n; i += QV_C06_WIDE) L::store(x + i, L::load(x + i) / d);
+    for (; i < n; ++i) x[i] = x[i] / s;
+}
+
 inline void real_pass(int r, double* x, idx n, idx m) { by_radix<RealPass>(r, x, n, m); }
 inline void hermitian_pass(int r, double* x, idx n, idx m) { by_radix<HermitianPass>(r, x, n, m); }
 inline void complex_pass(int r, double* x, double* y, idx n, idx m) { by_radix<ComplexPass>(r, x, y, n, m); }

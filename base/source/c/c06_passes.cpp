@@ -19,6 +19,7 @@ namespace avx2 {   // c06_passes_avx2.cpp
 void real_pass_wide(int r, double* x, idx n, idx m);
 void hermitian_pass_wide(int r, double* x, idx n, idx m);
 void complex_pass_wide(int r, double* x, double* y, idx n, idx m);
+void divide_wide(double* x, idx n, double s);
 }  // namespace avx2
 
 namespace {
@@ -37,6 +38,10 @@ bool force_isa(qv::f06::Isa isa) {
     return true;
 }
 
+void divide(double* x, idx n, double s) {
+    if (wide()) avx2::divide_wide(x, n, s);
+    else base::divide_lanes(x, n, s);
+}
 void real_pass(int r, double* x, idx n, idx m) {
     if (wide()) avx2::real_pass_wide(r, x, n, m);
     else base::real_pass(r, x, n, m);

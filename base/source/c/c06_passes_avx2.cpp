@@ -16,5 +16,6 @@ namespace qv::c06::avx2 {
 void real_pass_wide(int r, double* x, idx n, idx m) { real_pass(r, x, n, m); }
 void hermitian_pass_wide(int r, double* x, idx n, idx m) { hermitian_pass(r, x, n, m); }
 void complex_pass_wide(int r, double* x, double* y, idx n, idx m) { complex_pass(r, x, y, n, m); }
+void divide_wide(double* x, idx n, double s) { divide_lanes(x, n, s); }
 }  // namespace qv::c06::avx2
 #pragma GCC pop_options
