@@ -175,11 +175,27 @@ void c06fayn_(double* x, const int* n, const int* iperm, double* work) {
         }
         idx d[20] = {}, pm = 0, fm = 0;
         const idx middles = nn / (lo * hi);
+        // One tile: the lo runs of hi neighbouring X values into a buffer, one
+        // run after another, then the hi runs of lo neighbouring WORK values
+        // out of it (runs a power of two apart would evict each other if
+        // they were interleaved).
+        double tile[4096];
+        const bool buffered = lo * hi <= 4096;
         for (idx mid = 0; mid < middles; ++mid) {
-            for (idx v = 0; v < lo; ++v) {
-                const double* from = x + plo[v] + pm;
-                double* to = work + v + fm;
-                for (idx u = 0; u < hi; ++u) to[ftop[u]] = from[ptop[u]];
+            if (buffered) {
+                for (idx v = 0; v < lo; ++v)
+                    std::memcpy(tile + v * hi, x + plo[v] + pm, static_cast<std::size_t>(hi) * sizeof(double));
+                for (idx u = 0; u < hi; ++u) {
+                    double* to = work + fm + ftop[u];
+                    const double* from = tile + ptop[u];
+                    for (idx v = 0; v < lo; ++v) to[v] = from[v * hi];
+                }
+            } else {
+                for (idx v = 0; v < lo; ++v) {
+                    const double* from = x + plo[v] + pm;
+                    double* to = work + v + fm;
+                    for (idx u = 0; u < hi; ++u) to[ftop[u]] = from[ptop[u]];
+                }
             }
             for (int i = a; i < k - t; ++i) {
                 pm += pw[i];
