@@ -168,6 +168,15 @@ void complex_columns(const K& k, double* x, double* y, idx n, idx m, idx first, 
         default: return short_runs<K, 7>(k, x, y, blocks, m, first, tw, bx, by);
         }
     }
+    if (m % 64 != 0) {   // slots do not share cache sets: in place
+        for (idx b = 0; b < n; b += L) {
+            int c = 0;
+            for (; c + QV_C06_WIDE <= len; c += QV_C06_WIDE)
+                complex_butterfly<K, v2>(k, x, y, m, b + first + c, tw, c);
+            for (; c < len; ++c) complex_butterfly<K, double>(k, x, y, m, b + first + c, tw, c);
+        }
+        return;
+    }
     for (idx b = 0; b < n; b += L) {
         double* const xs = x + b + first;
         double* const ys = y + b + first;
