@@ -30,5 +30,9 @@
 #include "qorvex/m01.h"
 #include "qorvex/g05_cont.h"
 #include "qorvex/d01.h"
+#include "qorvex/c06.h"
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* QORVEX_H */

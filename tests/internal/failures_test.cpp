@@ -48,15 +48,16 @@ std::vector<std::string> render(const qv::RoutineInfo& r, const qv::Message& m, 
     for (int k = 0; k < f.texts; ++k) values.push_back(qv::RecValue::text("a caller's long file name"));
     char errbuf[qv::kErrbufLen];
     int ierr = 0;
+    const int number = m.per ? m.per + m.ierr : m.ierr;   // a per-item failure of item 1
     {
         AnyRecord rec(errbuf, qv::kErrbufLen, &ierr);
         // A record holds at most what an initializer list of the engine does.
         switch (values.size()) {
-        case 0: rec.write(m.ierr, m.code, {}); break;
-        case 1: rec.write(m.ierr, m.code, {values[0]}); break;
-        case 2: rec.write(m.ierr, m.code, {values[0], values[1]}); break;
-        case 3: rec.write(m.ierr, m.code, {values[0], values[1], values[2]}); break;
-        case 4: rec.write(m.ierr, m.code, {values[0], values[1], values[2], values[3]}); break;
+        case 0: rec.write(number, m.code, {}); break;
+        case 1: rec.write(number, m.code, {values[0]}); break;
+        case 2: rec.write(number, m.code, {values[0], values[1]}); break;
+        case 3: rec.write(number, m.code, {values[0], values[1], values[2]}); break;
+        case 4: rec.write(number, m.code, {values[0], values[1], values[2], values[3]}); break;
         default: ADD_FAILURE() << r.name << ": more fields than the test writes: " << m.text; return {};
         }
     }

@@ -36,11 +36,20 @@
 namespace qv {
 
 // One entry of a routine's message table.
+// With a nonzero `per`, the error number is formed at run time as
+// per*item + ierr (a failure of item l among several, such as 10*l + 3 for
+// dimension l); the message is found by ierr modulo per and the code.
 struct Message {
     int ierr;
     int code;
     const char* text;
     int ifail = 0;   // the IFAIL the entry reports for it; 0: the error number itself
+    int per = 0;     // per-item failures: error numbers per·item + ierr (item ≥ 1)
+
+    constexpr bool matches(int e, int c) const {
+        if (c != code) return false;
+        return per == 0 ? e == ierr : (e >= per && e % per == ierr);
+    }
 };
 
 // Value kinds of a failure record (see above).
@@ -50,6 +59,10 @@ struct Token {
 };
 struct Letter {
     char c;
+};
+// The spacing of a per-item failure's error numbers (see Failure).
+struct PerItem {
+    int per;
 };
 struct Num {};   // kind tag: the value is passed as a RecValue of a numeric form
 // A value the record carries that the message does not show (a few routines'
@@ -110,7 +123,14 @@ struct Failure : Message {
 
     // `ifail`, when nonzero, is the IFAIL the entry reports for this failure
     // (several error numbers of an engine may share one IFAIL).
-    consteval Failure(int ierr, int code, const char* text, int ifail = 0) : Message{ierr, code, text, ifail} {
+    consteval Failure(int ierr, int code, const char* text, int ifail = 0) : Failure(ierr, code, text, ifail, 0) {}
+    // A failure of item l (a dimension, say) reported as error number
+    // per·l + ierr by `rec.fail_item<F>(l, ...)`; its message is found by
+    // ierr = number mod per.
+    consteval Failure(int ierr, int code, const char* text, PerItem item) : Failure(ierr, code, text, 0, item.per) {}
+
+private:
+    consteval Failure(int ierr, int code, const char* text, int ifail, int per) : Message{ierr, code, text, ifail, per} {
         const auto c = failure_detail::count_fields(text);
         // A throw in a consteval constructor is a compile error: the text's
         // fields must match the declared values, kind for kind.
@@ -153,7 +173,7 @@ template <std::size_t N>
 constexpr bool pairs_unique(const std::array<Message, N>& m) {
     for (std::size_t i = 0; i < N; ++i)
         for (std::size_t j = i + 1; j < N; ++j)
-            if (m[i].ierr == m[j].ierr && m[i].code == m[j].code) return false;
+            if (m[i].ierr == m[j].ierr && m[i].code == m[j].code && m[i].per == m[j].per) return false;
     return true;
 }
 

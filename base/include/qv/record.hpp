@@ -144,7 +144,18 @@ public:
         using FT = std::remove_cvref_t<decltype(F)>;
         static_assert(Set::template has<F>, "failure not in this routine's set");
         static_assert(failure_detail::Accepts<FT, A...>::value, "values differ from the failure's declaration");
+        static_assert(F.per == 0, "a per-item failure is reported with fail_item");
         write_values<FT>(F.ierr, F.code, std::make_index_sequence<sizeof...(A)>{}, v...);
+    }
+
+    // A per-item failure (Message::per): error number per*item + ierr.
+    template <const auto& F, class... A>
+    void fail_item(int item, const A&... v) {
+        using FT = std::remove_cvref_t<decltype(F)>;
+        static_assert(Set::template has<F>, "failure not in this routine's set");
+        static_assert(F.per != 0, "fail_item takes a per-item failure");
+        static_assert(failure_detail::Accepts<FT, A...>::value, "values differ from the failure's declaration");
+        write_values<FT>(F.per * item + F.ierr, F.code, std::make_index_sequence<sizeof...(A)>{}, v...);
     }
 
 private:

@@ -242,7 +242,7 @@ std::vector<std::string> message_lines(const RoutineInfo& r, int ierr, const cha
     p01abhu_(errbuf, &parsed, &code, &wanted, &ntext, &nreal, texts.data(), reals.data(), 200, r.text_len);
     const Message* m = nullptr;
     for (int k = 0; k < r.nmessages && !m; ++k)
-        if (r.messages[k].ierr == ierr && r.messages[k].code == code) m = &r.messages[k];
+        if (r.messages[k].matches(ierr, code)) m = &r.messages[k];
     if (m) {
         if (reported && m->ifail != 0) *reported = m->ifail;
         Values v{reals.data(), nreal, texts.data(), ntext, r.text_len};

@@ -1,0 +1,14 @@
+// In-place real-to-Hermitian transform: digit reversal, then the passes.
+#include "c/c06_engine.hpp"
+#include "qorvex/c06.h"
+
+using namespace qv::c06;
+
+extern "C" void c06eafn_(double* x, const int* n, char* errbuf, int* ierr, int errbuf_len) {
+    qv::Record<TransformFailures> rec(errbuf, errbuf_len, ierr);
+    InPlaceLists f;
+    if (!factor_in_place<kShort, kPrime, kMany>(rec, *n, f)) return;
+    c06eayn_(x, n, f.isym, &f.nsq, f.isqf);
+    c06eawn_(x, n, f.ifac);
+    scale_root(x, *n);
+}
