@@ -64,6 +64,15 @@ Constants constants() {
 }
 const Constants kC = constants();
 
+// The step factor of the Bernoulli terms at order 0, ((tk + 1)/(tk + 1)) (tk/(tk + 2))
+// = tk/(tk + 2) for tk = 2, 4, ..., indexed by the term j = 3 ... 21.
+constexpr std::array<double, 22> kOrder0 = [] {
+    std::array<double, 22> r{};
+    double tk = 2.0;
+    for (int j = 3; j < 22; ++j, tk += 2.0) r[j] = tk / (tk + 2.0);
+    return r;
+}();
+
 // The scratch vector of the recurrence: on the stack for the common shifts,
 // from the C allocator beyond.
 class Scratch {
@@ -108,19 +117,32 @@ void s14aczn_(const double* px, const int* pn, const int* pmode, const int* pm, 
     const Constants& c = kC;
     const long top = static_cast<long>(n) + m - 1;
     double f = static_cast<double>(top);
-    const double lnx = std::log(x);
-    double t = (f + 1.0) * lnx;
-    if (std::fabs(t) >= c.elim) return void(*ierr = t > 0.0 ? 5 : 6);
+    // ln x is taken only where it is used: psi itself (order 0) needs it
+    // for neither the range checks inside (1e-300, 1e150) nor mode 2 at an
+    // unshifted point.
+    double lnx_v = 0.0;
+    bool have_lnx = false;
+    auto lnx_of = [&] {
+        if (!have_lnx) lnx_v = std::log(x), have_lnx = true;
+        return lnx_v;
+    };
+    double t;
+    // For order 0 inside (1e-300, 1e300), |ln x| < 691 < elim.
+    if (top != 0 || !(x > 1e-300 && x < 1e300)) {
+        t = (f + 1.0) * lnx_of();
+        if (std::fabs(t) >= c.elim) return void(*ierr = t > 0.0 ? 5 : 6);
+    }
 
     if (x < c.tol) {
         ans[0] = std::pow(x, -(n + 1.0));
         for (int k = 1; k < m; ++k) ans[k] = ans[k - 1] / x;
-        if (n == 0 && mode == 2) ans[0] = ans[0] + lnx;
+        if (n == 0 && mode == 2) ans[0] = ans[0] + lnx_of();
         return;
     }
     const double xmin = std::trunc(c.slope * f + c.yint) + 1.0;
 
     if (n != 0) {
+        const double lnx = lnx_of();
         const double a = (-2.302 * c.r - (lnx < 0.0 ? lnx : 0.0)) / n;
         double e = 1.0, q = 0.0;
         if (a < 0.0) {
@@ -161,15 +183,24 @@ void s14aczn_(const double* px, const int* pn, const int* pmode, const int* pm, 
     }
 
     // Asymptotic expansion at y = x + inc >= xmin, highest order first.
-    double y = x, lny = lnx, inc = 0.0;
+    double y = x, inc = 0.0;
     if (x < xmin) {
         inc = xmin - std::trunc(x);
         y = x + inc;
-        lny = std::log(y);
     }
-    t = f * lny;
-    if (std::fmax(std::fmax(std::fabs(t), std::fabs(2.0 * lny)), std::fabs(t + lny)) > c.elim)
-        return void(*ierr = 5);
+    double lny = 0.0;
+    bool have_lny = false;
+    auto lny_of = [&] {
+        if (!have_lny) lny = inc == 0.0 ? lnx_of() : std::log(y), have_lny = true;
+        return lny;
+    };
+    // At order 0 the test is |2 ln y| > elim, which y in [xmin, 1e150) passes.
+    t = 0.0;
+    if (top != 0 || !(y < 1e150)) {
+        t = f * lny_of();
+        if (std::fmax(std::fmax(std::fabs(t), std::fabs(2.0 * lny)), std::fabs(t + lny)) > c.elim)
+            return void(*ierr = 5);
+    }
     double tss = t == 0.0 ? 1.0 : std::exp(-t);
     const double tt = 0.5 / y;
     double t1 = top != 0 ? tt + 1.0 / f : tt;
@@ -178,14 +209,19 @@ void s14aczn_(const double* px, const int* pn, const int* pmode, const int* pm, 
     const double ta = 0.5 * rxsq;
     t = (f + 1.0) * ta;
     double s = t * kB[2];
-    std::array<double, 22> trm{};
+    // The terms are kept for the lower orders; psi itself has none.
+    std::array<double, 22> trm;
+    if (top != 0) trm.fill(0.0);
     if (std::fabs(s) >= tst) {
         double tk = 2.0;
         for (int j = 3; j < 22; ++j) {
-            t = t * ((tk + f + 1.0) / (tk + 1.0)) * ((tk + f) / (tk + 2.0)) * rxsq;
-            trm[j] = t * kB[j];
-            if (std::fabs(trm[j]) < tst) break;
-            s = s + trm[j];
+            // At order 0 the factors are 1 and tk/(tk + 2), from the table.
+            if (top == 0) t = t * kOrder0[j] * rxsq;
+            else t = t * ((tk + f + 1.0) / (tk + 1.0)) * ((tk + f) / (tk + 2.0)) * rxsq;
+            const double term = t * kB[j];
+            if (top != 0) trm[j] = term;
+            if (std::fabs(term) < tst) break;
+            s = s + term;
             tk = tk + 2.0;
         }
     }
@@ -195,6 +231,7 @@ void s14aczn_(const double* px, const int* pn, const int* pmode, const int* pm, 
     if (top == 0) {
         if (inc != 0.0) s = s14acxn_(&s, &x, &nx);
         else ans[m - 1] = s;
+        if (mode == 1) lny_of();
         return s14acyn_(&mode, &s, &x, &y, &lny, ans);
     }
     double* trmr = nullptr;
@@ -229,6 +266,7 @@ void s14aczn_(const double* px, const int* pn, const int* pmode, const int* pm, 
         if (inc != 0.0) {
             if (f == 0.0) {
                 s = s14acxn_(&s, &x, &nx);
+                if (mode == 1) lny_of();
                 return s14acyn_(&mode, &s, &x, &y, &lny, ans);
             }
             double run = inc - 1.0;
@@ -239,7 +277,10 @@ void s14aczn_(const double* px, const int* pn, const int* pmode, const int* pm, 
             }
         }
         ans[k] = s;
-        if (f == 0.0) return s14acyn_(&mode, &s, &x, &y, &lny, ans);
+        if (f == 0.0) {
+            if (mode == 1) lny_of();
+            return s14acyn_(&mode, &s, &x, &y, &lny, ans);
+        }
     }
 }
 
