@@ -93,14 +93,25 @@ real_table("kPsiMinusLn", psi_x, lambda x: mp.digamma(x) - mp.log(x),
 # psi^(k)(x), 0 <= k <= 6, x not a non-positive integer.
 rows = []
 pk_x = (uniform(-10, 0, 60) + uniform(0, 30, 60) + logspace(-8, -1, 10) + logspace(2, 6, 10)
-        + [-0.5, 1.0, 0.5, 1.4616321449683623, -2.5, 2.0])
+        + [-0.5, 1.0, 0.5, 1.4616321449683623, -2.5, 2.0]
+        + logspace(2, 12, 20, -1.0) + [-99.5, -100.5, -101.25, -1e12 + 0.25, -2.0 ** 51 - 0.5])
+
+
+def polygamma(k, x):
+    """psi^(k)(x); far left by the reflection formula (mpmath would shift)."""
+    if x > -50:
+        return mp.polygamma(k, x)
+    with mp.workdps(100):
+        return (-1) ** k * mp.polygamma(k, 1 - x) - mp.pi * mp.diff(lambda t: mp.cot(mp.pi * t), x, k)
+
+
 for x in pk_x:
     if x < 0 and abs(x - round(x)) < 1e-4:
         continue
     for k in ([rng.randrange(7)] if len(rows) > 20 else range(7)):
         xm = mp.mpf(x)
-        v = mp.polygamma(k, xm)
-        c = xm * mp.polygamma(k + 1, xm) / v
+        v = polygamma(k, xm)
+        c = xm * polygamma(k + 1, xm) / v
         rows.append("    {%s, %d, %s, %s}," % (hexd(x), k, rep(v), cnd(c)))
 tables.append("inline constexpr RefK kPolygamma[] = {\n%s\n};\n" % "\n".join(rows))
 

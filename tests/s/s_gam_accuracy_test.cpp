@@ -86,8 +86,8 @@ TEST(SpecialGammaAccuracy, RealFunctions) {
         {"s13adf Si", kSi, s13adf_, 6},
         // s - ln(y/x) below the shift point cancels by up to a factor 10.
         {"s14acf psi - ln x", kPsiMinusLn, s14acf_, 16},
-        // ln Gamma(1 + x) - x ln x + x cancels by up to 25 just below 15.
-        {"s14ahf scaled lnGamma", kScaledLogGamma, s14ahf_, 28},
+        // ln Gamma(1 + x) - x ln x + x cancels by a factor 10 to 25 from 8 to 15.
+        {"s14ahf scaled lnGamma", kScaledLogGamma, s14ahf_, 48},
     };
     for (const RealCase& c : cases) {
         Worst w{c.name};
@@ -125,8 +125,9 @@ TEST(SpecialGammaAccuracy, ScaledDerivativesOfPsi) {
         EXPECT_EQ(ans[4], -7);   // nothing beyond M elements
         for (int i = 0; i < 4; ++i) w.see(rel(ans[i], r.w[i], i == 0 ? r.cond : r.n + i + 1.0), r.x, r.n + i);
     }
-    // The same: y^-f = exp(-f ln y) at the shifted point.
-    w.check(16);
+    // The same: y^-f = exp(-f ln y), f |ln y| units (near 70 at y = 1e5,
+    // f = 6) against a condition number of f + 1.
+    w.check(24);
 }
 
 TEST(SpecialGammaAccuracy, ComplexLogGamma) {

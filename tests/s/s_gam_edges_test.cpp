@@ -368,7 +368,9 @@ TEST(SpecialGammaEdges, IncompleteBetaRatio) {
         EXPECT_EQ(ierr, c.ierr);
         EXPECT_EQ(w, c.w);
         EXPECT_EQ(w1, c.w1);
-        if (c.ierr) EXPECT_EQ(std::string(eb, 18), c.ierr == 4 ? "     4 99995     0" : "     5 99994     0");
+        if (c.ierr) {
+            EXPECT_EQ(std::string(eb, 18), c.ierr == 4 ? "     4 99995     0" : "     5 99994     0");
+        }
     }
     auto ibeta = [](double a, double b, double x) {
         double w, w1;
@@ -420,4 +422,29 @@ TEST(SpecialGammaProtocol, EntriesThatCannotFailAndTraces) {
     const qv_complex z(0.5, 1.0);
     EXPECT_EQ(names(traced([&] { s14aff_(&z, &k, &ifail); })), (Lines{"Z", "K", "S14AFFT", "Z", "K", "ERRBUF", "IFAIL"}));
     EXPECT_EQ(names(traced([&] { s13adf_(&x, &ifail); })), (Lines{"X", "S13ADFT", "X"}));
+}
+
+// Far left the shift into [0, 1) took -x unit steps: hours for x near
+// -1e15, and a rounding error growing with the count. The recurrence terms
+// are summed in closed form beyond 100 steps; the two forms meet there.
+TEST(SpecialGammaEdges, PolygammaFarLeftInClosedForm) {
+    for (int k = 0; k <= 6; ++k) {
+        for (double x : {-99.75, -100.25, -100.75}) {
+            int ifail = 1;
+            const double v = s14aef_(&x, &k, &ifail);
+            EXPECT_EQ(ifail, 0);
+            // psi^(k)(x) - (-1)^k psi^(k)(1 - x) = -pi d^k/dx^k cot(pi x); at
+            // these points both forms give the value to rounding.
+            const double y = x + 1.0;   // one step fewer: the other form at y
+            ifail = 1;
+            const double vy = s14aef_(&y, &k, &ifail);
+            const double term = std::tgamma(k + 1.0) / std::pow(x, k + 1.0) * (k % 2 == 0 ? 1.0 : -1.0);
+            // psi^(k)(x + 1) = psi^(k)(x) + (-1)^k k!/x^(k+1)
+            EXPECT_NEAR(vy, v + term, 1e-13 * (std::fabs(vy) + std::fabs(term))) << x << " k " << k;
+        }
+        const double far = -1e15 + 0.5;
+        int ifail = 1;
+        EXPECT_TRUE(std::isfinite(s14aef_(&far, &k, &ifail)));
+        EXPECT_EQ(ifail, 0);
+    }
 }
