@@ -448,3 +448,20 @@ TEST(SpecialGammaEdges, PolygammaFarLeftInClosedForm) {
         EXPECT_EQ(ifail, 0);
     }
 }
+
+// A NaN shape or point must not keep any series or the continued fraction
+// running: every method ends, with a NaN.
+TEST(SpecialGammaEdges, IncompleteBetaRatioOfNaNEnds) {
+    const double nan = std::nan("");
+    const double cases[][3] = {{nan, 2, 0.3}, {2, nan, 0.3}, {2, 3, nan}, {nan, 300, 0.5}, {300, nan, 0.5},
+                               {500, 500, nan}, {50, 60, nan}, {nan, 60, 0.5}, {0.5, nan, 0.2}, {nan, 0.5, 0.2},
+                               {nan, nan, nan}};
+    for (const auto& c : cases) {
+        double w = 0, w1 = 0;
+        char eb[200];
+        int ierr = -1;
+        s14cczn_(&c[0], &c[1], &c[2], &w, &w1, eb, &ierr, 200);
+        EXPECT_EQ(ierr, 0);
+        EXPECT_TRUE(std::isnan(w) || std::isnan(w1) || (w + w1 == 1.0)) << c[0] << " " << c[1] << " " << c[2];
+    }
+}

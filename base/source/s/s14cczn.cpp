@@ -278,7 +278,8 @@ double s14ccvn_(const double* pa, const double* pb, const double* px, const doub
         bnp1 = t;
         const double r0 = r;
         r = anp1 / bnp1;
-        if (std::fabs(r - r0) <= eps * r) break;
+        // Written so that a NaN ends the iteration too.
+        if (!(std::fabs(r - r0) > eps * r)) break;
         an = an / bnp1;
         bn = bn / bnp1;
         anp1 = r;
