@@ -94,7 +94,7 @@ double s14aefn_(const double* x, const int* k, char* errbuf, int* ierr, int errb
 /* The kernel: ans[k] = (-1)^(j+1) psi^(j)(x)/j! for j = n + k, k < m (mode 1;
  * mode 2 gives ln x - psi(x) for n = 0). ierr: 0, 1 x <= 0, 2 n < 0, 3 bad
  * mode, 4 m < 1, 5 underflow, 6 overflow, -999 no memory; ans untouched on
- * every error but -999. */
+ * every error. */
 void s14aczn_(const double* x, const int* n, const int* mode, const int* m, double* ans, int* ierr);
 /* Its order-0 steps: s + sum 1/(x + i), i = nx-1 ... 0; and the last value. */
 double s14acxn_(const double* s, const double* x, const int* nx);
