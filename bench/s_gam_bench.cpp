@@ -2,8 +2,10 @@
 // against Boost.Math's digamma, the incomplete beta ratio (s14cczn, which
 // gives I and 1 - I in one call) against Boost.Math's ibeta (and ibeta with
 // ibetac), E1 (s13aaf) against Boost.Math's expint(1, x); each over an array
-// of arguments spread across the function's ranges. Boost is a benchmark
-// peer only: without its headers those cases drop out.
+// of arguments spread across the function's ranges. Boost's default policy
+// evaluates in long double; the `_double` cases use its policy that keeps
+// double. Boost is a benchmark peer only: without its headers those cases
+// drop out.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -86,6 +88,13 @@ void BM_s14acfn(benchmark::State& st) {
     });
 }
 void BM_s13aaf(benchmark::State& st) { per_call(st, kE1X, entry<s13aaf_>); }
+void BM_s13aafn(benchmark::State& st) {
+    per_call(st, kE1X, [](double x) {
+        char eb[200];
+        int ierr;
+        return s13aafn_(&x, eb, &ierr, 200);
+    });
+}
 void BM_s14cczn(benchmark::State& st) {
     per_triple(st, [](const Triple& t) {
         double w, w1;
@@ -109,7 +118,22 @@ void BM_boost_ibeta(benchmark::State& st) {
 void BM_boost_ibeta_and_ibetac(benchmark::State& st) {
     per_triple(st, [](const Triple& t) { return boost::math::ibeta(t.a, t.b, t.x) + boost::math::ibetac(t.a, t.b, t.x); });
 }
+using DoublePolicy = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+void BM_boost_digamma_double(benchmark::State& st) {
+    per_call(st, kPsiX, [](double x) { return boost::math::digamma(x, DoublePolicy()); });
+}
+void BM_boost_expint_e1_double(benchmark::State& st) {
+    per_call(st, kE1X, [](double x) {
+        return x > 0 ? boost::math::expint(1, x, DoublePolicy()) : -boost::math::expint(-x, DoublePolicy());
+    });
+}
+void BM_boost_ibeta_double(benchmark::State& st) {
+    per_triple(st, [](const Triple& t) { return boost::math::ibeta(t.a, t.b, t.x, DoublePolicy()); });
+}
 BENCHMARK(BM_boost_digamma);
+BENCHMARK(BM_boost_digamma_double);
+BENCHMARK(BM_boost_expint_e1_double);
+BENCHMARK(BM_boost_ibeta_double);
 BENCHMARK(BM_boost_expint_e1);
 BENCHMARK(BM_boost_ibeta);
 BENCHMARK(BM_boost_ibeta_and_ibetac);
@@ -120,4 +144,5 @@ BENCHMARK(BM_boost_ibeta_and_ibetac);
 BENCHMARK(BM_s14acf);
 BENCHMARK(BM_s14acfn);
 BENCHMARK(BM_s13aaf);
+BENCHMARK(BM_s13aafn);
 BENCHMARK(BM_s14cczn);
