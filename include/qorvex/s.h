@@ -1,12 +1,16 @@
 /* qorvex: elementary special functions: ln(1+x) and exp(z) (s01), tan (s07),
  * arcsin and arccos (s09), the hyperbolic functions (s10) and their inverses
- * (s11), gamma and log-gamma (s14aa, s14ab), the incomplete gamma ratios
- * (s14ba), the error functions and the normal tails (s15).
+ * (s11), the exponential, cosine and sine integrals (s13), gamma and log-gamma
+ * (s14aa, s14ab), psi and the polygamma functions (s14ac to s14af), the
+ * complex and the scaled log-gamma (s14ag, s14ah), the incomplete gamma
+ * ratios (s14ba), the logarithm of the beta function and the incomplete beta
+ * ratio (s14cb, s14cc, no user routines), the error functions and the normal
+ * tails (s15).
  *
  * Each user routine s??a?f takes its arguments and IFAIL and returns the
  * function value; its trace layer s??a?ft and engine s??a?fn take the
  * arguments, then ERRBUF (200 characters) and the error number, with ERRBUF's
- * length last. Routines that cannot fail (s10aaf, s11abf, s15abf to s15aef)
+ * length last. Routines that cannot fail (s10aaf, s11abf, s13adf, s15abf to s15aef)
  * have neither below their entry. Included by qorvex.h. */
 #ifndef QORVEX_S_H
 #define QORVEX_S_H
@@ -54,6 +58,19 @@ double s11acf_(const double* x, int* ifail);
 double s11acft_(const double* x, char* errbuf, int* ierr, int errbuf_len);
 double s11acfn_(const double* x, char* errbuf, int* ierr, int errbuf_len);
 
+/* ---- exponential, cosine and sine integrals ------------------------------ */
+double s13aaf_(const double* x, int* ifail);
+double s13aaft_(const double* x, char* errbuf, int* ierr, int errbuf_len);
+double s13aafn_(const double* x, char* errbuf, int* ierr, int errbuf_len);
+/* E1(x) for -708.3 <= x < 0. */
+double s13aazn_(const double* x);
+double s13acf_(const double* x, int* ifail);
+double s13acft_(const double* x, char* errbuf, int* ierr, int errbuf_len);
+double s13acfn_(const double* x, char* errbuf, int* ierr, int errbuf_len);
+double s13adf_(const double* x, int* ifail);
+double s13adft_(const double* x);
+double s13adfn_(const double* x);
+
 /* ---- gamma and log-gamma ------------------------------------------------- */
 double s14aaf_(const double* x, int* ifail);
 double s14aaft_(const double* x, char* errbuf, int* ierr, int errbuf_len);
@@ -63,6 +80,38 @@ double s14abft_(const double* x, char* errbuf, int* ierr, int errbuf_len);
 double s14abfn_(const double* x, char* errbuf, int* ierr, int errbuf_len);
 /* ln|Gamma(x)| and the sign of Gamma(x), for x neither 0 nor a negative integer. */
 void s14abzn_(const double* x, double* lgam, double* sign, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- psi and the polygamma functions ------------------------------------- */
+double s14acf_(const double* x, int* ifail);
+double s14acft_(const double* x, char* errbuf, int* ierr, int errbuf_len);
+double s14acfn_(const double* x, char* errbuf, int* ierr, int errbuf_len);
+void s14adf_(const double* x, const int* n, const int* m, double* ans, int* ifail);
+void s14adft_(const double* x, const int* n, const int* m, double* ans, char* errbuf, int* ierr, int errbuf_len);
+void s14adfn_(const double* x, const int* n, const int* m, double* ans, char* errbuf, int* ierr, int errbuf_len);
+double s14aef_(const double* x, const int* k, int* ifail);
+double s14aeft_(const double* x, const int* k, char* errbuf, int* ierr, int errbuf_len);
+double s14aefn_(const double* x, const int* k, char* errbuf, int* ierr, int errbuf_len);
+/* The kernel: ans[k] = (-1)^(j+1) psi^(j)(x)/j! for j = n + k, k < m (mode 1;
+ * mode 2 gives ln x - psi(x) for n = 0). ierr: 0, 1 x <= 0, 2 n < 0, 3 bad
+ * mode, 4 m < 1, 5 underflow, 6 overflow, -999 no memory; ans untouched on
+ * every error. */
+void s14aczn_(const double* x, const int* n, const int* mode, const int* m, double* ans, int* ierr);
+/* Its order-0 steps: s + sum 1/(x + i), i = nx-1 ... 0; and the last value. */
+double s14acxn_(const double* s, const double* x, const int* nx);
+void s14acyn_(const int* mode, const double* s, const double* x, const double* y, const double* lny, double* ans);
+qv_complex s14aff_(const qv_complex* z, const int* k, int* ifail);
+qv_complex s14afft_(const qv_complex* z, const int* k, char* errbuf, int* ierr, int errbuf_len);
+qv_complex s14affn_(const qv_complex* z, const int* k, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- complex log-gamma and scaled log-gamma ------------------------------ */
+qv_complex s14agf_(const qv_complex* z, int* ifail);
+qv_complex s14agft_(const qv_complex* z, char* errbuf, int* ierr, int errbuf_len);
+qv_complex s14agfn_(const qv_complex* z, char* errbuf, int* ierr, int errbuf_len);
+double s14ahf_(const double* x, int* ifail);
+double s14ahft_(const double* x, char* errbuf, int* ierr, int errbuf_len);
+double s14ahfn_(const double* x, char* errbuf, int* ierr, int errbuf_len);
+/* ln Gamma(1 + x) for 0 < x < 15; ierr is always 0. */
+double s14ahzn_(const double* x, int* ierr);
 
 /* ---- incomplete gamma ratios P(a, x) and Q(a, x) ------------------------- */
 void s14baf_(const double* a, const double* x, const double* tol, double* p, double* q, int* ifail);
@@ -76,6 +125,32 @@ double s14bazn_(const double* a, const double* x, const int* kind, const double*
 double s14bayn_(const double* eta, const double* a, const double* tol);
 /* mu - ln(1 + mu) for -0.3 <= mu <= 0.4. */
 double s14baxn_(const double* mu);
+
+/* ---- logarithm of the beta function (no user routines) ------------------- */
+double s14cbvn_(const double* a);                        /* ln Gamma(1 + a), -0.2 <= a <= 1.25 */
+double s14cbwn_(const double* a0, const double* b0);     /* delta(a) + delta(b) - delta(a + b), both >= 8 */
+double s14cbxn_(const double* a, const double* b);       /* ln(Gamma(b)/Gamma(a + b)), b >= 8 */
+double s14cbyn_(const double* a, const double* b);       /* ln Gamma(a + b), a, b in [1, 2] */
+double s14cbzn_(const double* a0, const double* b0);     /* ln B(a0, b0), both > 0 */
+
+/* ---- incomplete beta ratio (no user routine) ----------------------------- */
+/* W = I_x(a, b), W1 = 1 - W for a, b >= 0, 0 <= x <= 1; ierr 4 (x = 0 = a)
+ * or 5 (1 - x = 0 = b). */
+void s14cczn_(const double* a, const double* b, const double* x, double* w, double* w1, char* errbuf, int* ierr,
+              int errbuf_len);
+double s14ccwn_(const double* a, const double* b, const double* x, const double* eps);
+double s14ccxn_(const double* a, const double* b, const double* x, const double* eps);
+double s14ccyn_(const double* a, const double* b, const double* x, const double* eps);
+double s14ccvn_(const double* a, const double* b, const double* x, const double* y, const double* lambda,
+                const double* eps);
+double s14ccun_(const double* a, const double* b, const double* x, const double* y, const int* n, const double* eps);
+void s14cctn_(const double* a, const double* b, const double* x, const double* y, double* w, const double* eps);
+double s14ccsn_(const double* a, const double* b, const double* lambda, const double* eps);
+double s14ccmn_(const double* a, const double* b, const double* x, const double* y);
+double s14ccnn_(const double* mu, const double* a, const double* b, const double* x, const double* y);
+double s14ccpn_(const double* a);                        /* 1/Gamma(a + 1) - 1, -0.5 <= a <= 1.5 */
+double s14ccqn_(const double* x);                        /* x - ln(1 + x) */
+double s14ccrn_(const double* mu, const double* x);      /* e^(mu + x) */
 
 /* ---- error functions and normal tails ------------------------------------ */
 double s15abf_(const double* x, int* ifail);
