@@ -137,9 +137,10 @@ template <class T, class... E>
 constexpr Arg inout(const char* name, E... e) { return make<T>(name, Dir::InOut, e...); }
 
 // A one-letter selector (UPLO, TRANS, SIDE, ...): logged as one character and
-// passed on with hidden length 1, whatever length the caller gave.
-constexpr Arg letter(const char* name) {
-    Arg a{name, Kind::Char, Role::Value, Dir::In};
+// passed on with hidden length 1, whatever length the caller gave. A letter
+// the routine also returns (EQUED) is InOut or Out.
+constexpr Arg letter(const char* name, Dir dir = Dir::In) {
+    Arg a{name, Kind::Char, Role::Value, dir};
     a.letter = true;
     return a;
 }

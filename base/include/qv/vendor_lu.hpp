@@ -22,6 +22,12 @@ inline Fn<void(const char*, const int*, const int*, const cplx*, const int*, con
     zgetrs{"zgetrs_"};
 
 // Double precision, matrix-vector.
+inline Fn<void(const char*, const int*, const int*, const double*, const double*, const int*, const double*,
+               const int*, const double*, double*, const int*, len_t)>
+    dgemv{"dgemv_"};
+inline Fn<void(const char*, const int*, const int*, const cplx*, const cplx*, const int*, const cplx*, const int*,
+               const cplx*, cplx*, const int*, len_t)>
+    zgemv{"zgemv_"};
 inline Fn<void(const char*, const char*, const char*, const int*, const double*, const int*, double*, const int*,
                len_t, len_t, len_t)>
     dtrsv{"dtrsv_"};
@@ -65,5 +71,36 @@ inline Fn<void(const char*, const char*, const char*, const int*, const float*, 
 inline Fn<void(const char*, const char*, const char*, const int*, const cplxf*, const int*, cplxf*, const int*,
                len_t, len_t, len_t)>
     ctrsv{"ctrsv_"};
+
+// The drivers and their helpers: refinement (the engines pass their work to
+// dgerfs and zgerfs) and the routines the trace layers call when
+// CALL_VENDOR is true.
+inline Fn<void(const char*, const int*, const int*, const double*, const int*, const double*, const int*, const int*,
+               const double*, const int*, double*, const int*, double*, double*, double*, int*, int*, len_t)>
+    dgerfs{"dgerfs_"};
+inline Fn<void(const char*, const int*, const int*, const cplx*, const int*, const cplx*, const int*, const int*,
+               const cplx*, const int*, cplx*, const int*, double*, double*, cplx*, double*, int*, len_t)>
+    zgerfs{"zgerfs_"};
+inline Fn<void(const int*, const int*, double*, const int*, int*, double*, const int*, int*)> dgesv{"dgesv_"};
+inline Fn<void(const int*, const int*, cplx*, const int*, int*, cplx*, const int*, int*)> zgesv{"zgesv_"};
+inline Fn<void(const char*, const char*, const int*, const int*, double*, const int*, double*, const int*, int*, char*,
+               double*, double*, double*, const int*, double*, const int*, double*, double*, double*, double*, int*,
+               int*, len_t, len_t, len_t)>
+    dgesvx{"dgesvx_"};
+inline Fn<void(const char*, const char*, const int*, const int*, cplx*, const int*, cplx*, const int*, int*, char*,
+               double*, double*, cplx*, const int*, cplx*, const int*, double*, double*, double*, cplx*, double*,
+               int*, len_t, len_t, len_t)>
+    zgesvx{"zgesvx_"};
+inline Fn<void(const int*, const int*, const double*, const int*, double*, double*, double*, double*, double*, int*)>
+    dgeequ{"dgeequ_"};
+inline Fn<void(const int*, const int*, const cplx*, const int*, double*, double*, double*, double*, double*, int*)>
+    zgeequ{"zgeequ_"};
+inline Fn<void(const char*, const int*, const double*, const int*, const double*, double*, double*, int*, int*,
+               len_t)>
+    dgecon{"dgecon_"};
+inline Fn<void(const char*, const int*, const cplx*, const int*, const double*, double*, cplx*, double*, int*, len_t)>
+    zgecon{"zgecon_"};
+inline Fn<void(const int*, double*, const int*, const int*, double*, const int*, int*)> dgetri{"dgetri_"};
+inline Fn<void(const int*, cplx*, const int*, const int*, cplx*, const int*, int*)> zgetri{"zgetri_"};
 
 }  // namespace qv::vendor

@@ -100,6 +100,14 @@ inline void trsv(const char* uplo, const char* tr, const char* diag, int n, cons
 
 // Index (from 1) of the first element of largest measure: |x| for reals,
 // |re| + |im| for complex data.
+inline int iamax(int n, const double* x) {
+    const int one = 1;
+    return vd::idamax(&n, x, &one);
+}
+inline int iamax(int n, const cplx* x) {
+    const int one = 1;
+    return vd::izamax(&n, x, &one);
+}
 inline int iamax(int n, const float* x) {
     const int one = 1;
     return vd::isamax(&n, x, &one);

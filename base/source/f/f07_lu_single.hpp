@@ -13,13 +13,15 @@
 
 namespace qv::lu {
 
+inline double magnitude(double x) { return std::fabs(x); }
+inline double magnitude(const cplx& x) { return std::abs(x); }
 inline float magnitude(float x) { return std::fabs(x); }
 inline float magnitude(const cplxf& x) { return std::abs(x); }
 
 // A = P L U with partial pivoting, column by column (L unit lower, U upper).
 // Returns INFO: 0, or the first j with an exactly zero U(j, j).
 template <class T>
-int unblocked_lu(int m, int n, T* a, int lda, int* ipiv, float sfmin) {
+int unblocked_lu(int m, int n, T* a, int lda, int* ipiv, real_t<T> sfmin) {
     int info = 0;
     const int mn = std::min(m, n);
     for (int j = 0; j < mn; ++j) {
