@@ -89,9 +89,13 @@ TYPED_TEST(LuDrvExpert, EveryFactAndTransOnGeneratedMatrices) {
                 SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << " trans " << trans << " fact " << fact);
                 Gesvx<T> s(a, b);
                 ASSERT_EQ(s.run(fact, trans), 0);
-                if (fact[0] == 'N') EXPECT_EQ(s.equed, 'N');
-                if (kind == Kind::RowsScaled && fact[0] != 'N') EXPECT_TRUE(s.equed == 'R' || s.equed == 'B');
-                if (kind == Kind::ColsScaled && fact[0] != 'N') EXPECT_TRUE(s.equed == 'C' || s.equed == 'B');
+                if (fact[0] == 'N') {
+                    EXPECT_EQ(s.equed, 'N');
+                } else if (kind == Kind::RowsScaled) {
+                    EXPECT_TRUE(s.equed == 'R' || s.equed == 'B');
+                } else if (kind == Kind::ColsScaled) {
+                    EXPECT_TRUE(s.equed == 'C' || s.equed == 'B');
+                }
                 EXPECT_LT(qv::testing::solve_ratio(op, a, s.x, b), 30.0);
                 for (int j = 0; j < nrhs; ++j) {
                     double err = 0, size = 0;

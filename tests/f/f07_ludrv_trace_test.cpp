@@ -114,7 +114,7 @@ TEST(LuDrvTrace, MixedDriverVendorBranchIsThePublishedName) {
 
 // The other vendor branches give what the engines give.
 TEST(LuDrvTrace, VendorBranchesOfTheHelpers) {
-    const int n = 6, nrhs = 1;
+    const int n = 6;
     const Mat<double> a = qv::testing::conditioned<double>(n, n, 1e3, Spread::LogRandom, 8);
     Mat<double> lu = a;
     std::vector<int> ipiv(n);

@@ -5,6 +5,8 @@
 #pragma once
 #include "f/f07_band_common.hpp"
 #include "qorvex/f06_matrix.h"
+#include "qorvex/f07_band.h"
+#include "qorvex/frame.h"
 
 namespace qv::band {
 

@@ -11,6 +11,9 @@
 #include "qorvex/f06_complex.h"
 #include "qorvex/f06_matrix.h"
 #include "qorvex/f06_real.h"
+#include "qorvex/f07_band.h"
+#include "qorvex/f07_tri.h"
+#include "qorvex/frame.h"
 #include "qv/vendor_level2.hpp"
 
 namespace qv::band {

@@ -9,6 +9,7 @@
 #include "qorvex/f06_matrix.h"
 #include "qorvex/f06_real.h"
 #include "qorvex/f07_lu.h"
+#include "qorvex/frame.h"
 
 namespace qv::band {
 

@@ -8,6 +8,9 @@
 
 #include "f/f07_lu_drv.hpp"
 #include "f/f07_lu_single.hpp"
+#include "qorvex/f06_complex.h"
+#include "qorvex/f07_lu.h"
+#include "qorvex/frame.h"
 
 namespace qv::lu::drv {
 

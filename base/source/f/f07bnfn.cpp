@@ -1,5 +1,6 @@
 // Complex band simple driver (ZGBSV): factorise, then solve when no pivot is zero.
 #include "f/f07_band_general.hpp"
+#include "qorvex/f07_band.h"
 
 extern "C" void f07bnfn_(const int* n, const int* kl, const int* ku, const int* nrhs, qv_complex* ab, const int* ldab, int* ipiv, qv_complex* b, const int* ldb, int* info) {
     qv::band::band_driver(*n, *kl, *ku, *nrhs, ab, *ldab, ipiv, b, *ldb, info, "F07BNF/ZGBSV ");

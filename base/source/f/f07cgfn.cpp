@@ -1,5 +1,6 @@
 // Real tridiagonal condition estimate (DGTCON): one single-column solve per estimator request.
 #include "f/f07_band_tridiag.hpp"
+#include "qorvex/f07_band.h"
 
 extern "C" void f07cgfn_(const char* norm, const int* n, const double* dl, const double* d, const double* du, const double* du2, const int* ipiv, const double* anorm, double* rcond, double* work, int* iwork, int* info, int) {
     const int one = 1;

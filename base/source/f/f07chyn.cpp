@@ -1,5 +1,6 @@
 // Real tridiagonal refinement and error bounds, the library's own (DGTRFS).
 #include "f/f07_band_tridiag.hpp"
+#include "qorvex/f07_band.h"
 
 extern "C" void f07chyn_(const char* trans, const int* n, const int* nrhs, const double* dl, const double* d, const double* du, const double* dlf, const double* df, const double* duf, const double* du2, const int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int) {
     const int one = 1;

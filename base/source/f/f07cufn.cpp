@@ -1,5 +1,6 @@
 // Complex tridiagonal condition estimate (ZGTCON): one single-column solve per estimator request.
 #include "f/f07_band_tridiag.hpp"
+#include "qorvex/f07_band.h"
 
 extern "C" void f07cufn_(const char* norm, const int* n, const qv_complex* dl, const qv_complex* d, const qv_complex* du, const qv_complex* du2, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int) {
     const int one = 1;

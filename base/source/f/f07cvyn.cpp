@@ -1,5 +1,6 @@
 // Complex tridiagonal refinement and error bounds, the library's own (ZGTRFS).
 #include "f/f07_band_tridiag.hpp"
+#include "qorvex/f07_band.h"
 
 extern "C" void f07cvyn_(const char* trans, const int* n, const int* nrhs, const qv_complex* dl, const qv_complex* d, const qv_complex* du, const qv_complex* dlf, const qv_complex* df, const qv_complex* duf, const qv_complex* du2, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int) {
     const int one = 1;
