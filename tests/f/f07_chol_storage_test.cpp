@@ -128,8 +128,9 @@ TYPED_TEST(CholStorage, PackedResidualsAndTheVendorsFactor) {
             if (n == 0) continue;
             const auto t = qv::testing::from_packed(ap, n, upper);
             EXPECT_LT(factor_ratio(a, t, upper), 30.0);
-            for (std::size_t k = 0; k < ap.size(); ++k)
-                EXPECT_LE(std::abs(ap[k] - vp[k]), 16 * n * kEps * qv::testing::norm1(a));
+            double diff = 0;
+            for (std::size_t k = 0; k < ap.size(); ++k) diff = std::max(diff, std::abs(ap[k] - vp[k]));
+            EXPECT_LE(diff, 16 * n * kEps * qv::testing::norm1(a));
             for (int nrhs : {1, 5}) {
                 const auto b = qv::testing::random_matrix<T>(n, nrhs, 40 + nrhs);
                 auto x = b, y = b;
