@@ -31,6 +31,10 @@ inline bool is_left(const char* s) { return is_left(letter(s)); }
 inline bool is_upper(const char* s) { return is_upper(letter(s)); }
 inline bool is_lower(const char* s) { return is_lower(letter(s)); }
 inline bool is_unit(const char* s) { return is_unit(letter(s)); }
+inline bool valid_side(const char* s) { return valid_side(letter(s)); }
+inline bool valid_uplo(const char* s) { return valid_uplo(letter(s)); }
+inline bool valid_trans(const char* s) { return valid_trans(letter(s)); }
+inline bool valid_diag(const char* s) { return valid_diag(letter(s)); }
 
 // NORM: 'M' largest modulus, 'O' or '1' one-norm, 'I' infinity-norm, 'F' or
 // 'E' Frobenius norm; anything else None.

@@ -1,0 +1,62 @@
+// Vendor routines of the positive-definite routines beyond those in
+// qv/vendor.hpp, qv/vendor_level2.hpp and qv/vendor_level3.hpp: the real
+// symmetric rank-k update and the LAPACK routines that the packed, band and
+// tridiagonal engines hand their work to or that their trace layers call when CALL_VENDOR is true. The
+// full-storage LAPACK names are bound too, for tests and benchmarks that
+// compare with the vendor: this library exports dpotrf and its kin itself.
+#pragma once
+#include "qv/vendor.hpp"
+
+namespace qv::vendor {
+
+// Level 3
+inline Fn<void(const char*, const char*, const int*, const int*, const double*, const double*, const int*,
+               const double*, double*, const int*, len_t, len_t)>
+    dsyrk{"dsyrk_"};
+
+// Full storage
+inline Fn<void(const char*, const int*, double*, const int*, int*, len_t)> dpotrf{"dpotrf_"};
+inline Fn<void(const char*, const int*, cplx*, const int*, int*, len_t)> zpotrf{"zpotrf_"};
+inline Fn<void(const char*, const int*, const int*, const double*, const int*, double*, const int*, int*, len_t)>
+    dpotrs{"dpotrs_"};
+inline Fn<void(const char*, const int*, const int*, const cplx*, const int*, cplx*, const int*, int*, len_t)>
+    zpotrs{"zpotrs_"};
+inline Fn<void(const char*, const int*, const int*, double*, const int*, double*, const int*, int*, len_t)>
+    dposv{"dposv_"};
+inline Fn<void(const char*, const int*, const int*, cplx*, const int*, cplx*, const int*, int*, len_t)> zposv{
+    "zposv_"};
+
+// Packed storage
+inline Fn<void(const char*, const int*, double*, int*, len_t)> dpptrf{"dpptrf_"};
+inline Fn<void(const char*, const int*, cplx*, int*, len_t)> zpptrf{"zpptrf_"};
+inline Fn<void(const char*, const int*, const int*, const double*, double*, const int*, int*, len_t)> dpptrs{
+    "dpptrs_"};
+inline Fn<void(const char*, const int*, const int*, const cplx*, cplx*, const int*, int*, len_t)> zpptrs{
+    "zpptrs_"};
+inline Fn<void(const char*, const int*, const int*, double*, double*, const int*, int*, len_t)> dppsv{"dppsv_"};
+inline Fn<void(const char*, const int*, const int*, cplx*, cplx*, const int*, int*, len_t)> zppsv{"zppsv_"};
+
+// Band storage
+inline Fn<void(const char*, const int*, const int*, double*, const int*, int*, len_t)> dpbtrf{"dpbtrf_"};
+inline Fn<void(const char*, const int*, const int*, cplx*, const int*, int*, len_t)> zpbtrf{"zpbtrf_"};
+inline Fn<void(const char*, const int*, const int*, const int*, const double*, const int*, double*, const int*, int*,
+               len_t)>
+    dpbtrs{"dpbtrs_"};
+inline Fn<void(const char*, const int*, const int*, const int*, const cplx*, const int*, cplx*, const int*, int*,
+               len_t)>
+    zpbtrs{"zpbtrs_"};
+inline Fn<void(const char*, const int*, const int*, const int*, double*, const int*, double*, const int*, int*, len_t)>
+    dpbsv{"dpbsv_"};
+inline Fn<void(const char*, const int*, const int*, const int*, cplx*, const int*, cplx*, const int*, int*, len_t)>
+    zpbsv{"zpbsv_"};
+
+// Tridiagonal
+inline Fn<void(const int*, double*, double*, int*)> dpttrf{"dpttrf_"};
+inline Fn<void(const int*, double*, cplx*, int*)> zpttrf{"zpttrf_"};
+inline Fn<void(const int*, const int*, const double*, const double*, double*, const int*, int*)> dpttrs{"dpttrs_"};
+inline Fn<void(const char*, const int*, const int*, const double*, const cplx*, cplx*, const int*, int*, len_t)>
+    zpttrs{"zpttrs_"};
+inline Fn<void(const int*, const int*, double*, double*, double*, const int*, int*)> dptsv{"dptsv_"};
+inline Fn<void(const int*, const int*, double*, cplx*, cplx*, const int*, int*)> zptsv{"zptsv_"};
+
+}  // namespace qv::vendor

@@ -1,0 +1,15 @@
+// Simple driver, tridiagonal, real.
+#include "f/f07_chol_common.hpp"
+#include "qorvex/f07_chol.h"
+
+extern "C" void f07jafn_(const int* n, const int* nrhs, double* d, double* e, double* b, const int* ldb, int* info) {
+    constexpr const char* name = "F07JAF/DPTSV ";
+    using qv::chol::report;
+    *info = 0;
+    if (*n < 0) return report(info, name, 1);
+    if (*nrhs < 0) return report(info, name, 2);
+    if (*ldb < qv::chol::max1(*n)) return report(info, name, 6);
+    f07jdfn_(n, d, e, info);
+    if (*info != 0) return;
+    f07jefn_(n, nrhs, d, e, b, ldb, info);
+}
