@@ -24,6 +24,7 @@
 #include "qorvex/f07_tri.h"
 #include "qorvex/f12.h"
 #include "qorvex/f07_lu.h"
+#include "qorvex/f08_qr.h"
 #include "qorvex/s.h"
 #include "qorvex/g05.h"
 
