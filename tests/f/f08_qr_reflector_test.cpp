@@ -14,6 +14,8 @@
 #include "qorvex/f08_qr.h"
 #include "qv/vendor_qr.hpp"
 
+extern "C" void f07fryn_(const int* n, std::complex<double>* x, const int* incx);
+
 namespace {
 
 using qv::testing::Mat;
@@ -187,6 +189,21 @@ TEST(F08asun, ThreeComponentLength) {
         if (std::isnan(c.want)) EXPECT_TRUE(std::isnan(got));
         else EXPECT_LE(qv::testing::ulps(got, c.want), 2u) << got;
     }
+}
+
+// The conjugation the complex kernels use on rows: stride, negative stride
+// (from the far end), sign bits of zeros flipped too.
+TEST(F07fryn, StridesAndSignBits) {
+    std::vector<cplx> x = {{1, 1}, {2, 2}, {3, 0.0}, {4, 4}, {5, -5}};
+    const int n = 3, inc = -2;
+    f07fryn_(&n, x.data(), &inc);
+    EXPECT_EQ(x[0], cplx(1, -1));
+    EXPECT_EQ(x[1], cplx(2, 2));
+    EXPECT_TRUE(std::signbit(x[2].imag()));
+    EXPECT_EQ(x[4], cplx(5, 5));
+    const int zero = 0, one = 1;
+    f07fryn_(&zero, x.data(), &one);
+    EXPECT_EQ(x[0], cplx(1, -1));
 }
 
 // ---- scans -------------------------------------------------------------------
