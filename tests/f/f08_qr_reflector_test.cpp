@@ -101,16 +101,18 @@ void check_generator(const GenCase& c) {
     // The vendor's generator: the same to a few ulps.
     EXPECT_TRUE(same(alpha, valpha)) << alpha << " " << valpha;
     EXPECT_TRUE(same(tau, vtau)) << tau << " " << vtau;
-    // A NaN norm makes beta and tau NaN; the complex v's finite elements are
-    // then scaled by the safe division's overflow value, not by NaN.
-    if (std::isnan(std::abs(vtau)) && is_cplx<T>) return;
     for (std::size_t i = 0; i < x.size(); ++i) EXPECT_TRUE(same(x[i], vx[i])) << i;
     if (tau == T(0)) {
         EXPECT_TRUE(same(alpha, alpha0));
         for (std::size_t i = 0; i < x.size(); ++i) EXPECT_TRUE(same(x[i], x0[i]));
         return;
     }
-    if (std::isnan(std::abs(tau))) return;
+    if (std::isnan(std::abs(tau))) {
+        // A NaN norm: beta, tau and every element of v are NaN.
+        EXPECT_TRUE(std::isnan(std::abs(alpha)));
+        for (const T& e : x) EXPECT_TRUE(std::isnan(std::abs(e)));
+        return;
+    }
     // beta real; tau in its range; Hᴴ (alpha; x) = (beta; 0).
     EXPECT_EQ(std::imag(std::complex<double>(alpha)), 0.0);
     EXPECT_GE(std::real(std::complex<double>(tau)), 1.0 - 4 * kEps);

@@ -162,7 +162,11 @@ void generate(int n, T* alpha, T* x, int incx, T* tau) {
         *tau = T((beta - ar) / beta, -ai / beta);
         const T one(1.0, 0.0), d(ar - beta, ai);
         int fail = 0;
-        const T scale = f06clfn_(&one, &d, &fail);
+        T scale = f06clfn_(&one, &d, &fail);
+        // A NaN norm makes beta, and so the divisor, NaN; the safe division
+        // answers its overflow value there, but v must come out NaN as beta
+        // and tau do, or the vector would pass for a finite reflector.
+        if (std::isnan(d.real()) || std::isnan(d.imag())) scale = T(d.real() + d.imag(), d.real() + d.imag());
         B::scal(n - 1, scale, x, incx);
     } else {
         *tau = (beta - ar) / beta;
