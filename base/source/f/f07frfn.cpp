@@ -59,13 +59,3 @@ extern "C" void f07frfn_(const char* uplo, const int* n, qv_complex* a, const in
     const int zero = 0;
     f07frwn_(uplo, n, a, lda, info, &nt, nullptr, &zero, 1);
 }
-
-// Negates each imaginary part (its sign bit: zeros and NaNs change sign too).
-extern "C" void f07fryn_(const int* n, qv_complex* x, const int* incx) {
-    const int nn = *n, inc = *incx;
-    if (nn <= 0) return;
-    double* p = reinterpret_cast<double*>(x);
-    const long long step = inc;
-    long long k = inc < 0 ? -(static_cast<long long>(nn) - 1) * step : 0;
-    for (int i = 0; i < nn; ++i, k += step) p[2 * k + 1] = -p[2 * k + 1];
-}

@@ -1,0 +1,8 @@
+// Multiplies by the real Q of a QR factorisation, one reflector at a time.
+#include "f/f08_qr_unblocked.hpp"
+#include "qorvex/f08_qr.h"
+
+extern "C" void f08agzn_(const char* side, const char* trans, const int* m, const int* n, const int* k, double* a,
+                        const int* lda, const double* tau, double* c, const int* ldc, double* work, int* info, int, int) {
+    qv::qr::qr_multiply_unblocked(side, trans, *m, *n, *k, a, *lda, tau, c, *ldc, work, info, "F08AGZ/DORM2R");
+}

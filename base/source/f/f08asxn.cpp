@@ -1,0 +1,8 @@
+// Forms the triangular factor of a complex block reflector.
+#include "f/f08_qr_kernels.hpp"
+#include "qorvex/f08_qr.h"
+
+extern "C" void f08asxn_(const char* direct, const char* storev, const int* n, const int* k, std::complex<double>* v, const int* ldv,
+                        const std::complex<double>* tau, std::complex<double>* t, const int* ldt, int, int) {
+    qv::qr::form_t(direct, storev, *n, *k, v, *ldv, tau, t, *ldt);
+}
