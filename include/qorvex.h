@@ -28,5 +28,6 @@
 #include "qorvex/g05.h"
 #include "qorvex/m01.h"
 #include "qorvex/g05_cont.h"
+#include "qorvex/g05_disc.h"
 
 #endif /* QORVEX_H */

@@ -1,0 +1,73 @@
+// Failures of the discrete variate routines, one namespace per routine.
+// State-array routines: error number = argument position = message code,
+// with numbers of their own for a wrong LSTATE and a corrupted reference
+// vector, which the entry reports under the STATE and R errors. Older
+// routines: the error number is the IFAIL value, the code 100000 less it.
+#pragma once
+#include "g/g05_cont_failures.hpp"
+#include "g/g05_failures.hpp"
+#include "qv/failure.hpp"
+#include "qv/record.hpp"
+
+namespace qv::g05 {
+
+inline constexpr char kN1Text[] = "** On entry, N = {I16}.\n** Constraint: N >= 1.";
+inline constexpr char kABInt[] = "** On entry, A = {I16} and B = {I16}.\n** Constraint: B >= A.";
+inline constexpr char kModeText[] = "** On entry, MODE = {I16}.\n** Constraint: MODE = 0, 1, 2 or 3.";
+inline constexpr char kMText[] = "** On entry, M = {I16}.\n** Constraint: M >= 0.";
+inline constexpr char kPUnit[] = "** On entry, P = {E15.7}.\n** Constraint: 0.0 <= P <= 1.0.";
+inline constexpr char kROld[] =
+    "** On entry, some of the elements of the array R have been corrupted or\n** have not been initialized.";
+inline constexpr char kLrShort[] =
+    "** On entry, LR is too small when MODE = 0 or 2: LR = {I16},\n** minimum length required = {I16}.";
+inline constexpr char kNrShort[] = "** On entry, NR not large enough,\n** NR = {I16}. Minimum length required = {I16}.";
+inline constexpr char kPMChanged[] =
+    "** P or M is not the same as when R was set up in a previous call.\n"
+    "** Previous value of P = {E15.7} and P = {E15.7}.\n"
+    "** Previous value of M = {I12} and M = {I12}.";
+
+// ---- uniform integers and logical values
+namespace tl {
+inline constexpr Failure<> kCorrupt4{4, 4, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{6, 6, kCorrupt, 4};
+inline constexpr Failure<int> kN{1, 1, kNText};
+inline constexpr Failure<int, int> kAB3{3, 3, kABInt};
+using Set = Failures<kCorrupt4, kLength, kN, kAB3>;
+}  // namespace tl
+namespace tb {
+inline constexpr Failure<> kCorrupt3{3, 3, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{5, 5, kCorrupt, 3};
+inline constexpr Failure<int> kN{1, 1, kNText};
+inline constexpr Failure<Num> kP2{2, 2, kPUnit};
+using Set = Failures<kCorrupt3, kLength, kN, kP2>;
+}  // namespace tb
+namespace ma {
+inline constexpr Failure<int> kN{1, 99999, kNText};
+inline constexpr Failure<int, int> kAB2{2, 99998, kABInt};
+using Set = Failures<kN, kAB2>;
+}  // namespace ma
+
+// ---- binomial
+namespace ta {
+inline constexpr Failure<int> kMode1{1, 1, kModeText};
+inline constexpr Failure<int> kN2{2, 2, kNText};
+inline constexpr Failure<int> kM3{3, 3, kMText};
+inline constexpr Failure<Num> kP4{4, 4, kPUnit};
+inline constexpr Failure<Num, Num, int, int> kChanged5{5, 5, kPMChanged};
+inline constexpr Failure<int, int> kLr6{6, 6, kLrShort};
+inline constexpr Failure<> kCorrupt7{7, 7, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{9, 9, kCorrupt, 7};
+inline constexpr Failure<> kR25{25, 25, kROld, 5};
+using Set = Failures<kMode1, kN2, kM3, kP4, kChanged5, kLr6, kCorrupt7, kLength, kR25>;
+}  // namespace ta
+namespace mj {
+inline constexpr Failure<int> kN1{1, 99999, kN1Text};
+inline constexpr Failure<int, int> kNr2{2, 99998, kNrShort};
+inline constexpr Failure<double> kP3{3, 99997, "** On entry, P < 0.0 or P > 1.0: P = {E15.7}."};
+inline constexpr Failure<int> kM4{4, 99996, kMText};
+inline constexpr Failure<int> kMode5{5, 99995, kModeText};
+inline constexpr Failure<double, double, int, int> kChanged6{6, 99994, kPMChanged};
+using Set = Failures<kN1, kNr2, kP3, kM4, kMode5, kChanged6>;
+}  // namespace mj
+
+}  // namespace qv::g05

@@ -1,0 +1,82 @@
+/* qorvex: discrete random variates and sampling: uniform integers and
+ * logical values, binomial, Poisson, geometric, logarithmic, hypergeometric,
+ * multinomial, negative binomial and general discrete variates, random
+ * permutations and samples, through the generator state array (g05t?f,
+ * g05n?f) and the older IGEN/ISEED interface (g05m?f, g05n?f). Included by
+ * qorvex.h.
+ *
+ * Each user routine g05??f has its trace layer g05??ft and engine g05??fn;
+ * a state-array routine adds its checker g05??an. The table-based families
+ * keep their set-up in a caller-kept reference vector R: MODE 0 sets R up,
+ * 1 draws from it, 2 does both, 3 draws without it. Kernels check nothing. */
+#ifndef QORVEX_G05_DISC_H
+#define QORVEX_G05_DISC_H
+
+#include "qorvex/g05.h"
+#include "qorvex/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- reference vectors ----------------------------------------------------- */
+/* Count of entries of the ascending T(1..n) at or below u within low..high. */
+int g05tdwn_(const int* low, const int* high, const double* t, const int* n, const double* u);
+/* Normalises the table of R and builds its guide (state-array layout). */
+void g05tdxn_(double* r, const int* lr);
+/* N values from a finished reference vector; ierr 0, 1 (N < 0), 2 (marker or
+ * header), 3 (LR), 4 (STATE corrupted), 6 (LSTATE). */
+void g05tdvn_(const int* n, const double* r, const int* lr, int* state, int* x, const int* lstate,
+              qv_g05_uniform_kernel kernel, qv_proc hook, const int* marker, int* ierr);
+/* Older layout: finishing, search of T(1..high), draw. */
+void g05mbwn_(double* r, const int* nr);
+int g05mbvn_(const double* t, const int* high, const double* u);
+void g05mbyn_(int* x, const int* n, const double* r, const int* nr, const int* igen, int* iseed);
+
+/* ---- uniform integers and logical values ----------------------------------- */
+void g05tlf_(const int* n, const int* a, const int* b, int* state, int* x, int* ifail);
+void g05tlft_(const int* n, const int* a, const int* b, int* state, int* x, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tlfn_(const int* n, const int* a, const int* b, int* state, int* x, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tlan_(const int* n, const int* a, const int* b, int* state, int* x, const int* lstate, qv_g05_uniform_kernel kernel,
+              qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+void g05tlzn_(const int* n, const int* a, const int* b, int* state, int* x, const int* lstate, qv_g05_uniform_kernel kernel,
+              qv_proc hook);
+void g05tbf_(const int* n, const double* p, int* state, qv_logical* x, int* ifail);
+void g05tbft_(const int* n, const double* p, int* state, qv_logical* x, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tbfn_(const int* n, const double* p, int* state, qv_logical* x, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tban_(const int* n, const double* p, int* state, qv_logical* x, const int* lstate, qv_g05_uniform_kernel kernel,
+              qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+void g05maf_(const int* a, const int* b, const int* n, int* x, const int* igen, int* iseed, int* ifail);
+void g05maft_(const int* a, const int* b, const int* n, int* x, const int* igen, int* iseed, char* errbuf, int* ierr, int errbuf_len);
+void g05mafn_(const int* a, const int* b, const int* n, int* x, const int* igen, int* iseed, char* errbuf, int* ierr, int errbuf_len);
+void g05mazn_(const int* a, const int* b, const int* n, int* x, const int* igen, int* iseed);
+
+/* ---- binomial ---------------------------------------------------------------- */
+void g05taf_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+             int* ifail);
+void g05taft_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tafn_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05taan_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+/* Set-up: ierr 0, 1 (M < 0), 2 (P outside [0, 1]), 4 (LR < LRMIN). */
+void g05tayn_(const int* m, const double* p, double* r, const int* lr, int* lrmin, int* ierr);
+/* Direct method: ierr 0, 1 (N), 2 (M), 3 (P), 4 (STATE), 6 (LSTATE). */
+void g05tazn_(const int* n, const int* m, const double* p, int* state, int* x, const int* lstate,
+              qv_g05_uniform_kernel kernel, qv_proc hook, int* ierr);
+void g05mjf_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+             const int* nr, int* ifail);
+void g05mjft_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mjfn_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mjzn_(const double* p, const int* m, double* r, const int* nr);
+void g05mjxn_(const double* p, const int* m, const int* n, int* x, const int* igen, int* iseed);
+int g05mjwn_(const int* m, const double* p, const double* u);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

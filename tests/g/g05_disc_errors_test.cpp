@@ -1,0 +1,210 @@
+// Argument checks of the discrete variate routines: the error tables and
+// the order of the checks, the messages (the minimum LR among them), what a
+// failed call leaves alone, NaN parameters, and reference vectors made by
+// another family, for other parameters or corrupted.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/qv_test.hpp"
+#include "qorvex/g05.h"
+#include "qorvex/g05_disc.h"
+
+namespace {
+
+std::vector<int> init(int genid, int seed) {
+    int lseed = 1, len = 0, f = 1, subid = 1;
+    g05kff_(&genid, &subid, &seed, &lseed, nullptr, &len, &f);
+    std::vector<int> st(len);
+    f = 0;
+    g05kff_(&genid, &subid, &seed, &lseed, st.data(), &len, &f);
+    return st;
+}
+
+const char* const kState = " ** On entry, STATE vector has been corrupted or not initialized.";
+const char* const kNm1 = " ** On entry, N =               -1.";
+const char* const kRBad = " ** On entry, some of the elements of the array R have been corrupted or";
+
+enum St { Good, Corrupt, Short, Genid7 };
+std::vector<int> state_of(St s) {
+    auto st = init(1, 77);
+    if (s == Corrupt) st[st[0] - 2] = 0;
+    if (s == Short) st[0] = 2;
+    if (s == Genid7) st[2] = 7;
+    return st;
+}
+
+// A reference vector for the cases: binomial M = 100, P = 0.3, LR = 200.
+std::vector<double> binomial_r(int lr = 200) {
+    std::vector<double> r(lr);
+    int mode = 0, n = 0, m = 100, f = 0;
+    double p = 0.3;
+    auto st = init(1, 1);
+    g05taf_(&mode, &n, &m, &p, r.data(), &lr, st.data(), nullptr, &f);
+    return r;
+}
+
+struct Case {
+    const char* note;
+    St st;
+    std::function<void(int*, int*, double*, int*)> call;   // (STATE, X, R, IFAIL)
+    int ifail;
+    const char* line1;
+    const char* line2 = nullptr;
+    bool r_written = false;   // a set-up that passed may write R
+};
+
+void run(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        auto st = state_of(c.st);
+        const auto before = st;
+        std::vector<int> x(16, -3);
+        auto r = binomial_r();
+        const auto r0 = r;
+        int ifail = -2;
+        const std::string out = qv::testing::capture_stdout([&] {
+            int f = -1;
+            c.call(st.data(), x.data(), r.data(), &f);
+            ifail = f;
+        });
+        EXPECT_EQ(ifail, c.ifail);
+        const auto lines = qv::testing::lines(out);
+        if (c.line1) {
+            ASSERT_GE(lines.size(), 1u) << out;
+            EXPECT_EQ(lines[0], c.line1);
+            if (c.line2) {
+                ASSERT_GE(lines.size(), 2u);
+                EXPECT_EQ(lines[1], c.line2);
+            }
+        } else if (c.ifail == 0) {
+            EXPECT_TRUE(out.empty()) << out;
+        }
+        if (c.ifail != 0) {
+            EXPECT_EQ(st, before) << "a failed call changed STATE";
+            EXPECT_EQ(x, std::vector<int>(16, -3)) << "a failed call wrote X";
+            if (!c.r_written) {
+                EXPECT_EQ(r, r0) << "a failed call wrote R";
+            }
+        }
+    }
+}
+
+const double kNan = std::nan("");
+
+}  // namespace
+
+TEST(G05DiscErrors, UniformIntegersAndLogicalValues) {
+    run({
+        {"tl N -1", Good, [](int* s, int* x, double*, int* f) { int n = -1, a = 0, b = 1; g05tlf_(&n, &a, &b, s, x, f); }, 1, kNm1, " ** Constraint: N >= 0."},
+        {"tl A > B", Good, [](int* s, int* x, double*, int* f) { int n = 3, a = 2, b = 1; g05tlf_(&n, &a, &b, s, x, f); }, 3,
+         " ** On entry, A =                2 and B =                1.", " ** Constraint: B >= A."},
+        {"tl N 0 with A > B", Corrupt, [](int* s, int* x, double*, int* f) { int n = 0, a = 2, b = 1; g05tlf_(&n, &a, &b, s, x, f); }, 0, nullptr},
+        {"tl A = B no STATE check", Corrupt, [](int* s, int* x, double*, int* f) { int n = 3, a = 2, b = 2; g05tlf_(&n, &a, &b, s, x, f); }, 0, nullptr},
+        {"tl short before N", Short, [](int* s, int* x, double*, int* f) { int n = -1, a = 0, b = 1; g05tlf_(&n, &a, &b, s, x, f); }, 4, kState},
+        {"tl GENID 7", Genid7, [](int* s, int* x, double*, int* f) { int n = 3, a = 0, b = 1; g05tlf_(&n, &a, &b, s, x, f); }, 4, kState},
+        {"tl corrupt", Corrupt, [](int* s, int* x, double*, int* f) { int n = 3, a = 0, b = 1; g05tlf_(&n, &a, &b, s, x, f); }, 4, kState},
+        {"tb N -1", Good, [](int* s, int* x, double*, int* f) { int n = -1; double p = 0.5; g05tbf_(&n, &p, s, x, f); }, 1, kNm1},
+        {"tb P > 1", Good, [](int* s, int* x, double*, int* f) { int n = 3; double p = 1 + 1e-12; g05tbf_(&n, &p, s, x, f); }, 2,
+         " ** On entry, P =   0.1000000E+01.", " ** Constraint: 0.0 <= P <= 1.0."},
+        {"tb NaN P", Good, [](int* s, int* x, double*, int* f) { int n = 3; g05tbf_(&n, &kNan, s, x, f); }, 2, nullptr},
+        {"tb P 1 no STATE check", Corrupt, [](int* s, int* x, double*, int* f) { int n = 3; double p = 1; g05tbf_(&n, &p, s, x, f); }, 0, nullptr},
+        {"tb corrupt", Corrupt, [](int* s, int* x, double*, int* f) { int n = 3; double p = 0.5; g05tbf_(&n, &p, s, x, f); }, 3, kState},
+        {"tb short", Short, [](int* s, int* x, double*, int* f) { int n = 3; double p = 0.5; g05tbf_(&n, &p, s, x, f); }, 3, kState},
+        {"ma N -1", Good, [](int*, int* x, double*, int* f) { int n = -1, a = 0, b = 1, ig = 0, is[4] = {1, 2, 3, 4}; g05maf_(&a, &b, &n, x, &ig, is, f); }, 1, kNm1},
+        {"ma B < A with N 0", Good, [](int*, int* x, double*, int* f) { int n = 0, a = 2, b = 1, ig = 0, is[4] = {1, 2, 3, 4}; g05maf_(&a, &b, &n, x, &ig, is, f); }, 2,
+         " ** On entry, A =                2 and B =                1."},
+    });
+}
+
+TEST(G05DiscErrors, Binomial) {
+    using F = std::function<void(int*, int*, double*, int*)>;
+    auto ta = [](int mode, int n, int m, double p, int lr) -> F {
+        return [=](int* s, int* x, double* r, int* f) {
+            int md = mode, nn = n, mm = m, l = lr;
+            double pp = p;
+            g05taf_(&md, &nn, &mm, &pp, r, &l, s, x, f);
+        };
+    };
+    run({
+        {"MODE 4", Good, ta(4, 3, 100, 0.3, 200), 1, " ** On entry, MODE =                4.", " ** Constraint: MODE = 0, 1, 2 or 3."},
+        {"set-up P before M", Good, ta(0, 3, -1, 1.5, 200), 4, " ** On entry, P =   0.1500000E+01.", " ** Constraint: 0.0 <= P <= 1.0."},
+        {"set-up NaN P", Good, ta(2, 3, 10, kNan, 200), 4, nullptr},
+        {"set-up M -1 with P 1", Good, ta(2, 3, -1, 1.0, 200), 3, " ** On entry, M =               -1.", " ** Constraint: M >= 0."},
+        {"set-up LR short", Good, ta(0, 3, 100, 0.3, 60), 6,
+         " ** On entry, LR is too small when MODE = 0 or 2: LR =               60,", nullptr},
+        {"MODE 0 ignores N and STATE", Corrupt, ta(0, -1, 100, 0.3, 200), 0, nullptr},
+        {"MODE 2 N 0 after set-up", Corrupt, ta(2, 0, 100, 0.3, 200), 0, nullptr},
+        {"MODE 2 N -1", Good, ta(2, -1, 100, 0.3, 200), 2, kNm1, nullptr, true},
+        {"MODE 2 corrupt STATE", Corrupt, ta(2, 3, 100, 0.3, 200), 7, kState, nullptr, true},
+        {"MODE 2 short STATE", Short, ta(2, 3, 100, 0.3, 200), 7, kState, nullptr, true},
+        {"MODE 1 other P", Good, ta(1, 3, 100, 0.31, 200), 5, " ** P or M is not the same as when R was set up in a previous call.",
+         " ** Previous value of P =   0.3000000E+00 and P =   0.3100000E+00."},
+        {"MODE 1 other M before N", Good, ta(1, -1, 99, 0.3, 200), 5, nullptr},
+        {"MODE 1 LR below recorded", Good, ta(1, 3, 100, 0.3, 199), 6,
+         " ** On entry, LR is too small when MODE = 0 or 2: LR =              199,"},
+        {"MODE 1 LR 5 not read", Good, ta(1, 3, 100, 0.3, 5), 6, nullptr},
+        {"MODE 1 N -1 before STATE", Corrupt, ta(1, -1, 100, 0.3, 200), 2, kNm1},
+        {"MODE 1 STATE before LR", Corrupt, ta(1, 3, 100, 0.3, 199), 7, kState},
+        {"MODE 3 N -1 before M", Good, ta(3, -1, -1, 0.3, 0), 2, kNm1},
+        {"MODE 3 M 0 with P 7", Corrupt, ta(3, 3, 0, 7.0, 0), 0, nullptr},
+        {"MODE 3 M -1", Good, ta(3, 3, -1, 0.3, 0), 3, nullptr},
+        {"MODE 3 NaN P", Good, ta(3, 3, 5, kNan, 0), 4, nullptr},
+        {"MODE 3 corrupt", Corrupt, ta(3, 3, 5, 0.5, 0), 7, kState},
+        {"MODE 3 P 1 no STATE check", Corrupt, ta(3, 3, 5, 1.0, 0), 0, nullptr},
+    });
+    // The length message carries the minimum for the current parameters.
+    auto st = init(1, 1);
+    auto r = binomial_r();
+    int mode = 1, n = 3, m = 100, lr = 150, x[3], f = -1;
+    double p = 0.3;
+    const auto out = qv::testing::capture_stdout([&] { g05taf_(&mode, &n, &m, &p, r.data(), &lr, st.data(), x, &f); });
+    EXPECT_EQ(f, 6);
+    EXPECT_NE(out.find(" ** minimum length required =               80."), std::string::npos) << out;
+    // Another family's vector (the marker) and a corrupted header.
+    r[0] = 3102.5;
+    lr = 200;
+    f = -1;
+    auto out2 = qv::testing::capture_stdout([&] { g05taf_(&mode, &n, &m, &p, r.data(), &lr, st.data(), x, &f); });
+    EXPECT_EQ(f, 5);
+    EXPECT_NE(out2.find(kRBad + 1), std::string::npos) << out2;
+    r = binomial_r();
+    r[7] = 1e9;   // a guide longer than the vector
+    f = -1;
+    out2 = qv::testing::capture_stdout([&] { g05taf_(&mode, &n, &m, &p, r.data(), &lr, st.data(), x, &f); });
+    EXPECT_EQ(f, 5);
+}
+
+TEST(G05DiscErrors, OlderBinomial) {
+    using F = std::function<void(int*, int*, double*, int*)>;
+    auto mj = [](int mode, int m, double p, int n, int nr) -> F {
+        return [=](int*, int* x, double* r, int* f) {
+            int md = mode, mm = m, nn = n, l = nr, ig = 0, is[4] = {1, 2, 3, 4};
+            double pp = p;
+            g05mjf_(&md, &mm, &pp, &nn, x, &ig, is, r, &l, f);
+        };
+    };
+    run({
+        {"N 0 even for MODE 0", Good, mj(0, 10, 0.3, 0, 200), 1, " ** On entry, N =                0.", " ** Constraint: N >= 1."},
+        {"P before M", Good, mj(0, -1, -0.1, 3, 200), 3, " ** On entry, P < 0.0 or P > 1.0: P =  -0.1000000E+00."},
+        {"NaN P", Good, mj(3, 10, kNan, 3, 200), 3, nullptr},
+        {"M -1", Good, mj(0, -1, 0.3, 3, 200), 4, " ** On entry, M =               -1."},
+        {"MODE -1", Good, mj(-1, 10, 0.3, 3, 200), 5, " ** On entry, MODE =               -1."},
+        {"NR short", Good, mj(0, 100, 0.3, 3, 40), 2, " ** On entry, NR not large enough,",
+         " ** NR =               40. Minimum length required =               78."},
+        {"MODE 1 changed", Good, mj(1, 100, 0.3, 3, 200), 6, " ** P or M is not the same as when R was set up in a previous call."},
+    });
+    // A P within 20 machine epsilons of the recorded one is accepted.
+    std::vector<double> r(200);
+    int mode = 0, m = 100, n = 5, nr = 200, ig = 0, is[4] = {1, 2, 3, 4}, x[5], f = 0;
+    double p = 0.3;
+    g05mjf_(&mode, &m, &p, &n, x, &ig, is, r.data(), &nr, &f);
+    ASSERT_EQ(f, 0);
+    mode = 1;
+    p = 0.3 + 1e-15;
+    g05mjf_(&mode, &m, &p, &n, x, &ig, is, r.data(), &nr, &f);
+    EXPECT_EQ(f, 0);
+}

@@ -1,0 +1,476 @@
+// Discrete variates against scalar models of their methods run on the same
+// uniforms (drawn from a copy of the state), the reference-vector layer
+// (layout, guide, reuse, a uniform of exactly 1) and the distributions
+// against scipy's probabilities with fixed seeds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/qv_test.hpp"
+#include "qorvex/g05.h"
+#include "qorvex/g05_cont.h"
+#include "qorvex/g05_disc.h"
+
+namespace {
+
+std::vector<int> init(int genid, int seed) {
+    int lseed = 1, len = 0, f = 1, subid = 1;
+    g05kff_(&genid, &subid, &seed, &lseed, nullptr, &len, &f);
+    std::vector<int> st(len);
+    f = 0;
+    g05kff_(&genid, &subid, &seed, &lseed, st.data(), &len, &f);
+    return st;
+}
+
+// The next n uniforms of a state array (from a copy).
+std::vector<double> uniforms(std::vector<int> st, int n) {
+    std::vector<double> u(n);
+    int f = 0;
+    g05saf_(&n, st.data(), u.data(), &f);
+    return u;
+}
+std::vector<double> older_uniforms(int igen, const int* seed, int n) {
+    std::vector<double> u(n);
+    int s[4] = {seed[0], seed[1], seed[2], seed[3]};
+    g05lgwn_(&n, u.data(), &igen, s);
+    return u;
+}
+
+// ---- independent model of the binomial range, probabilities and inversion
+
+struct BinModel {
+    int m, c, w, a;
+    char kase;
+    std::vector<double> p;   // p[v - c], v = c..w
+    double pm(int v) const { return p[v - c]; }
+
+    BinModel(int m_, double P) : m(m_) {
+        const double q = 1 - P, mean = m * P, t = 7.15 * std::sqrt(m * P * q);
+        const double up = P <= 0.5 ? (mean + t) + 8.5 : (((mean + t) + 8.5) + 1) - 8.5;
+        const double lo = P <= 0.5 ? mean - t : ((mean - t) + 1) - 8.5;
+        w = static_cast<int>(std::min(up, double(m)));
+        c = lo > 0 ? static_cast<int>(lo) : 0;
+        p.assign(w - c + 1, 0.0);
+        auto ipow = [](double x, int n) {
+            double r = 1;
+            while (n > 0) {
+                if (n & 1) r *= x;
+                n >>= 1;
+                if (n) x *= x;
+            }
+            return r;
+        };
+        const double qp = q / P, pq = P / q;
+        if (c == 0 && P <= 0.5) {
+            kase = 'A';
+            p[0] = ipow(q, m);
+            for (int j = 1; j <= w; ++j) p[j] = p[j - 1] * pq * (m + 1.0 - j) / j;
+        } else if (P > 0.5 && w == m) {
+            kase = 'B';
+            p[m - c] = ipow(P, m);
+            for (int j = 1; j <= m - c; ++j) p[m - j - c] = p[m - j + 1 - c] * qp * (m + 1.0 - j) / j;
+        } else {
+            kase = 'C';
+            a = static_cast<int>(mean);
+            auto s3 = [](double n) { return (1.0 / 12 - (1.0 / 360 - (1.0 / 1260) / (n * n)) / (n * n)) / n; };
+            auto s4 = [](double n) {
+                return (1.0 / 12 - (1.0 / 360 - (1.0 / 1260 - 0.0005952380952380952 / (n * n)) / (n * n)) / (n * n)) / n;
+            };
+            const double h = s3(m) - s4(a) - s4(m - a);
+            const double e = 1 + h + h * h / 2 + h * h * h / 6 + h * h * h * h / 24 + h * h * h * h * h / 120;
+            p[a - c] = std::sqrt(double(m) / (6.283185307179586 * a * double(m - a))) * ipow(mean / a, a) *
+                       ipow(m * q / double(m - a), m - a) * e;
+            for (int k = a; k > c; --k) p[k - 1 - c] = p[k - c] * qp * k / (m + 1.0 - k);
+            for (int k = a; k < w; ++k) p[k + 1 - c] = p[k - c] * (m - double(k)) / (qp * (k + 1.0));
+        }
+    }
+    // The cumulative table of the reference vector, before normalising.
+    std::vector<double> table() const {
+        std::vector<double> t(p.size());
+        if (kase == 'C') {
+            double s = 0;
+            for (int v = c; v <= w; ++v) t[v - c] = s += pm(v);
+        } else {
+            double s = 0;
+            for (size_t k = 0; k < p.size(); ++k) t[k] = s += p[k];
+        }
+        return t;
+    }
+    // Inversion of the direct method for one uniform.
+    int invert(double u) const {
+        if (kase == 'A') {
+            double f = 0;
+            for (int v = 0; v <= w; ++v)
+                if (u < (f += pm(v))) return v;
+            return std::min(w + 1, m);
+        }
+        if (kase == 'B') {
+            double h = 0;
+            for (int v = m; v >= c; --v)
+                if (u >= 1 - (h += pm(v))) return v;
+            return c;
+        }
+        double s = 0;
+        for (int v = a; v >= c; --v) s += pm(v);
+        double cur = s;
+        if (u < s) {
+            for (int v = a; v > c; --v) {
+                const double lower = cur - pm(v);
+                if (u > lower) return v;
+                cur = lower;
+            }
+            return c;
+        }
+        for (int v = a + 1; v <= w; ++v)
+            if (u < (cur += pm(v))) return v;
+        return w;
+    }
+};
+
+int count_at_or_below(const double* t, int n, double u) {
+    int k = 0;
+    while (k < n && t[k] <= u) ++k;
+    return k;
+}
+
+// ---- chi-square against the scipy probabilities
+
+struct Pmf {
+    const char* name;
+    double a, b;
+    int lo;
+    std::vector<double> p;
+};
+const std::vector<Pmf>& pmfs() {
+    static const std::vector<Pmf> v = {
+#include "data/g05_disc_pmf.inc"
+    };
+    return v;
+}
+const Pmf& pmf(const std::string& name) {
+    for (const auto& c : pmfs())
+        if (name == c.name) return c;
+    throw std::runtime_error("no pmf " + name);
+}
+
+// Bins merged from both ends until each expects at least 5; returns the
+// statistic and its degrees of freedom.
+std::pair<double, int> chi_square(const Pmf& d, const std::vector<int>& x) {
+    const int nb = static_cast<int>(d.p.size());
+    std::vector<double> obs(nb, 0.0);
+    for (int v : x) obs[std::clamp(v - d.lo, 0, nb - 1)] += 1;
+    const double n = static_cast<double>(x.size());
+    std::vector<std::pair<double, double>> bins;   // (expected, observed)
+    double e = 0, o = 0;
+    for (int k = 0; k < nb; ++k) {
+        e += d.p[k] * n;
+        o += obs[k];
+        if (e >= 5) {
+            bins.push_back({e, o});
+            e = o = 0;
+        }
+    }
+    if (!bins.empty()) bins.back().first += e, bins.back().second += o;
+    double chi = 0;
+    for (auto [ee, oo] : bins) chi += (oo - ee) * (oo - ee) / ee;
+    return {chi, static_cast<int>(bins.size()) - 1};
+}
+// A firm bound: far in the tail of the chi-square law (about 7 standard
+// deviations), so that a sound generator with its fixed seed never trips it
+// and a wrong table does.
+void expect_fits(const Pmf& d, const std::vector<int>& x) {
+    const auto [chi, df] = chi_square(d, x);
+    EXPECT_LT(chi, df + 7 * std::sqrt(2.0 * df) + 10) << d.name << " df " << df;
+}
+
+}  // namespace
+
+// ---- reference-vector layer
+
+TEST(G05DiscRef, GuidedSearchCountsEntriesAtOrBelow) {
+    const std::vector<double> t = {0.1, 0.1, 0.25, 0.5, 0.5, 0.5, 0.75, 0.9, 1.0};
+    const int n = static_cast<int>(t.size());
+    const std::vector<double> us = {0.0, 0.05, 0.1, 0.2, 0.25, 0.49, 0.5, 0.6, 0.75, 0.95, 0.999, 1.0};
+    for (double u : us) {
+        const int want = count_at_or_below(t.data(), n, u);
+        // Every window that holds the answer gives it; out-of-range windows
+        // fall back to the whole table.
+        for (int lo = 0; lo <= n + 1; ++lo)
+            for (int hi = -1; hi <= n + 1; ++hi) {
+                const int L = (lo >= 1 && lo <= n) ? lo : 1;
+                const int H = (lo <= hi && hi < n) ? hi : n;
+                if (want < L - 1 || want > H) continue;
+                EXPECT_EQ(g05tdwn_(&lo, &hi, t.data(), &n, &u), want) << "u " << u << " lo " << lo << " hi " << hi;
+            }
+    }
+}
+
+TEST(G05DiscRef, LayoutGuideAndLengths) {
+    // Binomial M = 100, P = 0.3: the header, the normalised table and a
+    // guide whose entries each point at the first table entry above s(g).
+    int mode = 0, n = 0, m = 100, lr = 0, f = -1;
+    double p = 0.3;
+    auto st = init(1, 5);
+    std::vector<double> r(1, 0.0);
+    lr = 1;
+    const std::string msg = qv::testing::capture_stdout([&] {
+        f = -1;
+        g05taf_(&mode, &n, &m, &p, r.data(), &lr, st.data(), nullptr, &f);
+    });
+    ASSERT_EQ(f, 6);
+    const BinModel model(m, p);
+    const int nt = model.w - model.c + 1;
+    EXPECT_NE(msg.find("minimum length required = " + std::string(16 - std::to_string(nt + 8).size(), ' ') +
+                       std::to_string(nt + 8)),
+              std::string::npos)
+        << msg;
+    for (int g : {0, 1, 7, 200}) {
+        lr = nt + 8 + g;
+        r.assign(lr, -7.0);
+        f = 0;
+        g05taf_(&mode, &n, &m, &p, r.data(), &lr, st.data(), nullptr, &f);
+        ASSERT_EQ(f, 0);
+        EXPECT_EQ(static_cast<int>(r[1]), lr);
+        EXPECT_EQ(r[2], 100.5);
+        EXPECT_EQ(r[3], 0.3);
+        EXPECT_EQ(r[4], 0.0);
+        EXPECT_EQ(r[5], nt + 0.5);
+        EXPECT_EQ(static_cast<int>(r[6]), model.c - 1);
+        EXPECT_EQ(r[7], g);
+        EXPECT_EQ(r[7 + nt], 1.0);
+        const auto t = model.table();
+        for (int k = 0; k < nt; ++k) EXPECT_NEAR(r[8 + k], t[k] / t[nt - 1], 1e-15);
+        double s = 0;
+        for (int i = 0; i < g; ++i) {
+            const int idx = static_cast<int>(r[8 + nt + i]);
+            EXPECT_EQ(r[8 + nt + i], idx + 0.5);
+            EXPECT_GT(r[8 + idx - 1], s);
+            if (idx > 1) {
+                EXPECT_LE(r[8 + idx - 2], s);
+            }
+            s += 1.0 / g;
+        }
+    }
+}
+
+TEST(G05DiscRef, DrawsAgreeForEveryGuideLengthAndAcrossCalls) {
+    // The same uniforms give the same values with no guide and a long one;
+    // two MODE 1 calls continue the stream of one MODE 2 call.
+    int m = 2000, f = 0;
+    double p = 0.45;
+    const BinModel model(m, p);
+    const int nt = model.w - model.c + 1;
+    std::vector<int> ref;
+    for (int g : {0, 3, 5000}) {
+        int lr = nt + 8 + g, mode = 2, n = 3000;
+        std::vector<double> r(lr);
+        auto st = init(3, 42);
+        std::vector<int> x(n);
+        g05taf_(&mode, &n, &m, &p, r.data(), &lr, st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        if (ref.empty()) ref = x;
+        EXPECT_EQ(x, ref) << "guide " << g;
+        // Reuse: 1000 then 2000 values from the same R continue one stream.
+        auto st2 = init(3, 42);
+        std::vector<int> y(n);
+        mode = 1;
+        int n1 = 1000, n2 = 2000;
+        g05taf_(&mode, &n1, &m, &p, r.data(), &lr, st2.data(), y.data(), &f);
+        g05taf_(&mode, &n2, &m, &p, r.data(), &lr, st2.data(), y.data() + 1000, &f);
+        EXPECT_EQ(y, ref);
+        EXPECT_EQ(st2, st);
+    }
+    // Against the model: the count of normalised table entries at or below
+    // each uniform.
+    const auto u = uniforms(init(3, 42), 3000);
+    auto t = model.table();
+    for (auto& v : t) v /= model.table().back();
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(ref[i], model.c + count_at_or_below(t.data(), nt, u[i])) << i;
+}
+
+namespace {
+void ones(const int* n, int*, double* x, const int*) { std::fill(x, x + *n, 1.0); }
+void zeros(const int* n, int*, double* x, const int*) { std::fill(x, x + *n, 0.0); }
+}  // namespace
+
+TEST(G05DiscRef, UniformOfOneStaysInsideTheTable) {
+    // A table whose last categories have probability 0: a uniform of 1 gets
+    // the last category that can occur, for every guide length; 0 the first.
+    auto st = init(1, 3);
+    const int lst = st[0];
+    for (int g : {0, 1, 4}) {
+        const int nt = 5, lr = nt + 8 + g;
+        std::vector<double> r(lr, 0.0);
+        r[0] = 3101.5;
+        r[1] = lr + 0.5;
+        r[5] = nt + 0.5;
+        r[6] = 9.5;   // values 10..14
+        const double cum[nt] = {0.0, 0.25, 0.5, 0.5, 0.5};
+        std::copy(cum, cum + nt, r.begin() + 8);
+        g05tdxn_(r.data(), &lr);
+        const int n = 300, marker = 3101;
+        std::vector<int> x(n, -1);
+        int ie = -1;
+        g05tdvn_(&n, r.data(), &lr, st.data(), x.data(), &lst, ones, reinterpret_cast<qv_proc>(g05saynh_), &marker, &ie);
+        ASSERT_EQ(ie, 0);
+        EXPECT_EQ(std::count(x.begin(), x.end(), 12), n) << "guide " << g;
+        g05tdvn_(&n, r.data(), &lr, st.data(), x.data(), &lst, zeros, reinterpret_cast<qv_proc>(g05saynh_), &marker, &ie);
+        EXPECT_EQ(std::count(x.begin(), x.end(), 11), n) << "a uniform of 0 skips the empty first category";
+    }
+    // The uniform integers: a uniform of 1 gives B, over the full range too.
+    int n = 200, a = -2147483647 - 1, b = 2147483647, ie = 0;
+    std::vector<int> x(n);
+    g05tlzn_(&n, &a, &b, st.data(), x.data(), &lst, ones, reinterpret_cast<qv_proc>(g05saynh_));
+    EXPECT_EQ(std::count(x.begin(), x.end(), b), n);
+    a = 3, b = 9;
+    g05tlzn_(&n, &a, &b, st.data(), x.data(), &lst, ones, reinterpret_cast<qv_proc>(g05saynh_));
+    EXPECT_EQ(std::count(x.begin(), x.end(), 9), n);
+    (void)ie;
+}
+
+// ---- uniform integers and logical values
+
+TEST(G05DiscModel, UniformIntegersAndLogicalValues) {
+    struct C {
+        int genid, a, b;
+    };
+    for (C c : {C{1, 0, 1}, C{3, -5, 17}, C{6, -2147483647 - 1, 2147483647}, C{2, 1000, 1000}}) {
+        auto st = init(c.genid, 11);
+        const auto u = uniforms(st, 1000);
+        const auto before = st;
+        int n = 1000, f = 0;
+        std::vector<int> x(n);
+        g05tlf_(&n, &c.a, &c.b, st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        const double w = double(c.b) - c.a + 1;
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(x[i], static_cast<long long>(c.a) + static_cast<long long>(u[i] * w)) << i;
+        if (c.a == c.b) {
+            EXPECT_EQ(st, before) << "A = B draws nothing";
+            continue;
+        }
+        EXPECT_EQ(st, [&] { auto s = before; std::vector<double> y(n); g05saf_(&n, s.data(), y.data(), &f); return s; }());
+    }
+    // Logical: true exactly when u < P; P = 0 and 1 draw nothing.
+    for (double p : {0.0, 0.3, 0.5, 1.0}) {
+        auto st = init(4, 9);
+        const auto u = uniforms(st, 500);
+        const auto before = st;
+        int n = 500, f = 0;
+        std::vector<int> x(n);
+        g05tbf_(&n, &p, st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], p == 0 ? 0 : p == 1 ? 1 : (u[i] < p ? 1 : 0));
+        if (p == 0 || p == 1) {
+            EXPECT_EQ(st, before);
+        }
+    }
+    // Older: A + trunc(u·w) from the older uniforms, blocks of 120.
+    for (int igen : {0, 5}) {
+        int seed[4] = {1762543, 9324783, 42344, 742355}, s[4];
+        std::copy(seed, seed + 4, s);
+        const auto u = older_uniforms(igen, seed, 300);
+        int a = -3, b = 3, n = 300, f = 0;
+        std::vector<int> x(n);
+        g05maf_(&a, &b, &n, x.data(), &igen, s, &f);
+        ASSERT_EQ(f, 0);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], a + static_cast<int>(u[i] * 7));
+    }
+}
+
+// ---- binomial
+
+TEST(G05DiscModel, BinomialDirectMethodAndOlderRoutine) {
+    struct C {
+        int m;
+        double p;
+    };
+    // Cases A, B and C, the two sides of 0.5, a range starting at 0 in C.
+    for (C c : {C{100, 0.3}, C{20, 0.7}, C{2000, 0.45}, C{7, 0.5}, C{50, 0.999}, C{60, 0.51}, C{1, 0.2}, C{300, 0.98}}) {
+        SCOPED_TRACE(std::to_string(c.m) + " " + std::to_string(c.p));
+        const BinModel model(c.m, c.p);
+        auto st = init(1, 123);
+        const auto u = uniforms(st, 700);
+        int mode = 3, n = 700, f = 0, lr = 1;
+        std::vector<int> x(n);
+        g05taf_(&mode, &n, &c.m, &c.p, nullptr, &lr, st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(x[i], model.invert(u[i])) << i;
+            ASSERT_EQ(g05mjwn_(&c.m, &c.p, &u[i]), x[i]) << i;
+        }
+        EXPECT_EQ(st, [&] { auto s = init(1, 123); std::vector<double> y(n); g05saf_(&n, s.data(), y.data(), &f); return s; }());
+        // Older MODE 3 (blocks of 250) and MODE 2 (table, normalised).
+        for (int igen : {0, 9}) {
+            int seed[4] = {5, 6, 7, 8}, s[4] = {5, 6, 7, 8};
+            const auto v = older_uniforms(igen, seed, n);
+            std::vector<int> y(n);
+            g05mjf_(&mode, &c.m, &c.p, &n, y.data(), &igen, s, nullptr, &lr, &f);
+            ASSERT_EQ(f, 0);
+            for (int i = 0; i < n; ++i) ASSERT_EQ(y[i], model.invert(v[i])) << i;
+            const int nt = model.w - model.c + 1;
+            int nr = nt + 6 + 40, m2 = 2;
+            std::vector<double> r(nr);
+            std::copy(seed, seed + 4, s);
+            g05mjf_(&m2, &c.m, &c.p, &n, y.data(), &igen, s, r.data(), &nr, &f);
+            ASSERT_EQ(f, 0);
+            auto t = model.table();
+            for (auto& e : t) e /= model.table().back();
+            for (int i = 0; i < n; ++i) ASSERT_EQ(y[i], model.c + count_at_or_below(t.data(), nt, v[i])) << i;
+        }
+    }
+}
+
+TEST(G05DiscModel, BinomialDegenerateParameters) {
+    // P = 0, P = 1, M = 0: constants in every MODE; MODE 3 draws nothing,
+    // MODE 2 draws N from a one-entry table.
+    struct C {
+        int m;
+        double p;
+        int value;
+    };
+    for (C c : {C{10, 0.0, 0}, C{10, 1.0, 10}, C{0, 0.4, 0}, C{0, 7.0, 0}}) {
+        for (int mode : {2, 3}) {
+            if (mode == 2 && c.p > 1) continue;
+            auto st = init(1, 8);
+            const auto before = st;
+            int n = 50, f = 0, lr = 20;
+            std::vector<double> r(lr);
+            std::vector<int> x(n, -1);
+            g05taf_(&mode, &n, &c.m, &c.p, r.data(), &lr, st.data(), x.data(), &f);
+            ASSERT_EQ(f, 0);
+            EXPECT_EQ(std::count(x.begin(), x.end(), c.value), n);
+            if (mode == 3) {
+                EXPECT_EQ(st, before);
+            } else {
+                EXPECT_NE(st, before);
+            }
+        }
+    }
+}
+
+TEST(G05DiscDist, BinomialAgainstScipy) {
+    for (const char* name : {"binomial_100_0.3", "binomial_20_0.7", "binomial_2000_0.45", "binomial_7_0.5", "binomial_50_0.999"}) {
+        const Pmf& d = pmf(name);
+        int m = static_cast<int>(d.a), n = 100000, f = 0;
+        double p = d.b;
+        for (int mode : {2, 3}) {
+            auto st = init(3, 2024 + mode);
+            int lr = 20000;
+            std::vector<double> r(lr);
+            std::vector<int> x(n);
+            g05taf_(&mode, &n, &m, &p, r.data(), &lr, st.data(), x.data(), &f);
+            ASSERT_EQ(f, 0);
+            expect_fits(d, x);
+        }
+        int seed[4] = {1, 2, 3, 4}, igen = 0, mode = 2, nr = 20000;
+        std::vector<double> r(nr);
+        std::vector<int> x(n);
+        g05mjf_(&mode, &m, &p, &n, x.data(), &igen, seed, r.data(), &nr, &f);
+        ASSERT_EQ(f, 0);
+        expect_fits(d, x);
+    }
+}

@@ -1,0 +1,93 @@
+// Entries and trace layers of the discrete variate routines, both
+// interfaces.
+#include "g/g05_disc_failures.hpp"
+#include "qorvex/g05.h"
+#include "qorvex/g05_disc.h"
+#include "qv/routine.hpp"
+
+namespace {
+using namespace qv::desc;
+using qv::logical;
+using qv::ext::max0;
+using qv::ext::val;
+using namespace qv::g05;
+
+constexpr qv::Routine kG05tlf{
+    .name = "G05TLF",
+    .args = args(in<int>("N"), in<int>("A"), in<int>("B"), inout<int>("STATE", max0("LSTATE")),
+                 out<int>("X", max0("N")), in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = tl::Set::messages,
+};
+constexpr qv::Routine kG05tbf{
+    .name = "G05TBF",
+    .args = args(in<int>("N"), in<double>("P"), inout<int>("STATE", max0("LSTATE")),
+                 out<logical>("X", max0("N")), in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = tb::Set::messages,
+};
+constexpr qv::Routine kG05maf{
+    .name = "G05MAF",
+    .args = args(in<int>("A"), in<int>("B"), in<int>("N"), out<int>("X", max0("N")), in<int>("IGEN"),
+                 inout<int>("ISEED", val(4)), errbuf(), ifail()),
+    .messages = ma::Set::messages,
+};
+constexpr qv::Routine kG05taf{
+    .name = "G05TAF",
+    .args = args(in<int>("MODE"), in<int>("N"), in<int>("M"), in<double>("P"), inout<double>("R", max0("LR")),
+                 in<int>("LR"), inout<int>("STATE", max0("LSTATE")), out<int>("X", max0("N")), in<int>("LSTATE"),
+                 errbuf(), ifail()),
+    .messages = ta::Set::messages,
+};
+constexpr qv::Routine kG05mjf{
+    .name = "G05MJF",
+    .args = args(in<int>("MODE"), in<int>("M"), in<double>("P"), in<int>("N"), out<int>("X", max0("N")),
+                 in<int>("IGEN"), inout<int>("ISEED", val(4)), inout<double>("R", max0("NR")), in<int>("NR"),
+                 errbuf(), ifail()),
+    .messages = mj::Set::messages,
+};
+}  // namespace
+
+extern "C" {
+
+void g05tlft_(const int* n, const int* a, const int* b, int* state, int* x, const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05tlf>(g05tlfn_, n, a, b, state, x, lstate, eb, ie, eb_len);
+}
+void g05tlf_(const int* n, const int* a, const int* b, int* state, int* x, int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05tlf>(g05tlft_, ifail, n, a, b, state, x, &lstate);
+}
+
+void g05tbft_(const int* n, const double* p, int* state, qv_logical* x, const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05tbf>(g05tbfn_, n, p, state, x, lstate, eb, ie, eb_len);
+}
+void g05tbf_(const int* n, const double* p, int* state, qv_logical* x, int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05tbf>(g05tbft_, ifail, n, p, state, x, &lstate);
+}
+
+void g05maft_(const int* a, const int* b, const int* n, int* x, const int* igen, int* iseed, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05maf>(g05mafn_, a, b, n, x, igen, iseed, eb, ie, eb_len);
+}
+void g05maf_(const int* a, const int* b, const int* n, int* x, const int* igen, int* iseed, int* ifail) {
+    qv::entry<kG05maf>(g05maft_, ifail, a, b, n, x, igen, iseed);
+}
+
+void g05taft_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05taf>(g05tafn_, mode, n, m, p, r, lr, state, x, lstate, eb, ie, eb_len);
+}
+void g05taf_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+             int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05taf>(g05taft_, ifail, mode, n, m, p, r, lr, state, x, &lstate);
+}
+
+void g05mjft_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05mjf>(g05mjfn_, mode, m, p, n, x, igen, iseed, r, nr, eb, ie, eb_len);
+}
+void g05mjf_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+             const int* nr, int* ifail) {
+    qv::entry<kG05mjf>(g05mjft_, ifail, mode, m, p, n, x, igen, iseed, r, nr);
+}
+
+}  // extern "C"
