@@ -75,6 +75,28 @@ void g05mjzn_(const double* p, const int* m, double* r, const int* nr);
 void g05mjxn_(const double* p, const int* m, const int* n, int* x, const int* igen, int* iseed);
 int g05mjwn_(const int* m, const double* p, const double* u);
 
+/* ---- Poisson ----------------------------------------------------------------- */
+void g05tjf_(const int* mode, const int* n, const double* lambda, double* r, const int* lr, int* state, int* x, int* ifail);
+void g05tjft_(const int* mode, const int* n, const double* lambda, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tjfn_(const int* mode, const int* n, const double* lambda, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tjan_(const int* mode, const int* n, const double* lambda, double* r, const int* lr, int* state, int* x,
+              const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+/* Set-up: ierr 0, 1 (LAMBDA < 0 or NaN), 21 (length beyond the integers), 3 (LR < LRMIN). */
+void g05tjyn_(const double* lambda, double* r, const int* lr, int* lrmin, int* ierr);
+/* Direct method: ierr 0, 1 (N), 2 (LAMBDA), 3 (STATE), 5 (LSTATE). */
+void g05tjzn_(const int* n, const double* lambda, int* state, int* x, const int* lstate, qv_g05_uniform_kernel kernel,
+              qv_proc hook, int* ierr);
+void g05mkf_(const int* mode, const double* lambda, const int* n, int* x, const int* igen, int* iseed, double* r,
+             const int* nr, int* ifail);
+void g05mkft_(const int* mode, const double* lambda, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mkfn_(const int* mode, const double* lambda, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mkzn_(const double* lambda, double* r, const int* nr);
+void g05mkxn_(const double* lambda, const int* n, int* x, const int* igen, int* iseed);
+
 #ifdef __cplusplus
 }
 #endif

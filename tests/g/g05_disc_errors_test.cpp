@@ -208,3 +208,61 @@ TEST(G05DiscErrors, OlderBinomial) {
     g05mjf_(&mode, &m, &p, &n, x, &ig, is, r.data(), &nr, &f);
     EXPECT_EQ(f, 0);
 }
+
+TEST(G05DiscErrors, Poisson) {
+    using F = std::function<void(int*, int*, double*, int*)>;
+    auto tj = [](int mode, int n, double l, int lr) -> F {
+        return [=](int* s, int* x, double* r, int* f) {
+            int md = mode, nn = n, ll = lr;
+            double lam = l;
+            g05tjf_(&md, &nn, &lam, r, &ll, s, x, f);
+        };
+    };
+    auto poisson_r = [](double* r) {
+        int mode = 0, n = 0, lr = 200, f = 0;
+        double lam = 10;
+        auto st = init(1, 1);
+        g05tjf_(&mode, &n, &lam, r, &lr, st.data(), nullptr, &f);
+    };
+    const F use = [&](int* s, int* x, double* r, int* f) {
+        poisson_r(r);
+        int md = 1, n = 3, lr = 200;
+        double lam = 10;
+        g05tjf_(&md, &n, &lam, r, &lr, s, x, f);
+    };
+    run({
+        {"MODE 5", Good, tj(5, 3, 1.0, 200), 1, " ** On entry, MODE =                5."},
+        {"LAMBDA < 0", Good, tj(0, 3, -1.0, 200), 3, " ** On entry, LAMBDA =  -0.1000000E+01.", " ** Constraint: LAMBDA >= 0.0."},
+        {"NaN LAMBDA set-up", Good, tj(2, 3, kNan, 200), 3, nullptr},
+        {"NaN LAMBDA direct", Good, tj(3, 3, kNan, 200), 3, nullptr},
+        {"infinite LAMBDA", Good, tj(0, 3, HUGE_VAL, 200), 3,
+         " ** LAMBDA is such that LR would have to be larger than the largest"},
+        {"LAMBDA beyond the integers", Good, tj(0, 3, 3e9, 200), 3, " ** On entry, LAMBDA =   0.3000000E+10."},
+        {"LAMBDA beyond the integers, direct", Good, tj(3, 3, 3e9, 0), 3, nullptr},
+        {"LR short", Good, tj(0, 3, 10.0, 30), 5, " ** On entry, LR is too small when MODE = 0 or 2: LR =               30,",
+         " ** minimum length required =               50."},
+        {"MODE 1 other LAMBDA", Good, tj(1, 3, 10.5, 200), 4, " ** LAMBDA is not the same as when R was set up in a previous call."},
+        {"MODE 1 binomial R", Good, tj(1, 3, 100.5, 200), 4, kRBad},
+        {"MODE 3 N -1", Good, tj(3, -1, -1.0, 0), 2, kNm1},
+        {"MODE 3 LAMBDA 0 no STATE check", Corrupt, tj(3, 3, 0.0, 0), 0, nullptr},
+        {"MODE 3 corrupt", Corrupt, tj(3, 3, 2.0, 0), 6, kState},
+        {"MODE 1 corrupt", Corrupt, use, 6, kState, nullptr, true},
+        {"MODE 1 short", Short, use, 6, kState, nullptr, true},
+    });
+    // Older.
+    auto mk = [](int mode, double l, int n, int nr) -> F {
+        return [=](int*, int* x, double* r, int* f) {
+            int md = mode, nn = n, ll = nr, ig = 0, is[4] = {1, 2, 3, 4};
+            double lam = l;
+            g05mkf_(&md, &lam, &nn, x, &ig, is, r, &ll, f);
+        };
+    };
+    run({
+        {"N 0", Good, mk(0, 1.0, 0, 100), 1, " ** On entry, N =                0."},
+        {"NaN", Good, mk(3, kNan, 3, 100), 3, nullptr},
+        {"MODE 7", Good, mk(7, 1.0, 3, 100), 4, nullptr},
+        {"too large", Good, mk(0, 1e30, 3, 100), 5, " ** LAMBDA is so large that the reference vector length would exceed"},
+        {"NR short", Good, mk(0, 10.0, 3, 30), 2, nullptr, " ** NR =               30. Minimum length required =               48."},
+        {"R(2) not 0", Good, mk(1, 0.3, 3, 200), 6, " ** LAMBDA has changed since R was set up in a previous call."},
+    });
+}

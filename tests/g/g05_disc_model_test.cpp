@@ -474,3 +474,153 @@ TEST(G05DiscDist, BinomialAgainstScipy) {
         expect_fits(d, x);
     }
 }
+
+// ---- Poisson
+
+namespace {
+struct PoisModel {
+    double l, t;
+    int c, w, a;
+    bool zero;
+    // p(v) for v = 0 .. w by the recurrences from 0 or from the mode.
+    std::vector<double> p;
+    explicit PoisModel(double lam, bool setup) : l(lam), t(7.15 * std::sqrt(lam)) {
+        if (setup) {
+            c = l > t ? static_cast<int>(l - t) : 0;
+            w = l > t ? c + static_cast<int>(2 * t + 8.5) : static_cast<int>(l + t + 8.5);
+        } else {
+            c = static_cast<int>(l - t);
+            w = static_cast<int>(l + t + 8.5);
+        }
+        zero = c <= 0;
+        if (zero) c = 0;
+        p.assign(w + 1, 0.0);
+        if (zero) {
+            p[0] = std::exp(-l);
+            for (int k = 1; k <= w; ++k) p[k] = p[k - 1] * l / k;
+        } else {
+            a = static_cast<int>(l);
+            double pa = 1;
+            for (int i = 0; i < a; ++i) pa *= 1;   // the power is taken below
+            auto s3 = [](double n) { return (1.0 / 12 - (1.0 / 360 - (1.0 / 1260) / (n * n)) / (n * n)) / n; };
+            double x = l / a, r = 1;
+            for (int n = a; n > 0;) {
+                if (n & 1) r *= x;
+                n >>= 1;
+                if (n) x *= x;
+            }
+            pa = r * std::exp((a - l) - s3(a)) / std::sqrt(6.283185307179586 * a);
+            p[a] = pa;
+            for (int k = a; k >= std::max(c, 1); --k) p[k - 1] = p[k] * k / l;
+            for (int k = a + 1; k <= w; ++k) p[k] = p[k - 1] * l / k;
+        }
+    }
+    std::vector<double> table() const {
+        std::vector<double> tt;
+        double s = 0;
+        for (int v = c; v <= w; ++v) tt.push_back(s += p[v]);
+        return tt;
+    }
+    int invert(double u) const {
+        if (zero) {
+            double f = 0;
+            for (int v = 0; v <= w; ++v)
+                if (u < (f += p[v])) return v;
+            return w;
+        }
+        double s = 0;
+        for (int v = a; v >= c - 1; --v) s += p[v];
+        double cur = s;
+        if (u < s) {
+            for (int v = a; v > c; --v) {
+                const double lower = cur - p[v];
+                if (u > lower) return v;
+                cur = lower;
+            }
+            return c;
+        }
+        for (int v = a + 1; v <= w; ++v)
+            if (u < (cur += p[v])) return v;
+        return w;
+    }
+};
+}  // namespace
+
+TEST(G05DiscModel, PoissonTablesAndDirectMethod) {
+    // From 0 and from the mode, both sides of 51.12 where the range starts
+    // leaving 0, and a large mean.
+    for (double lam : {0.5, 10.0, 51.0, 51.5, 60.0, 1234.5, 1e6}) {
+        SCOPED_TRACE(lam);
+        const PoisModel setup(lam, true), direct(lam, false);
+        const int nt = setup.w - setup.c + 1;
+        int lr = nt + 8 + 100, mode = 2, n = 700, f = 0;
+        std::vector<double> r(lr);
+        auto st = init(2, 321);
+        const auto u = uniforms(st, n);
+        std::vector<int> x(n);
+        g05tjf_(&mode, &n, &lam, r.data(), &lr, st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        ASSERT_EQ(r[5], nt + 0.5);
+        EXPECT_EQ(static_cast<int>(r[6]), setup.c - 1);
+        auto t = setup.table();
+        for (int k = 0; k < nt; ++k) ASSERT_NEAR(r[8 + k], t[k] / t.back(), 1e-15) << k;
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], setup.c + count_at_or_below(r.data() + 8, nt, u[i])) << i;
+        mode = 3;
+        auto st3 = init(2, 321);
+        g05tjf_(&mode, &n, &lam, nullptr, &lr, st3.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        EXPECT_EQ(st3, st);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], direct.invert(u[i])) << i;
+        // Older: the same tables and walks on the older uniforms.
+        int seed[4] = {9, 8, 7, 6}, s[4] = {9, 8, 7, 6}, igen = 3;
+        const auto v = older_uniforms(igen, seed, n);
+        g05mkf_(&mode, &lam, &n, x.data(), &igen, s, nullptr, &lr, &f);
+        ASSERT_EQ(f, 0);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], direct.invert(v[i])) << i;
+        int nr = nt + 6 + 30;
+        std::vector<double> ro(nr);
+        std::copy(seed, seed + 4, s);
+        mode = 2;
+        g05mkf_(&mode, &lam, &n, x.data(), &igen, s, ro.data(), &nr, &f);
+        ASSERT_EQ(f, 0);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], setup.c + count_at_or_below(ro.data() + 5, nt, v[i])) << i;
+    }
+    // LAMBDA = 0: zeros; MODE 3 draws nothing and its table has one entry.
+    double zero = 0;
+    int mode = 3, n = 10, lr = 9, f = 0;
+    auto st = init(1, 4);
+    const auto before = st;
+    std::vector<int> x(n, 5);
+    std::vector<double> r(lr);
+    g05tjf_(&mode, &n, &zero, r.data(), &lr, st.data(), x.data(), &f);
+    EXPECT_EQ(st, before);
+    EXPECT_EQ(std::count(x.begin(), x.end(), 0), n);
+    mode = 2;
+    g05tjf_(&mode, &n, &zero, r.data(), &lr, st.data(), x.data(), &f);
+    EXPECT_EQ(f, 0);
+    EXPECT_EQ(r[5], 1.5);
+    EXPECT_EQ(std::count(x.begin(), x.end(), 0), n);
+}
+
+TEST(G05DiscDist, PoissonAgainstScipy) {
+    for (const char* name : {"poisson_10", "poisson_3.5", "poisson_10000", "poisson_60"}) {
+        const Pmf& d = pmf(name);
+        double lam = d.a;
+        int n = 100000, f = 0;
+        for (int mode : {2, 3}) {
+            auto st = init(6, 77 + mode);
+            int lr = 20000;
+            std::vector<double> r(lr);
+            std::vector<int> x(n);
+            g05tjf_(&mode, &n, &lam, r.data(), &lr, st.data(), x.data(), &f);
+            ASSERT_EQ(f, 0);
+            expect_fits(d, x);
+        }
+        int seed[4] = {4, 3, 2, 1}, igen = 7, mode = 2, nr = 20000;
+        std::vector<double> r(nr);
+        std::vector<int> x(n);
+        g05mkf_(&mode, &lam, &n, x.data(), &igen, seed, r.data(), &nr, &f);
+        ASSERT_EQ(f, 0);
+        expect_fits(d, x);
+    }
+}

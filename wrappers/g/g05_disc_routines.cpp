@@ -44,6 +44,18 @@ constexpr qv::Routine kG05mjf{
                  errbuf(), ifail()),
     .messages = mj::Set::messages,
 };
+constexpr qv::Routine kG05tjf{
+    .name = "G05TJF",
+    .args = args(in<int>("MODE"), in<int>("N"), in<double>("LAMBDA"), inout<double>("R", max0("LR")), in<int>("LR"),
+                 inout<int>("STATE", max0("LSTATE")), out<int>("X", max0("N")), in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = tj::Set::messages,
+};
+constexpr qv::Routine kG05mkf{
+    .name = "G05MKF",
+    .args = args(in<int>("MODE"), in<double>("LAMBDA"), in<int>("N"), out<int>("X", max0("N")), in<int>("IGEN"),
+                 inout<int>("ISEED", val(4)), inout<double>("R", max0("NR")), in<int>("NR"), errbuf(), ifail()),
+    .messages = mk::Set::messages,
+};
 }  // namespace
 
 extern "C" {
@@ -88,6 +100,24 @@ void g05mjft_(const int* mode, const int* m, const double* p, const int* n, int*
 void g05mjf_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
              const int* nr, int* ifail) {
     qv::entry<kG05mjf>(g05mjft_, ifail, mode, m, p, n, x, igen, iseed, r, nr);
+}
+
+void g05tjft_(const int* mode, const int* n, const double* lambda, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05tjf>(g05tjfn_, mode, n, lambda, r, lr, state, x, lstate, eb, ie, eb_len);
+}
+void g05tjf_(const int* mode, const int* n, const double* lambda, double* r, const int* lr, int* state, int* x, int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05tjf>(g05tjft_, ifail, mode, n, lambda, r, lr, state, x, &lstate);
+}
+
+void g05mkft_(const int* mode, const double* lambda, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05mkf>(g05mkfn_, mode, lambda, n, x, igen, iseed, r, nr, eb, ie, eb_len);
+}
+void g05mkf_(const int* mode, const double* lambda, const int* n, int* x, const int* igen, int* iseed, double* r,
+             const int* nr, int* ifail) {
+    qv::entry<kG05mkf>(g05mkft_, ifail, mode, lambda, n, x, igen, iseed, r, nr);
 }
 
 }  // extern "C"

@@ -71,3 +71,45 @@ using Set = Failures<kN1, kNr2, kP3, kM4, kMode5, kChanged6>;
 }  // namespace mj
 
 }  // namespace qv::g05
+
+namespace qv::g05 {
+
+inline constexpr char kLambdaText[] = "** On entry, LAMBDA = {E15.7}.\n** Constraint: LAMBDA >= 0.0.";
+inline constexpr char kLambdaRange[] =
+    "** On entry, LAMBDA = {E15.7}.\n** Constraint: LAMBDA + 7.15*sqrt(LAMBDA) + 8.5 <= 2147483647.";
+
+// ---- Poisson
+namespace tj {
+inline constexpr Failure<int> kMode1{1, 1, kModeText};
+inline constexpr Failure<int> kN2{2, 2, kNText};
+inline constexpr Failure<Num> kLambda3{3, 3, kLambdaText};
+inline constexpr Failure<Num> kRange22{22, 22, kLambdaRange, 3};
+inline constexpr Failure<Num> kTooBig23{23, 23,
+                                        "** LAMBDA is such that LR would have to be larger than the largest\n"
+                                        "** representable integer. Use MODE = 3 instead. LAMBDA = {E15.7}.",
+                                        3};
+inline constexpr Failure<Num, Num> kChanged4{4, 4,
+                                             "** LAMBDA is not the same as when R was set up in a previous call.\n"
+                                             "** Previous value of LAMBDA = {E15.7} and LAMBDA = {E15.7}."};
+inline constexpr Failure<int, int> kLr5{5, 5, kLrShort};
+inline constexpr Failure<> kCorrupt6{6, 6, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{8, 8, kCorrupt, 6};
+inline constexpr Failure<> kR24{24, 24, kROld, 4};
+using Set = Failures<kMode1, kN2, kLambda3, kRange22, kTooBig23, kChanged4, kLr5, kCorrupt6, kLength, kR24>;
+}  // namespace tj
+namespace mk {
+inline constexpr Failure<int> kN1{1, 99999, kN1Text};
+inline constexpr Failure<int, int> kNr2{2, 99998, kNrShort};
+inline constexpr Failure<double> kLambda3{3, 99997, kLambdaText};
+inline constexpr Failure<double> kRange23{23, 99977, kLambdaRange, 3};
+inline constexpr Failure<int> kMode4{4, 99996, kModeText};
+inline constexpr Failure<double> kTooBig5{5, 99995,
+                                          "** LAMBDA is so large that the reference vector length would exceed\n"
+                                          "** integer range. We recommend setting MODE = 3. LAMBDA = {E15.7}."};
+inline constexpr Failure<double, double> kChanged6{6, 99994,
+                                                   "** LAMBDA has changed since R was set up in a previous call.\n"
+                                                   "** Previous value of LAMBDA = {E15.7} and LAMBDA = {E15.7}."};
+using Set = Failures<kN1, kNr2, kLambda3, kRange23, kMode4, kTooBig5, kChanged6>;
+}  // namespace mk
+
+}  // namespace qv::g05
