@@ -97,6 +97,31 @@ void g05mkfn_(const int* mode, const double* lambda, const int* n, int* x, const
 void g05mkzn_(const double* lambda, double* r, const int* nr);
 void g05mkxn_(const double* lambda, const int* n, int* x, const int* igen, int* iseed);
 
+/* ---- general discrete distribution ------------------------------------------- */
+void g05tdf_(const int* mode, const int* n, const double* p, const int* np, const int* ip1, const int* itype, double* r,
+             const int* lr, int* state, int* x, int* ifail);
+void g05tdft_(const int* mode, const int* n, const double* p, const int* np, const int* ip1, const int* itype, double* r,
+              const int* lr, int* state, int* x, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tdfn_(const int* mode, const int* n, const double* p, const int* np, const int* ip1, const int* itype, double* r,
+              const int* lr, int* state, int* x, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tdan_(const int* mode, const int* n, const double* p, const int* np, const int* ip1, const int* itype, double* r,
+              const int* lr, int* state, int* x, const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook,
+              char* errbuf, int* ierr, int errbuf_len);
+/* Set-up: ierr 0, 1 (an element outside [0, 1]), 2 (NP), 4 (ITYPE), 6 (LR), 21 (sum), 31 (order), 41 (P(NP)). */
+void g05tdyn_(const double* p, const int* np, const int* ip1, const int* itype, double* r, const int* lr, int* lrmin,
+              int* ierr);
+/* Without a reference vector: ierr 0, 1 (N), 2 (negative), 3 (NP), 5 (ITYPE), 6 (STATE), 8 (LSTATE), 22 (sum),
+ * 32 (order), 42 (P(NP)); WORK holds NP reals for ITYPE = 1. */
+void g05tdzn_(const int* n, const double* p, const int* np, const int* ip1, const int* itype, int* state, int* x,
+              const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook, const int* lwork, double* work, int* ierr);
+void g05mzf_(const int* mode, const double* p, const int* np, const int* ip1, const int* itype, const int* n, int* x,
+             const int* igen, int* iseed, double* r, const int* nr, int* ifail);
+void g05mzft_(const int* mode, const double* p, const int* np, const int* ip1, const int* itype, const int* n, int* x,
+              const int* igen, int* iseed, double* r, const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mzfn_(const int* mode, const double* p, const int* np, const int* ip1, const int* itype, const int* n, int* x,
+              const int* igen, int* iseed, double* r, const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mzzn_(const double* p, const int* np, const int* ip1, const int* itype, double* r, const int* nr);
+
 #ifdef __cplusplus
 }
 #endif

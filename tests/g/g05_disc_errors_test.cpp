@@ -266,3 +266,83 @@ TEST(G05DiscErrors, Poisson) {
         {"R(2) not 0", Good, mk(1, 0.3, 3, 200), 6, " ** LAMBDA has changed since R was set up in a previous call."},
     });
 }
+
+TEST(G05DiscErrors, General) {
+    using F = std::function<void(int*, int*, double*, int*)>;
+    auto td = [](int mode, int n, std::vector<double> p, int itype, int lr, int ip1 = 1) -> F {
+        return [=](int* s, int* x, double* r, int* f) {
+            int md = mode, nn = n, np = static_cast<int>(p.size()), ip = ip1, it = itype, l = lr;
+            g05tdf_(&md, &nn, p.data(), &np, &ip, &it, r, &l, s, x, f);
+        };
+    };
+    const std::vector<double> good = {0.25, 0.75}, cum = {0.25, 1.0};
+    const F general_use = [](int* s, int* x, double* r, int* f) {
+        const double p[2] = {0.25, 0.75};
+        int md = 0, n = 3, np = 2, ip = 1, it = 1, l = 200;
+        g05tdf_(&md, &n, p, &np, &ip, &it, r, &l, s, x, f);
+        md = 1, l = 12, *f = -1;
+        g05tdf_(&md, &n, p, &np, &ip, &it, r, &l, s, x, f);
+    };
+    run({
+        {"MODE 9", Good, td(9, 3, good, 1, 200), 1, " ** On entry, MODE =                9."},
+        {"NP 0", Good, td(0, 3, {}, 1, 200), 4, " ** On entry, NP =                0.", " ** Constraint: NP > 0."},
+        {"ITYPE 3", Good, td(2, 3, good, 3, 200), 6, " ** On entry, ITYPE =                3."},
+        {"ITYPE 1 LR before elements", Good, td(0, 3, {-0.5, 1.5}, 1, 5), 8, nullptr},
+        {"ITYPE 1 negative", Good, td(0, 3, {-0.5, 1.5}, 1, 200), 3, " ** On entry, at least one element of the vector P is less than 0.0 or"},
+        {"ITYPE 1 NaN", Good, td(0, 3, {kNan, 1.0}, 1, 200), 3, nullptr},
+        {"ITYPE 1 sum", Good, td(0, 3, {0.3, 0.3}, 1, 200), 3, " ** On entry, ITYPE = 1 and the sum of the elements of P do not equal one."},
+        {"ITYPE 2 negative first", Good, td(0, 3, {-0.1, 1.0}, 2, 200), 3, nullptr},
+        {"ITYPE 2 descending", Good, td(0, 3, {0.5, 0.4, 1.0}, 2, 200), 3, " ** On entry, ITYPE = 2 and the values of P are not all in"},
+        {"ITYPE 2 last below 1", Good, td(0, 3, {0.5, 1.0 - 1.1e-16}, 2, 200), 3,
+         " ** On entry, P(NP) =   0.1000000E+01.", " ** Constraint: if ITYPE = 2, P(NP) = 1.0."},
+        {"ITYPE 2 above 1 leaves R", Good, td(2, 3, {0.5, 1.5, 1.0}, 2, 200), 3, " ** On entry, at least one element of the vector P is less than 0.0 or"},
+        {"MODE 0 N -1", Good, td(0, -1, good, 1, 200), 0, nullptr, nullptr, true},
+        {"MODE 1 other NP", Good, td(1, 3, {0.2, 0.3, 0.5}, 1, 200), 7, " ** The value of NP or IP1 is not the same as when R was set up"},
+        {"MODE 3 N -1 first", Good, td(3, -1, {}, 7, 0), 2, kNm1},
+        {"MODE 3 NP 0", Good, td(3, 3, {}, 1, 0), 4, nullptr},
+        {"MODE 3 NP 1 no STATE check", Corrupt, td(3, 3, {0.7}, 9, 0, 4), 0, nullptr},
+        {"MODE 3 STATE before ITYPE", Corrupt, td(3, 3, good, 9, 0), 9, kState},
+        {"MODE 3 ITYPE", Good, td(3, 3, good, 9, 0), 6, nullptr},
+        {"MODE 3 sum", Good, td(3, 3, {0.5, 0.4}, 1, 0), 3, nullptr},
+        {"MODE 3 ITYPE 2 above 1 accepted", Good, td(3, 3, {0.5, 1.5, 1.0}, 2, 0), 0, nullptr},
+        {"MODE 3 ITYPE 2 negative first", Good, td(3, 3, {-0.1, 1.0}, 2, 0), 3, " ** On entry, ITYPE = 2 and the values of P are not all in"},
+        {"MODE 1 LR below recorded", Good, general_use, 8, " ** On entry, LR is too small when MODE = 0 or 2: LR =               12,",
+         " ** minimum length required =               10.", true},
+    });
+    // The binomial vector with matching NP and IP1 fails on its marker.
+    auto st = init(1, 1);
+    auto r = binomial_r();
+    r[2] = 2.5, r[3] = 1.5;
+    int mode = 1, n = 3, np = 2, ip1 = 1, itype = 1, lr = 200, x[3], f = -1;
+    const auto out = qv::testing::capture_stdout([&] { g05tdf_(&mode, &n, good.data(), &np, &ip1, &itype, r.data(), &lr, st.data(), x, &f); });
+    EXPECT_EQ(f, 7);
+    EXPECT_NE(out.find(kRBad + 1), std::string::npos) << out;
+    // Older.
+    auto mz = [](int mode, std::vector<double> p, int itype, int n, int nr) -> F {
+        return [=](int*, int* x, double* r, int* f) {
+            int md = mode, np = static_cast<int>(p.size()), ip = 0, it = itype, nn = n, l = nr, ig = 0, is[4] = {1, 2, 3, 4};
+            g05mzf_(&md, p.data(), &np, &ip, &it, &nn, x, &ig, is, r, &l, f);
+        };
+    };
+    run({
+        {"N 0", Good, mz(0, good, 1, 0, 20), 1, nullptr},
+        {"NP 0", Good, mz(0, {}, 1, 3, 20), 3, nullptr},
+        {"ITYPE 0", Good, mz(0, good, 0, 3, 20), 4, " ** On entry, ITYPE /= 1 or 2: ITYPE =                0."},
+        {"MODE 3", Good, mz(3, good, 1, 3, 20), 5, nullptr, " ** Constraint: MODE = 0, 1 or 2."},
+        {"negative", Good, mz(0, {0.5, -0.1, 0.6}, 1, 3, 20), 6, nullptr,
+         " ** The first found is at position I =                2, P(I) =  -0.1000000E+00."},
+        {"sum", Good, mz(0, {0.5, 0.6}, 1, 3, 20), 7, nullptr},
+        {"order", Good, mz(0, {0.5, 0.4}, 2, 3, 20), 8, nullptr},
+        {"NR short", Good, mz(0, good, 1, 3, 7), 2, nullptr},
+        {"MODE 1 other R", Good, mz(1, good, 1, 3, 20), 9, " ** NP or IP1 is not the same as when R was set up in a previous call."},
+    });
+    // Set up with ITYPE 1, used with ITYPE 2: the ITYPE message.
+    std::vector<double> ro(20);
+    int md = 0, np2 = 2, ip = 0, it = 1, nn = 3, nr = 20, ig = 0, is[4] = {1, 2, 3, 4}, xx[3];
+    f = 0;
+    g05mzf_(&md, good.data(), &np2, &ip, &it, &nn, xx, &ig, is, ro.data(), &nr, &f);
+    md = 1, it = 2, f = -1;
+    const auto out2 = qv::testing::capture_stdout([&] { g05mzf_(&md, cum.data(), &np2, &ip, &it, &nn, xx, &ig, is, ro.data(), &nr, &f); });
+    EXPECT_EQ(f, 9);
+    EXPECT_NE(out2.find("ITYPE is not the same"), std::string::npos) << out2;
+}

@@ -624,3 +624,89 @@ TEST(G05DiscDist, PoissonAgainstScipy) {
         expect_fits(d, x);
     }
 }
+
+// ---- general discrete distribution
+
+TEST(G05DiscModel, GeneralTablesAndDirectSearch) {
+    const std::vector<double> prob = {0.1, 0.0, 0.25, 0.3, 0.05, 0.3, 1e-17, 0.0};
+    std::vector<double> cum(prob.size());
+    double s = 0;
+    for (size_t i = 0; i < prob.size(); ++i) cum[i] = s += prob[i];
+    cum.back() = 1.0;
+    int np = static_cast<int>(prob.size()), ip1 = -3, n = 1000, f = 0;
+    for (int itype : {1, 2}) {
+        const double* p = itype == 1 ? prob.data() : cum.data();
+        // The table: ITYPE 1 stops at the last element above eps.
+        const int nt = itype == 1 ? 6 : np;
+        std::vector<double> t(p, p + nt);
+        if (itype == 1)
+            for (int k = 1; k < nt; ++k) t[k] += t[k - 1];
+        for (int mode : {2, 3}) {
+            SCOPED_TRACE("ITYPE " + std::to_string(itype) + " MODE " + std::to_string(mode));
+            auto st = init(5, 17);
+            const auto u = uniforms(st, n);
+            int lr = nt + 8 + (mode == 2 ? 3 : 0);
+            std::vector<double> r(std::max(lr, 1));
+            std::vector<int> x(n);
+            g05tdf_(&mode, &n, p, &np, &ip1, &itype, r.data(), &lr, st.data(), x.data(), &f);
+            ASSERT_EQ(f, 0);
+            for (int i = 0; i < n; ++i) {
+                const int k = count_at_or_below(t.data(), nt, u[i]);
+                ASSERT_EQ(x[i], ip1 + std::min(k, np - 1)) << i;
+                ASSERT_NE(prob[x[i] - ip1], 0.0) << "a category of probability 0 drawn";
+            }
+            if (mode == 2) {
+                EXPECT_EQ(r[3], -3.5);   // IP1 held
+                EXPECT_EQ(r[6], -4.5);   // offset IP1 - 1 held
+            }
+        }
+    }
+    // Older, both ITYPEs; ITYPE 2 with P = (0.2, 0.5): values 0.4 / 0.6.
+    const std::vector<double> p2 = {0.2, 0.5};
+    int np2 = 2, itype = 2, mode = 2, nr = 20, igen = 0, seed[4] = {3, 1, 4, 1}, s4[4] = {3, 1, 4, 1};
+    const auto v = older_uniforms(igen, seed, n);
+    std::vector<double> r(nr);
+    std::vector<int> x(n);
+    int zero = 0;
+    g05mzf_(&mode, p2.data(), &np2, &zero, &itype, &n, x.data(), &igen, s4, r.data(), &nr, &f);
+    ASSERT_EQ(f, 0);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], v[i] < 0.4 ? 0 : 1) << i;
+}
+
+TEST(G05DiscModel, GeneralSumsBelowOneKeepValuesInRange) {
+    // MODE 3, ITYPE 1: the sums end 1e-12 below 1 (inside the tolerance);
+    // uniforms above them take the last value, not one past it.
+    const double p[2] = {0.5, 0.5 - 1e-12};
+    int n = 200, np = 2, ip1 = 10, itype = 1, ie = -1, lw = 2;
+    double work[2];
+    auto st = init(1, 2);
+    const int lst = st[0];
+    auto near_one = [](const int* m, int*, double* x, const int*) { std::fill(x, x + *m, 1.0 - 1e-13); };
+    std::vector<int> x(n);
+    g05tdzn_(&n, p, &np, &ip1, &itype, st.data(), x.data(), &lst, near_one, reinterpret_cast<qv_proc>(g05saynh_), &lw,
+             work, &ie);
+    ASSERT_EQ(ie, 0);
+    EXPECT_EQ(std::count(x.begin(), x.end(), 11), n);
+}
+
+TEST(G05DiscDist, GeneralAgainstItsProbabilities) {
+    const std::vector<double> prob = {0.02, 0.13, 0.0, 0.35, 0.2, 0.1, 0.15, 0.05};
+    Pmf d{"general", 0, 0, 5, prob};
+    int np = 8, ip1 = 5, itype = 1, n = 100000, f = 0;
+    for (int mode : {2, 3}) {
+        auto st = init(3, 99 + mode);
+        int lr = 40;
+        std::vector<double> r(lr);
+        std::vector<int> x(n);
+        g05tdf_(&mode, &n, prob.data(), &np, &ip1, &itype, r.data(), &lr, st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        expect_fits(d, x);
+        EXPECT_EQ(std::count(x.begin(), x.end(), 7), 0);
+    }
+    int mode = 2, nr = 30, igen = 1, seed[4] = {11, 12, 13, 14};
+    std::vector<double> r(nr);
+    std::vector<int> x(n);
+    g05mzf_(&mode, prob.data(), &np, &ip1, &itype, &n, x.data(), &igen, seed, r.data(), &nr, &f);
+    ASSERT_EQ(f, 0);
+    expect_fits(d, x);
+}

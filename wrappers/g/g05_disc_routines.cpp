@@ -56,6 +56,20 @@ constexpr qv::Routine kG05mkf{
                  inout<int>("ISEED", val(4)), inout<double>("R", max0("NR")), in<int>("NR"), errbuf(), ifail()),
     .messages = mk::Set::messages,
 };
+constexpr qv::Routine kG05tdf{
+    .name = "G05TDF",
+    .args = args(in<int>("MODE"), in<int>("N"), in<double>("P", max0("NP")), in<int>("NP"), in<int>("IP1"),
+                 in<int>("ITYPE"), inout<double>("R", max0("LR")), in<int>("LR"), inout<int>("STATE", max0("LSTATE")),
+                 out<int>("X", max0("N")), in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = td::Set::messages,
+};
+constexpr qv::Routine kG05mzf{
+    .name = "G05MZF",
+    .args = args(in<int>("MODE"), in<double>("P", max0("NP")), in<int>("NP"), in<int>("IP1"), in<int>("ITYPE"),
+                 in<int>("N"), out<int>("X", max0("N")), in<int>("IGEN"), inout<int>("ISEED", val(4)),
+                 inout<double>("R", max0("NR")), in<int>("NR"), errbuf(), ifail()),
+    .messages = mz::Set::messages,
+};
 }  // namespace
 
 extern "C" {
@@ -118,6 +132,25 @@ void g05mkft_(const int* mode, const double* lambda, const int* n, int* x, const
 void g05mkf_(const int* mode, const double* lambda, const int* n, int* x, const int* igen, int* iseed, double* r,
              const int* nr, int* ifail) {
     qv::entry<kG05mkf>(g05mkft_, ifail, mode, lambda, n, x, igen, iseed, r, nr);
+}
+
+void g05tdft_(const int* mode, const int* n, const double* p, const int* np, const int* ip1, const int* itype, double* r,
+              const int* lr, int* state, int* x, const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05tdf>(g05tdfn_, mode, n, p, np, ip1, itype, r, lr, state, x, lstate, eb, ie, eb_len);
+}
+void g05tdf_(const int* mode, const int* n, const double* p, const int* np, const int* ip1, const int* itype, double* r,
+             const int* lr, int* state, int* x, int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05tdf>(g05tdft_, ifail, mode, n, p, np, ip1, itype, r, lr, state, x, &lstate);
+}
+
+void g05mzft_(const int* mode, const double* p, const int* np, const int* ip1, const int* itype, const int* n, int* x,
+              const int* igen, int* iseed, double* r, const int* nr, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05mzf>(g05mzfn_, mode, p, np, ip1, itype, n, x, igen, iseed, r, nr, eb, ie, eb_len);
+}
+void g05mzf_(const int* mode, const double* p, const int* np, const int* ip1, const int* itype, const int* n, int* x,
+             const int* igen, int* iseed, double* r, const int* nr, int* ifail) {
+    qv::entry<kG05mzf>(g05mzft_, ifail, mode, p, np, ip1, itype, n, x, igen, iseed, r, nr);
 }
 
 }  // extern "C"

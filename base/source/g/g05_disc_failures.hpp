@@ -113,3 +113,61 @@ using Set = Failures<kN1, kNr2, kLambda3, kRange23, kMode4, kTooBig5, kChanged6>
 }  // namespace mk
 
 }  // namespace qv::g05
+
+namespace qv::g05 {
+
+inline constexpr char kPRange[] =
+    "** On entry, at least one element of the vector P is less than 0.0 or\n** greater than 1.0.";
+inline constexpr char kNpText[] = "** On entry, NP = {I16}.\n** Constraint: NP > 0.";
+
+// ---- general discrete distribution
+namespace td {
+inline constexpr Failure<int> kMode1{1, 1, kModeText};
+inline constexpr Failure<int> kN2{2, 2, kNText};
+inline constexpr Failure<> kP3{3, 3, kPRange};
+inline constexpr Failure<int> kNp4{4, 4, kNpText};
+inline constexpr Failure<int> kItype6{6, 6, "** On entry, ITYPE = {I16}.\n** Constraint: ITYPE = 1 or 2."};
+inline constexpr Failure<int, int, int, int> kChanged7{7, 7,
+                                                       "** The value of NP or IP1 is not the same as when R was set up\n"
+                                                       "** in a previous call.\n"
+                                                       "** Previous value of NP = {I16} and NP = {I16}.\n"
+                                                       "** Previous value of IP1 = {I16} and IP1 = {I16}."};
+inline constexpr Failure<int, int> kLr8{8, 8, kLrShort};
+inline constexpr Failure<> kCorrupt9{9, 9, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{11, 11, kCorrupt, 9};
+inline constexpr Failure<> kSum23{23, 23, "** On entry, ITYPE = 1 and the sum of the elements of P do not equal one.", 3};
+inline constexpr Failure<> kR27{27, 27, kROld, 7};
+inline constexpr Failure<> kOrder33{33, 33,
+                                    "** On entry, ITYPE = 2 and the values of P are not all in\n"
+                                    "** stricly ascending order.",
+                                    3};
+inline constexpr Failure<Num> kLast43{43, 43, "** On entry, P(NP) = {E15.7}.\n** Constraint: if ITYPE = 2, P(NP) = 1.0.", 3};
+using Set = Failures<kMode1, kN2, kP3, kNp4, kItype6, kChanged7, kLr8, kCorrupt9, kLength, kSum23, kR27, kOrder33,
+                     kLast43>;
+}  // namespace td
+namespace mz {
+inline constexpr Failure<int> kN1{1, 99999, kN1Text};
+inline constexpr Failure<int, int> kNr2{2, 99998, kNrShort};
+inline constexpr Failure<int> kNp3{3, 99997, kNpText};
+inline constexpr Failure<int> kItype4{4, 99996, "** On entry, ITYPE /= 1 or 2: ITYPE = {I16}."};
+inline constexpr Failure<int> kMode5{5, 99995, "** On entry, MODE = {I16}.\n** Constraint: MODE = 0, 1 or 2."};
+inline constexpr Failure<int, Num> kNeg6{6, 99994,
+                                         "** On entry, at least one element of the vector P is negative.\n"
+                                         "** The first found is at position I = {I16}, P(I) = {E15.7}."};
+inline constexpr Failure<Num> kSum7{7, 99993,
+                                    "** On entry, the sum of the elements of P is not one.\n"
+                                    "** The difference from unity in the summation is: {E15.7}."};
+inline constexpr Failure<> kOrder8{8, 99992,
+                                   "** On entry, ITYPE = 2 and the values in P are not all\n"
+                                   "** in non-descending order."};
+inline constexpr Failure<int, int, int, int> kChanged9{9, 99991,
+                                                       "** NP or IP1 is not the same as when R was set up in a previous call.\n"
+                                                       "** Previous value of NP = {I16} and NP = {I16}.\n"
+                                                       "** Previous value of IP1 = {I16} and IP1 = {I16}."};
+inline constexpr Failure<int, int> kItype9{9, 99990,
+                                           "** ITYPE is not the same as when R was set up in a previous call.\n"
+                                           "** Previous value of ITYPE = {I16} and ITYPE = {I16}."};
+using Set = Failures<kN1, kNr2, kNp3, kItype4, kMode5, kNeg6, kSum7, kOrder8, kChanged9, kItype9>;
+}  // namespace mz
+
+}  // namespace qv::g05

@@ -14,24 +14,27 @@ using namespace qv::g05;
 extern "C" {
 
 // Number of entries of the non-descending T(1..n) at or below u within the
-// window low..high (entries below low count, none above high).
+// window low..high (entries below low count, none above high). An entry
+// that is not a number counts as above u, so the bisection stays inside
+// the window whatever the table holds.
 int g05tdwn_(const int* low, const int* high, const double* t, const int* n, const double* u) {
     const double v = *u;
     const double* T = t - 1;   // T[k] is T(k)
+    auto above = [&](int k) { return !(v >= T[k]); };
     int l = (*low >= 1 && *low <= *n) ? *low : 1;
-    if (T[l] > v) return l - 1;
+    if (above(l)) return l - 1;
     int h = (*low <= *high && *high < *n) ? *high : *n;
-    if (v >= T[h]) return h;
+    if (!above(h)) return h;
     if (l == h) return l;
     for (;;) {
         const int m = (l + h + 1) / 2;
-        if (T[m] > v) {
+        if (above(m)) {
             h = m - 1;
-            if (v >= T[h]) return h;
+            if (!above(h)) return h;
             if (l == h) return l;
         } else {
             l = m + 1;
-            if (T[l] > v) return m;
+            if (above(l)) return m;
             if (l == h) return h;
         }
     }
