@@ -122,6 +122,28 @@ void g05mzfn_(const int* mode, const double* p, const int* np, const int* ip1, c
               const int* igen, int* iseed, double* r, const int* nr, char* errbuf, int* ierr, int errbuf_len);
 void g05mzzn_(const double* p, const int* np, const int* ip1, const int* itype, double* r, const int* nr);
 
+/* ---- geometric --------------------------------------------------------------- */
+void g05tcf_(const int* mode, const int* n, const double* p, double* r, const int* lr, int* state, int* x, int* ifail);
+void g05tcft_(const int* mode, const int* n, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tcfn_(const int* mode, const int* n, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tcan_(const int* mode, const int* n, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+/* Set-up: ierr 0, 1 (P outside (0, 1]), 21 (P too small for a table), 3 (LR). */
+void g05tcyn_(const double* p, double* r, const int* lr, int* lrmin, int* ierr);
+/* Direct method: ierr 0, 1 (N), 2 (P), 3 (STATE), 5 (LSTATE). */
+void g05tczn_(const int* n, const double* p, int* state, int* x, const int* lstate, qv_g05_uniform_kernel kernel,
+              qv_proc hook, int* ierr);
+void g05mbf_(const int* mode, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+             const int* nr, int* ifail);
+void g05mbft_(const int* mode, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mbfn_(const int* mode, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mbzn_(const double* p, double* r, const int* nr);
+void g05mbxn_(const double* p, const int* n, int* x, const int* igen, int* iseed);
+
 #ifdef __cplusplus
 }
 #endif

@@ -20,6 +20,13 @@ CASES = [
     ("poisson_3.5", stats.poisson(3.5), (3.5, 0)),
     ("poisson_10000", stats.poisson(10000), (10000, 0)),
     ("poisson_60", stats.poisson(60), (60, 0)),
+    ("geometric_0.3", stats.geom(0.3, loc=-1), (0.3, 0)),
+    ("geometric_0.01", stats.geom(0.01, loc=-1), (0.01, 0)),
+    ("geometric_old_0.3", stats.geom(0.3), (0.3, 0)),
+    ("negbinomial_5_0.4", stats.nbinom(5, 0.4), (5, 0.4)),
+    ("negbinomial_200_0.9", stats.nbinom(200, 0.9), (200, 0.9)),
+    ("logarithmic_0.9", stats.logser(0.9), (0.9, 0)),
+    ("logarithmic_0.3", stats.logser(0.3), (0.3, 0)),
 ]
 
 

@@ -346,3 +346,39 @@ TEST(G05DiscErrors, General) {
     EXPECT_EQ(f, 9);
     EXPECT_NE(out2.find("ITYPE is not the same"), std::string::npos) << out2;
 }
+
+TEST(G05DiscErrors, Geometric) {
+    using F = std::function<void(int*, int*, double*, int*)>;
+    auto tc = [](int mode, int n, double p, int lr) -> F {
+        return [=](int* s, int* x, double* r, int* f) {
+            int md = mode, nn = n, l = lr;
+            double pp = p;
+            g05tcf_(&md, &nn, &pp, r, &l, s, x, f);
+        };
+    };
+    auto mb = [](int mode, double p, int n, int nr) -> F {
+        return [=](int*, int* x, double* r, int* f) {
+            int md = mode, nn = n, l = nr, ig = 0, is[4] = {1, 2, 3, 4};
+            double pp = p;
+            g05mbf_(&md, &pp, &nn, x, &ig, is, r, &l, f);
+        };
+    };
+    run({
+        {"MODE -1", Short, tc(-1, 3, 0.5, 100), 6, kState},
+        {"P 0", Good, tc(0, 3, 0.0, 100), 3, " ** On entry, P =   0.0000000E+00.", " ** Constraint: machine precision <= P <= 1.0."},
+        {"NaN P", Good, tc(2, 3, kNan, 100), 3, nullptr},
+        {"P 1.3e-8", Good, tc(0, 3, 1.3e-8, 100), 3, " ** P is so small that LR would have to be larger than the largest representable",
+         " ** integer. Use MODE = 3 instead. P =   0.1300000E-07"},
+        {"LR short", Good, tc(0, 3, 0.5, 67), 5, nullptr, " ** minimum length required =               68."},
+        {"MODE 1 other P", Good, tc(1, 3, 0.5, 200), 4, " ** P is not the same as when R was set up in a previous call."},
+        {"MODE 3 N 0 any P", Corrupt, tc(3, 0, -5.0, 0), 0, nullptr},
+        {"MODE 3 P below eps", Good, tc(3, 3, 1e-17, 0), 3, nullptr},
+        {"MODE 3 corrupt", Corrupt, tc(3, 3, 0.5, 0), 6, kState},
+        {"old N 0", Good, mb(0, 0.5, 0, 100), 1, nullptr},
+        {"old P", Good, mb(0, 1.5, 3, 100), 3, " ** On entry, P < machine precision or P > 1.0: P =   0.1500000E+01."},
+        {"old MODE", Good, mb(4, 0.5, 3, 100), 4, nullptr},
+        {"old small", Good, mb(0, 1.3e-8, 3, 100), 5, nullptr},
+        {"old NR", Good, mb(0, 0.5, 3, 65), 2, nullptr, " ** NR =               65 and INT(30/P)+6 =               66."},
+        {"old MODE 1 other P", Good, mb(1, 0.5, 3, 100), 6, nullptr},
+    });
+}

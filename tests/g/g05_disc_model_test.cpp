@@ -710,3 +710,91 @@ TEST(G05DiscDist, GeneralAgainstItsProbabilities) {
     ASSERT_EQ(f, 0);
     expect_fits(d, x);
 }
+
+// ---- geometric
+
+TEST(G05DiscModel, GeometricTablesAndLogarithms) {
+    for (double p : {0.3, 0.01, 0.999, 1e-6}) {
+        SCOPED_TRACE(p);
+        const double q = 1 - p;
+        const int cap = static_cast<int>(30 / p);
+        // The table model: 1 - q^k until the cap or q^k < 20 eps / q.
+        std::vector<double> t;
+        for (int k = 1;; ++k) {
+            double qk = 1, x = q;
+            for (int e = k; e > 0;) {
+                if (e & 1) qk *= x;
+                e >>= 1;
+                if (e) x *= x;
+            }
+            t.push_back(1 - qk);
+            if (k == cap || qk < 20 * 0x1p-53 / q) break;
+        }
+        const int kk = static_cast<int>(t.size()), n = 600;
+        int f = 0, mode = 2, lr = cap + 8;
+        std::vector<double> r(lr);
+        auto st = init(1, 5);
+        const auto u = uniforms(st, n);
+        std::vector<int> x(n);
+        g05tcf_(&mode, &n, &p, r.data(), &lr, st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        ASSERT_EQ(r[5], kk + 0.5);
+        for (int k = 0; k < kk; ++k) ASSERT_NEAR(r[8 + k], t[k] / t.back(), 1e-15);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], count_at_or_below(r.data() + 8, kk, u[i])) << i;
+        mode = 3;
+        auto st3 = init(1, 5);
+        g05tcf_(&mode, &n, &p, nullptr, &lr, st3.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        const double rr = 1 / std::log(1 - p);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], static_cast<int>(std::log(u[i]) * rr)) << i;
+        // Older: values from 1; trunc(ln(1 - u)/ln(1 - P)) + 1.
+        int seed[4] = {2, 7, 1, 8}, s4[4] = {2, 7, 1, 8}, igen = 0;
+        const auto v = older_uniforms(igen, seed, n);
+        g05mbf_(&mode, &p, &n, x.data(), &igen, s4, nullptr, &lr, &f);
+        ASSERT_EQ(f, 0);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], static_cast<int>(std::log(1 - v[i]) * rr) + 1) << i;
+    }
+    // P = 1: zeros (older: ones) without drawing in MODE 3.
+    double one = 1;
+    int mode = 3, n = 5, f = 0, lr = 9;
+    auto st = init(1, 1);
+    const auto before = st;
+    std::vector<int> x(n, 7);
+    g05tcf_(&mode, &n, &one, nullptr, &lr, st.data(), x.data(), &f);
+    EXPECT_EQ(st, before);
+    EXPECT_EQ(std::count(x.begin(), x.end(), 0), n);
+    // A uniform of 0 in the direct method gives the largest integer, not an
+    // undefined conversion.
+    int ie = -1;
+    const int lst = st[0];
+    double p = 0.5;
+    g05tczn_(&n, &p, st.data(), x.data(), &lst, zeros, reinterpret_cast<qv_proc>(g05saynh_), &ie);
+    EXPECT_EQ(std::count(x.begin(), x.end(), 2147483647), n);
+}
+
+TEST(G05DiscDist, GeometricAgainstScipy) {
+    for (const char* name : {"geometric_0.3", "geometric_0.01"}) {
+        const Pmf& d = pmf(name);
+        double p = d.a;
+        int n = 100000, f = 0;
+        for (int mode : {2, 3}) {
+            auto st = init(2, 5 + mode);
+            int lr = 4000;
+            std::vector<double> r(lr);
+            std::vector<int> x(n);
+            g05tcf_(&mode, &n, &p, r.data(), &lr, st.data(), x.data(), &f);
+            ASSERT_EQ(f, 0);
+            expect_fits(d, x);
+        }
+    }
+    const Pmf& d = pmf("geometric_old_0.3");
+    double p = d.a;
+    for (int mode : {2, 3}) {
+        int seed[4] = {4, 4, 4, 4}, igen = 2, n = 100000, nr = 200, f = 0;
+        std::vector<double> r(nr);
+        std::vector<int> x(n);
+        g05mbf_(&mode, &p, &n, x.data(), &igen, seed, r.data(), &nr, &f);
+        ASSERT_EQ(f, 0);
+        expect_fits(d, x);
+    }
+}

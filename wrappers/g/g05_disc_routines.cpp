@@ -70,6 +70,18 @@ constexpr qv::Routine kG05mzf{
                  inout<double>("R", max0("NR")), in<int>("NR"), errbuf(), ifail()),
     .messages = mz::Set::messages,
 };
+constexpr qv::Routine kG05tcf{
+    .name = "G05TCF",
+    .args = args(in<int>("MODE"), in<int>("N"), in<double>("P"), inout<double>("R", max0("LR")), in<int>("LR"),
+                 inout<int>("STATE", max0("LSTATE")), out<int>("X", max0("N")), in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = tc::Set::messages,
+};
+constexpr qv::Routine kG05mbf{
+    .name = "G05MBF",
+    .args = args(in<int>("MODE"), in<double>("P"), in<int>("N"), out<int>("X", max0("N")), in<int>("IGEN"),
+                 inout<int>("ISEED", val(4)), inout<double>("R", max0("NR")), in<int>("NR"), errbuf(), ifail()),
+    .messages = mb::Set::messages,
+};
 }  // namespace
 
 extern "C" {
@@ -151,6 +163,24 @@ void g05mzft_(const int* mode, const double* p, const int* np, const int* ip1, c
 void g05mzf_(const int* mode, const double* p, const int* np, const int* ip1, const int* itype, const int* n, int* x,
              const int* igen, int* iseed, double* r, const int* nr, int* ifail) {
     qv::entry<kG05mzf>(g05mzft_, ifail, mode, p, np, ip1, itype, n, x, igen, iseed, r, nr);
+}
+
+void g05tcft_(const int* mode, const int* n, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05tcf>(g05tcfn_, mode, n, p, r, lr, state, x, lstate, eb, ie, eb_len);
+}
+void g05tcf_(const int* mode, const int* n, const double* p, double* r, const int* lr, int* state, int* x, int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05tcf>(g05tcft_, ifail, mode, n, p, r, lr, state, x, &lstate);
+}
+
+void g05mbft_(const int* mode, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05mbf>(g05mbfn_, mode, p, n, x, igen, iseed, r, nr, eb, ie, eb_len);
+}
+void g05mbf_(const int* mode, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+             const int* nr, int* ifail) {
+    qv::entry<kG05mbf>(g05mbft_, ifail, mode, p, n, x, igen, iseed, r, nr);
 }
 
 }  // extern "C"

@@ -171,3 +171,39 @@ using Set = Failures<kN1, kNr2, kNp3, kItype4, kMode5, kNeg6, kSum7, kOrder8, kC
 }  // namespace mz
 
 }  // namespace qv::g05
+
+namespace qv::g05 {
+
+// ---- geometric
+namespace tc {
+inline constexpr Failure<int> kMode1{1, 1, kModeText};
+inline constexpr Failure<int> kN2{2, 2, kNText};
+inline constexpr Failure<Num> kP3{3, 3, "** On entry, P = {E15.7}.\n** Constraint: machine precision <= P <= 1.0."};
+inline constexpr Failure<Num> kSmall23{23, 23,
+                                       "** P is so small that LR would have to be larger than the largest representable\n"
+                                       "** integer. Use MODE = 3 instead. P = {E15.7}",
+                                       3};
+inline constexpr Failure<Num, Num> kChanged4{4, 4,
+                                             "** P is not the same as when R was set up in a previous call.\n"
+                                             "** Previous value of P = {E15.7} and P = {E15.7}."};
+inline constexpr Failure<int, int> kLr5{5, 5, kLrShort};
+inline constexpr Failure<> kCorrupt6{6, 6, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{8, 8, kCorrupt, 6};
+inline constexpr Failure<> kR24{24, 24, kROld, 4};
+using Set = Failures<kMode1, kN2, kP3, kSmall23, kChanged4, kLr5, kCorrupt6, kLength, kR24>;
+}  // namespace tc
+namespace mb {
+inline constexpr Failure<int> kN1{1, 99999, kN1Text};
+inline constexpr Failure<int, int> kNr2{2, 99998, "** On entry, NR < INT(30/P)+6\n** NR = {I16} and INT(30/P)+6 = {I16}."};
+inline constexpr Failure<double> kP3{3, 99997, "** On entry, P < machine precision or P > 1.0: P = {E15.7}."};
+inline constexpr Failure<int> kMode4{4, 99996, kModeText};
+inline constexpr Failure<double> kSmall5{5, 99994,
+                                         "** P is so small that the reference vector length would exceed integer range\n"
+                                         "** We recommend setting MODE = 3. P = {E15.7}."};
+inline constexpr Failure<double, double> kChanged6{6, 99995,
+                                                   "** P is not the same as when R was set up in a previous call.\n"
+                                                   "** Previous value = {E15.7} and P = {E15.7}."};
+using Set = Failures<kN1, kNr2, kP3, kMode4, kSmall5, kChanged6>;
+}  // namespace mb
+
+}  // namespace qv::g05
