@@ -144,6 +144,29 @@ void g05mbfn_(const int* mode, const double* p, const int* n, int* x, const int*
 void g05mbzn_(const double* p, double* r, const int* nr);
 void g05mbxn_(const double* p, const int* n, int* x, const int* igen, int* iseed);
 
+/* ---- negative binomial ----------------------------------------------------- */
+void g05thf_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+             int* ifail);
+void g05thft_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05thfn_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05than_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+/* Set-up: ierr 0, 1 (M), 2 (P), 4 (LR), 24 (length beyond the integers), 26 (values beyond the integers). */
+void g05thyn_(const int* m, const double* p, double* r, const int* lr, int* lrmin, int* ierr);
+/* Direct method: ierr 0, 1 (N), 2 (M), 3 (P), 4 (STATE), 6 (LSTATE), 26 (values beyond the integers). */
+void g05thzn_(const int* n, const int* m, const double* p, int* state, int* x, const int* lstate,
+              qv_g05_uniform_kernel kernel, qv_proc hook, int* ierr);
+void g05mcf_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+             const int* nr, int* ifail);
+void g05mcft_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mcfn_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mczn_(const double* p, const int* m, double* r, const int* nr);
+void g05mcxn_(const double* p, const int* m, const int* n, int* x, const int* igen, int* iseed);
+
 #ifdef __cplusplus
 }
 #endif

@@ -4,7 +4,8 @@
 Writes tests/data/g05_disc_pmf.inc: for each case its name, its parameters,
 the first value lo and the probabilities of the bins lo, lo+1, ..., hi,
 where the first bin holds P(X <= lo) and the last P(X >= hi); lo and hi are
-chosen so that every inner bin expects at least 5 of 10^5 values.
+chosen so that the end bins expect at least 5 of 10^5 values. The negative
+binomial with parameters (M, P) has P^k (1 - P)^M: scipy's nbinom(M, 1 - P).
 """
 import os
 from scipy import stats
@@ -23,8 +24,8 @@ CASES = [
     ("geometric_0.3", stats.geom(0.3, loc=-1), (0.3, 0)),
     ("geometric_0.01", stats.geom(0.01, loc=-1), (0.01, 0)),
     ("geometric_old_0.3", stats.geom(0.3), (0.3, 0)),
-    ("negbinomial_5_0.4", stats.nbinom(5, 0.4), (5, 0.4)),
-    ("negbinomial_200_0.9", stats.nbinom(200, 0.9), (200, 0.9)),
+    ("negbinomial_5_0.4", stats.nbinom(5, 1 - 0.4), (5, 0.4)),
+    ("negbinomial_200_0.9", stats.nbinom(200, 1 - 0.9), (200, 0.9)),
     ("logarithmic_0.9", stats.logser(0.9), (0.9, 0)),
     ("logarithmic_0.3", stats.logser(0.3), (0.3, 0)),
 ]

@@ -382,3 +382,43 @@ TEST(G05DiscErrors, Geometric) {
         {"old MODE 1 other P", Good, mb(1, 0.5, 3, 100), 6, nullptr},
     });
 }
+
+TEST(G05DiscErrors, NegativeBinomial) {
+    using F = std::function<void(int*, int*, double*, int*)>;
+    auto th = [](int mode, int n, int m, double p, int lr) -> F {
+        return [=](int* s, int* x, double* r, int* f) {
+            int md = mode, nn = n, mm = m, l = lr;
+            double pp = p;
+            g05thf_(&md, &nn, &mm, &pp, r, &l, s, x, f);
+        };
+    };
+    auto mc = [](int mode, int m, double p, int n, int nr) -> F {
+        return [=](int*, int* x, double* r, int* f) {
+            int md = mode, mm = m, nn = n, l = nr, ig = 0, is[4] = {1, 2, 3, 4};
+            double pp = p;
+            g05mcf_(&md, &mm, &pp, &nn, x, &ig, is, r, &l, f);
+        };
+    };
+    run({
+        {"engine", Genid7, th(9, 3, 5, 0.5, 100), 7, kState},
+        {"MODE", Good, th(9, 3, 5, 0.5, 100), 1, nullptr},
+        {"P 1", Good, th(0, 3, 5, 1.0, 100), 4, " ** On entry, P =   0.1000000E+01.", " ** Constraint: 0.0 <= P < 1.0."},
+        {"NaN P", Good, th(2, 3, 5, kNan, 100), 4, nullptr},
+        {"M -1 with P 0", Good, th(0, 3, -1, 0.0, 100), 3, nullptr},
+        {"LR", Good, th(0, 3, 5, 0.4, 20), 6, nullptr},
+        {"P near 1: table too long", Good, th(0, 3, 5, 1 - 1e-14, 100), 4, " ** P and M are such that the reference vector length would exceed"},
+        {"values beyond the integers, direct", Good, th(3, 3, 2000000000, 0.9, 0), 4, nullptr},
+        {"MODE 1 other M", Good, th(1, 3, 5, 0.3, 200), 5, " ** P or M is not the same as when R was set up in a previous call."},
+        {"MODE 3 N 0", Corrupt, th(3, 0, -5, 3.0, 0), 0, nullptr},
+        {"MODE 3 M", Good, th(3, 3, -5, 3.0, 0), 3, nullptr},
+        {"MODE 3 P 0 no STATE check", Corrupt, th(3, 3, 5, 0.0, 0), 0, nullptr},
+        {"MODE 3 corrupt", Corrupt, th(3, 3, 5, 0.5, 0), 7, kState},
+        {"old N", Good, mc(0, 5, 0.5, 0, 100), 1, nullptr},
+        {"old P", Good, mc(0, 5, 1.0, 3, 100), 3, " ** On entry, P < 0.0 or P >= 1.0: P =   0.1000000E+01."},
+        {"old M", Good, mc(0, -5, 0.5, 3, 100), 4, nullptr},
+        {"old MODE", Good, mc(5, 5, 0.5, 3, 100), 5, nullptr},
+        {"old too long", Good, mc(0, 5, 1 - 1e-14, 3, 100), 6, nullptr},
+        {"old NR", Good, mc(0, 5, 0.4, 3, 20), 2, nullptr},
+        {"old MODE 1", Good, mc(1, 5, 0.5, 3, 100), 7, nullptr},
+    });
+}

@@ -798,3 +798,121 @@ TEST(G05DiscDist, GeometricAgainstScipy) {
         expect_fits(d, x);
     }
 }
+
+// ---- negative binomial
+
+namespace {
+struct NbModel {
+    int m, lower, top, b, a = 0;
+    double p;
+    std::vector<double> pr;   // pr[v - b] for v = b..top; from the centre also pr of lower-1.. not needed
+    NbModel(int m_, double p_) : m(m_), p(p_) {
+        const double mean = m * p / (1 - p), s = std::sqrt(mean / (1 - p));
+        lower = static_cast<int>(mean - 7.15 * s);
+        top = static_cast<int>(((mean + 7.15 * s) + 8.5) + 20.15 * p / (1 - p));
+        b = std::max(lower, 0);
+        pr.assign(top - b + 1, 0.0);
+        auto ipow = [](double x, int n) {
+            double r = 1;
+            while (n > 0) {
+                if (n & 1) r *= x;
+                n >>= 1;
+                if (n) x *= x;
+            }
+            return r;
+        };
+        auto up = [&](double pk, int k) { return pk * p * (m + double(k)) / (k + 1.0); };
+        if (lower <= 0) {
+            pr[0] = ipow(1 - p, m);
+            for (int k = 0; k < top; ++k) pr[k + 1] = up(pr[k], k);
+        } else {
+            a = static_cast<int>(mean);
+            const double A = a + m - 1.0, v = m - 1.0;
+            auto c = [](double x) { return (1.0 / 12 - (1.0 / 360 - (1.0 / 1260) / (x * x)) / (x * x)) / x; };
+            const double h = c(A) - c(a) - c(v), e = 1 + h + h * h / 2 + h * h * h / 6 + h * h * h * h / 24;
+            pr[a - b] = e * (1 - p) * ipow((1 - p) * A / v, m - 1) * ipow(p * A / a, a) * std::sqrt(A / (a * v * 6.283185307179586));
+            for (int k = a; k > b; --k) pr[k - 1 - b] = pr[k - b] * k / ((m - 1.0 + k) * p);
+            for (int k = a; k < top; ++k) pr[k + 1 - b] = up(pr[k - b], k);
+        }
+    }
+    int invert(double u) const {
+        if (lower <= 0) {
+            double f = 0;
+            for (int v = 0; v <= top; ++v)
+                if (u < (f += pr[v])) return v;
+            return top;
+        }
+        double w = 0;
+        for (int v = a; v >= lower; --v) w += pr[v - b];
+        if (u < w) {
+            double t = w;
+            for (int v = a; v > lower; --v)
+                if (u > (t -= pr[v - b])) return v;
+            return lower;
+        }
+        double t = w;
+        for (int v = a + 1; v <= top; ++v)
+            if (u < (t += pr[v - b])) return v;
+        return top;
+    }
+};
+}  // namespace
+
+TEST(G05DiscModel, NegativeBinomialTablesAndDirectMethod) {
+    struct C {
+        int m;
+        double p;
+    };
+    for (C c : {C{5, 0.4}, C{200, 0.9}, C{0, 0.3}, C{1, 0.99}, C{3000, 0.2}}) {
+        SCOPED_TRACE(std::to_string(c.m) + " " + std::to_string(c.p));
+        const NbModel model(c.m, c.p);
+        const int count = model.top - model.b + 1, n = 700;
+        int lr = count + 8 + 50, mode = 2, f = 0;
+        std::vector<double> r(lr);
+        auto st = init(4, 31);
+        const auto u = uniforms(st, n);
+        std::vector<int> x(n);
+        g05thf_(&mode, &n, &c.m, &c.p, r.data(), &lr, st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        ASSERT_EQ(r[5], count + 0.5);
+        std::vector<double> t(count);
+        double s = 0;
+        for (int k = 0; k < count; ++k) t[k] = s += model.pr[k];
+        for (int k = 0; k < count; ++k) ASSERT_NEAR(r[8 + k], t[k] / s, 1e-14) << k;
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], model.b + count_at_or_below(r.data() + 8, count, u[i])) << i;
+        mode = 3;
+        auto st3 = init(4, 31);
+        g05thf_(&mode, &n, &c.m, &c.p, nullptr, &lr, st3.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        EXPECT_EQ(st3, st);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], model.invert(u[i])) << i;
+        int seed[4] = {6, 6, 6, 6}, s4[4] = {6, 6, 6, 6}, igen = 0;
+        const auto v = older_uniforms(igen, seed, n);
+        g05mcf_(&mode, &c.m, &c.p, &n, x.data(), &igen, s4, nullptr, &lr, &f);
+        ASSERT_EQ(f, 0);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], model.invert(v[i])) << i;
+    }
+}
+
+TEST(G05DiscDist, NegativeBinomialAgainstScipy) {
+    for (const char* name : {"negbinomial_5_0.4", "negbinomial_200_0.9"}) {
+        const Pmf& d = pmf(name);
+        int m = static_cast<int>(d.a), n = 100000, f = 0;
+        double p = d.b;
+        for (int mode : {2, 3}) {
+            auto st = init(3, 8 + mode);
+            int lr = 20000;
+            std::vector<double> r(lr);
+            std::vector<int> x(n);
+            g05thf_(&mode, &n, &m, &p, r.data(), &lr, st.data(), x.data(), &f);
+            ASSERT_EQ(f, 0);
+            expect_fits(d, x);
+        }
+        int seed[4] = {1, 1, 2, 3}, igen = 4, mode = 2, nr = 20000;
+        std::vector<double> r(nr);
+        std::vector<int> x(n);
+        g05mcf_(&mode, &m, &p, &n, x.data(), &igen, seed, r.data(), &nr, &f);
+        ASSERT_EQ(f, 0);
+        expect_fits(d, x);
+    }
+}

@@ -82,6 +82,20 @@ constexpr qv::Routine kG05mbf{
                  inout<int>("ISEED", val(4)), inout<double>("R", max0("NR")), in<int>("NR"), errbuf(), ifail()),
     .messages = mb::Set::messages,
 };
+constexpr qv::Routine kG05thf{
+    .name = "G05THF",
+    .args = args(in<int>("MODE"), in<int>("N"), in<int>("M"), in<double>("P"), inout<double>("R", max0("LR")),
+                 in<int>("LR"), inout<int>("STATE", max0("LSTATE")), out<int>("X", max0("N")), in<int>("LSTATE"),
+                 errbuf(), ifail()),
+    .messages = th::Set::messages,
+};
+constexpr qv::Routine kG05mcf{
+    .name = "G05MCF",
+    .args = args(in<int>("MODE"), in<int>("M"), in<double>("P"), in<int>("N"), out<int>("X", max0("N")),
+                 in<int>("IGEN"), inout<int>("ISEED", val(4)), inout<double>("R", max0("NR")), in<int>("NR"),
+                 errbuf(), ifail()),
+    .messages = mc::Set::messages,
+};
 }  // namespace
 
 extern "C" {
@@ -181,6 +195,25 @@ void g05mbft_(const int* mode, const double* p, const int* n, int* x, const int*
 void g05mbf_(const int* mode, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
              const int* nr, int* ifail) {
     qv::entry<kG05mbf>(g05mbft_, ifail, mode, p, n, x, igen, iseed, r, nr);
+}
+
+void g05thft_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05thf>(g05thfn_, mode, n, m, p, r, lr, state, x, lstate, eb, ie, eb_len);
+}
+void g05thf_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state, int* x,
+             int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05thf>(g05thft_, ifail, mode, n, m, p, r, lr, state, x, &lstate);
+}
+
+void g05mcft_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05mcf>(g05mcfn_, mode, m, p, n, x, igen, iseed, r, nr, eb, ie, eb_len);
+}
+void g05mcf_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
+             const int* nr, int* ifail) {
+    qv::entry<kG05mcf>(g05mcft_, ifail, mode, m, p, n, x, igen, iseed, r, nr);
 }
 
 }  // extern "C"

@@ -207,3 +207,40 @@ using Set = Failures<kN1, kNr2, kP3, kMode4, kSmall5, kChanged6>;
 }  // namespace mb
 
 }  // namespace qv::g05
+
+namespace qv::g05 {
+
+inline constexpr char kNegBinTooLong[] =
+    "** P and M are such that the reference vector length would exceed\n** integer range. We recommend setting MODE = 3.";
+inline constexpr char kNegBinRange[] =
+    "** On entry, P and M are such that the variates would exceed the integer range:\n"
+    "** P = {E15.7} and M = {I16}.";
+
+// ---- negative binomial
+namespace th {
+inline constexpr Failure<int> kMode1{1, 1, kModeText};
+inline constexpr Failure<int> kN2{2, 2, kNText};
+inline constexpr Failure<int> kM3{3, 3, kMText};
+inline constexpr Failure<Num> kP4{4, 4, "** On entry, P = {E15.7}.\n** Constraint: 0.0 <= P < 1.0."};
+inline constexpr Failure<> kTooLong24{24, 24, kNegBinTooLong, 4};
+inline constexpr Failure<Num, int> kRange26{26, 26, kNegBinRange, 4};
+inline constexpr Failure<Num, Num, int, int> kChanged5{5, 5, kPMChanged};
+inline constexpr Failure<int, int> kLr6{6, 6, kLrShort};
+inline constexpr Failure<> kCorrupt7{7, 7, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{9, 9, kCorrupt, 7};
+inline constexpr Failure<> kR25{25, 25, kROld, 5};
+using Set = Failures<kMode1, kN2, kM3, kP4, kTooLong24, kRange26, kChanged5, kLr6, kCorrupt7, kLength, kR25>;
+}  // namespace th
+namespace mc {
+inline constexpr Failure<int> kN1{1, 99999, kN1Text};
+inline constexpr Failure<int, int> kNr2{2, 99998, kNrShort};
+inline constexpr Failure<double> kP3{3, 99997, "** On entry, P < 0.0 or P >= 1.0: P = {E15.7}."};
+inline constexpr Failure<int> kM4{4, 99996, kMText};
+inline constexpr Failure<int> kMode5{5, 99995, kModeText};
+inline constexpr Failure<> kTooLong6{6, 99993, kNegBinTooLong};
+inline constexpr Failure<double, int> kRange6{6, 99992, kNegBinRange};
+inline constexpr Failure<double, double, int, int> kChanged7{7, 99994, kPMChanged};
+using Set = Failures<kN1, kNr2, kP3, kM4, kMode5, kTooLong6, kRange6, kChanged7>;
+}  // namespace mc
+
+}  // namespace qv::g05
