@@ -167,6 +167,28 @@ void g05mcfn_(const int* mode, const int* m, const double* p, const int* n, int*
 void g05mczn_(const double* p, const int* m, double* r, const int* nr);
 void g05mcxn_(const double* p, const int* m, const int* n, int* x, const int* igen, int* iseed);
 
+/* ---- logarithmic ------------------------------------------------------------- */
+void g05tff_(const int* mode, const int* n, const double* a, double* r, const int* lr, int* state, int* x, int* ifail);
+void g05tfft_(const int* mode, const int* n, const double* a, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tffn_(const int* mode, const int* n, const double* a, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tfan_(const int* mode, const int* n, const double* a, double* r, const int* lr, int* state, int* x,
+              const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+/* Set-up: ierr 0, 1 (A), 3 (LR), 21 (length beyond the integers). */
+void g05tfyn_(const double* a, double* r, const int* lr, int* lrmin, int* ierr);
+/* Direct method (Kemp's LK): ierr 0, 1 (N), 2 (A), 3 (STATE), 5 (LSTATE). */
+void g05tfzn_(const int* n, const double* a, int* state, int* x, const int* lstate, qv_g05_uniform_kernel kernel,
+              qv_proc hook, int* ierr);
+void g05mdf_(const int* mode, const double* a, const int* n, int* x, const int* igen, int* iseed, double* r,
+             const int* nr, int* ifail);
+void g05mdft_(const int* mode, const double* a, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mdfn_(const int* mode, const double* a, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mdzn_(const double* a, double* r, const int* nr);
+void g05mdxn_(const double* a, const int* n, int* x, const int* igen, int* iseed);
+
 #ifdef __cplusplus
 }
 #endif

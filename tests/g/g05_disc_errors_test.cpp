@@ -422,3 +422,37 @@ TEST(G05DiscErrors, NegativeBinomial) {
         {"old MODE 1", Good, mc(1, 5, 0.5, 3, 100), 7, nullptr},
     });
 }
+
+TEST(G05DiscErrors, Logarithmic) {
+    using F = std::function<void(int*, int*, double*, int*)>;
+    auto tf = [](int mode, int n, double a, int lr) -> F {
+        return [=](int* s, int* x, double* r, int* f) {
+            int md = mode, nn = n, l = lr;
+            double aa = a;
+            g05tff_(&md, &nn, &aa, r, &l, s, x, f);
+        };
+    };
+    auto md = [](int mode, double a, int n, int nr) -> F {
+        return [=](int*, int* x, double* r, int* f) {
+            int mm = mode, nn = n, l = nr, ig = 0, is[4] = {1, 2, 3, 4};
+            double aa = a;
+            g05mdf_(&mm, &aa, &nn, x, &ig, is, r, &l, f);
+        };
+    };
+    run({
+        {"engine", Short, tf(0, 3, 0.5, 100), 6, kState},
+        {"A 1", Good, tf(0, 3, 1.0, 100), 3, " ** On entry, A =   0.1000000E+01.", " ** Constraint: 0.0 < A < 1.0."},
+        {"NaN A", Good, tf(2, 3, kNan, 100), 3, nullptr},
+        {"A near 1", Good, tf(0, 3, 1 - 1e-12, 100), 3, " ** A is such that LR would have to be larger than the largest"},
+        {"LR", Good, tf(0, 3, 0.5, 49), 5, nullptr, " ** minimum length required =               50."},
+        {"MODE 1 other A", Good, tf(1, 3, 0.5, 200), 4, " ** The value of A is not the same as when R was set up in a previous call."},
+        {"MODE 3 A before N", Good, tf(3, 0, 0.0, 0), 3, nullptr},
+        {"MODE 3 N -1", Good, tf(3, -1, 0.5, 0), 2, kNm1},
+        {"MODE 3 corrupt", Corrupt, tf(3, 3, 0.5, 0), 6, kState},
+        {"old A", Good, md(0, 0.0, 3, 100), 3, " ** On entry, A <= 0.0 or A >= 1.0: A =   0.0000000E+00."},
+        {"old MODE", Good, md(4, 0.5, 3, 100), 4, nullptr},
+        {"old too long", Good, md(0, 1 - 1e-12, 3, 100), 5, nullptr},
+        {"old NR", Good, md(0, 0.5, 3, 47), 2, nullptr},
+        {"old MODE 1", Good, md(1, 0.5, 3, 100), 6, nullptr},
+    });
+}

@@ -916,3 +916,105 @@ TEST(G05DiscDist, NegativeBinomialAgainstScipy) {
         expect_fits(d, x);
     }
 }
+
+// ---- logarithmic
+
+TEST(G05DiscModel, LogarithmicTableLengthsAndKemp) {
+    // The minimum lengths the set-up reports: Kmax + 8.
+    struct L {
+        double a;
+        int kmax;
+    };
+    for (L c : {L{1e-12, 2}, L{0.1, 13}, L{0.5, 42}, L{0.99, 2069}}) {
+        double r[1];
+        int lr = 1, lrmin = 0, ie = 0;
+        g05tfyn_(&c.a, r, &lr, &lrmin, &ie);
+        EXPECT_EQ(ie, 3);
+        EXPECT_EQ(lrmin, c.kmax + 8) << c.a;
+    }
+    for (double a : {0.3, 0.9, 0.999}) {
+        SCOPED_TRACE(a);
+        const int n = 900;   // blocks of 250 and a tail
+        auto st = init(1, 77);
+        // The model: per block of b, sort; above A gives 1; the c smallest
+        // pair with the next c uniforms.
+        auto src = st;
+        std::vector<int> want(n);
+        const double lam = std::log(1 - a);
+        for (int i0 = 0; i0 < n; i0 += 250) {
+            const int b = std::min(250, n - i0);
+            const auto u = uniforms(src, b);
+            {
+                std::vector<double> skip(b);
+                int f = 0, bb = b;
+                g05saf_(&bb, src.data(), skip.data(), &f);
+            }
+            std::vector<int> idx(b);
+            for (int i = 0; i < b; ++i) idx[i] = i;
+            std::stable_sort(idx.begin(), idx.end(), [&](int p, int q) { return u[p] < u[q]; });
+            int c = 0;
+            for (int i = 0; i < b; ++i)
+                if (u[i] <= a) ++c;
+                else want[i0 + i] = 1;
+            if (c == 0) continue;
+            const auto v = uniforms(src, c);
+            {
+                std::vector<double> skip(c);
+                int f = 0, cc = c;
+                g05saf_(&cc, src.data(), skip.data(), &f);
+            }
+            for (int i = 0; i < c; ++i) {
+                const double uu = u[idx[i]], q = 1 - std::exp(lam * v[i]);
+                want[i0 + idx[i]] = uu < q * q ? static_cast<int>(std::log(uu) / std::log(q) + 1) : (uu > q ? 1 : 2);
+            }
+        }
+        int mode = 3, nn = n, f = 0, lr = 0;
+        std::vector<int> x(n);
+        g05tff_(&mode, &nn, &a, nullptr, &lr, st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        EXPECT_EQ(x, want);
+        EXPECT_EQ(st, src);
+        // The table: cumulative sums from -A/ln(1-A), values from 1.
+        mode = 2;
+        lr = 40000;
+        std::vector<double> r(lr);
+        auto st2 = init(1, 78);
+        const auto u = uniforms(st2, n);
+        g05tff_(&mode, &nn, &a, r.data(), &lr, st2.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        const int k = static_cast<int>(r[5]);
+        double p = -a / lam, s = 0;
+        std::vector<double> t(k);
+        for (int j = 0; j < k; ++j) {
+            t[j] = s += p;
+            p = p * a * (j + 1) / (j + 2.0);
+        }
+        for (int j = 0; j < k; ++j) ASSERT_NEAR(r[8 + j], t[j] / s, 1e-14) << j;
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], 1 + count_at_or_below(r.data() + 8, k, u[i])) << i;
+    }
+}
+
+TEST(G05DiscDist, LogarithmicAgainstScipy) {
+    for (const char* name : {"logarithmic_0.9", "logarithmic_0.3"}) {
+        const Pmf& d = pmf(name);
+        double a = d.a;
+        int n = 100000, f = 0;
+        for (int mode : {2, 3}) {
+            auto st = init(5, 3 + mode);
+            int lr = 400;
+            std::vector<double> r(lr);
+            std::vector<int> x(n);
+            g05tff_(&mode, &n, &a, r.data(), &lr, st.data(), x.data(), &f);
+            ASSERT_EQ(f, 0);
+            expect_fits(d, x);
+        }
+        for (int mode : {2, 3}) {
+            int seed[4] = {5, 3, 5, 3}, igen = 0, nr = 400;
+            std::vector<double> r(nr);
+            std::vector<int> x(n);
+            g05mdf_(&mode, &a, &n, x.data(), &igen, seed, r.data(), &nr, &f);
+            ASSERT_EQ(f, 0);
+            expect_fits(d, x);
+        }
+    }
+}

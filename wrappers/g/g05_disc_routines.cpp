@@ -96,6 +96,18 @@ constexpr qv::Routine kG05mcf{
                  errbuf(), ifail()),
     .messages = mc::Set::messages,
 };
+constexpr qv::Routine kG05tff{
+    .name = "G05TFF",
+    .args = args(in<int>("MODE"), in<int>("N"), in<double>("A"), inout<double>("R", max0("LR")), in<int>("LR"),
+                 inout<int>("STATE", max0("LSTATE")), out<int>("X", max0("N")), in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = tf::Set::messages,
+};
+constexpr qv::Routine kG05mdf{
+    .name = "G05MDF",
+    .args = args(in<int>("MODE"), in<double>("A"), in<int>("N"), out<int>("X", max0("N")), in<int>("IGEN"),
+                 inout<int>("ISEED", val(4)), inout<double>("R", max0("NR")), in<int>("NR"), errbuf(), ifail()),
+    .messages = md::Set::messages,
+};
 }  // namespace
 
 extern "C" {
@@ -214,6 +226,24 @@ void g05mcft_(const int* mode, const int* m, const double* p, const int* n, int*
 void g05mcf_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed, double* r,
              const int* nr, int* ifail) {
     qv::entry<kG05mcf>(g05mcft_, ifail, mode, m, p, n, x, igen, iseed, r, nr);
+}
+
+void g05tfft_(const int* mode, const int* n, const double* a, double* r, const int* lr, int* state, int* x,
+              const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05tff>(g05tffn_, mode, n, a, r, lr, state, x, lstate, eb, ie, eb_len);
+}
+void g05tff_(const int* mode, const int* n, const double* a, double* r, const int* lr, int* state, int* x, int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05tff>(g05tfft_, ifail, mode, n, a, r, lr, state, x, &lstate);
+}
+
+void g05mdft_(const int* mode, const double* a, const int* n, int* x, const int* igen, int* iseed, double* r,
+              const int* nr, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05mdf>(g05mdfn_, mode, a, n, x, igen, iseed, r, nr, eb, ie, eb_len);
+}
+void g05mdf_(const int* mode, const double* a, const int* n, int* x, const int* igen, int* iseed, double* r,
+             const int* nr, int* ifail) {
+    qv::entry<kG05mdf>(g05mdft_, ifail, mode, a, n, x, igen, iseed, r, nr);
 }
 
 }  // extern "C"

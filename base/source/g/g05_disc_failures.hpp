@@ -244,3 +244,39 @@ using Set = Failures<kN1, kNr2, kP3, kM4, kMode5, kTooLong6, kRange6, kChanged7>
 }  // namespace mc
 
 }  // namespace qv::g05
+
+namespace qv::g05 {
+
+// ---- logarithmic
+namespace tf {
+inline constexpr Failure<int> kMode1{1, 1, kModeText};
+inline constexpr Failure<int> kN2{2, 2, kNText};
+inline constexpr Failure<Num> kA3{3, 3, "** On entry, A = {E15.7}.\n** Constraint: 0.0 < A < 1.0."};
+inline constexpr Failure<Num> kTooLong23{23, 23,
+                                         "** A is such that LR would have to be larger than the largest\n"
+                                         "** representable integer. Use MODE = 3 instead. A = {E15.7}.",
+                                         3};
+inline constexpr Failure<Num, Num> kChanged4{4, 4,
+                                             "** The value of A is not the same as when R was set up in a previous call.\n"
+                                             "** Previous value of A = {E15.7} and A = {E15.7}."};
+inline constexpr Failure<int, int> kLr5{5, 5, kLrShort};
+inline constexpr Failure<> kCorrupt6{6, 6, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{8, 8, kCorrupt, 6};
+inline constexpr Failure<> kR24{24, 24, kROld, 4};
+using Set = Failures<kMode1, kN2, kA3, kTooLong23, kChanged4, kLr5, kCorrupt6, kLength, kR24>;
+}  // namespace tf
+namespace md {
+inline constexpr Failure<int> kN1{1, 99999, kN1Text};
+inline constexpr Failure<int, int> kNr2{2, 99998, kNrShort};
+inline constexpr Failure<double> kA3{3, 99997, "** On entry, A <= 0.0 or A >= 1.0: A = {E15.7}."};
+inline constexpr Failure<int> kMode4{4, 99996, kModeText};
+inline constexpr Failure<double> kTooLong5{5, 99994,
+                                           "** A is such that the reference vector length would exceed\n"
+                                           "** integer range. We recommend setting MODE = 3. A = {E15.7}."};
+inline constexpr Failure<double, double> kChanged6{6, 99995,
+                                                   "** A is not the same as when R was set up in a previous call.\n"
+                                                   "** Previous value of A = {E15.7} and A = {E15.7}."};
+using Set = Failures<kN1, kNr2, kA3, kMode4, kTooLong5, kChanged6>;
+}  // namespace md
+
+}  // namespace qv::g05
