@@ -189,6 +189,29 @@ void g05mdfn_(const int* mode, const double* a, const int* n, int* x, const int*
 void g05mdzn_(const double* a, double* r, const int* nr);
 void g05mdxn_(const double* a, const int* n, int* x, const int* igen, int* iseed);
 
+/* ---- hypergeometric ---------------------------------------------------------- */
+void g05tef_(const int* mode, const int* n, const int* ns, const int* np, const int* m, double* r, const int* lr, int* state,
+             int* x, int* ifail);
+void g05teft_(const int* mode, const int* n, const int* ns, const int* np, const int* m, double* r, const int* lr, int* state,
+              int* x, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tefn_(const int* mode, const int* n, const int* ns, const int* np, const int* m, double* r, const int* lr, int* state,
+              int* x, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05tean_(const int* mode, const int* n, const int* ns, const int* np, const int* m, double* r, const int* lr, int* state,
+              int* x, const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+/* Set-up: ierr 0, 3 (NS), 4 (NP), 5 (M), 7 (LR). */
+void g05teyn_(const int* ns, const int* np, const int* m, double* r, const int* lr, int* lrmin, int* ierr);
+/* Direct method: ierr 0, 2 (N), 3 (NS), 4 (NP), 5 (M), 8 (STATE), 10 (LSTATE). */
+void g05tezn_(const int* n, const int* ns, const int* np, const int* m, int* state, int* x, const int* lstate,
+              qv_g05_uniform_kernel kernel, qv_proc hook, int* ierr);
+void g05mlf_(const int* mode, const int* ns, const int* np, const int* m, const int* n, int* x, const int* igen, int* iseed,
+             double* r, const int* nr, int* ifail);
+void g05mlft_(const int* mode, const int* ns, const int* np, const int* m, const int* n, int* x, const int* igen, int* iseed,
+              double* r, const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mlfn_(const int* mode, const int* ns, const int* np, const int* m, const int* n, int* x, const int* igen, int* iseed,
+              double* r, const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mlzn_(const int* ns, const int* np, const int* m, double* r, const int* nr);
+void g05mlxn_(const int* ns, const int* np, const int* m, const int* n, int* x, const int* igen, int* iseed);
+
 #ifdef __cplusplus
 }
 #endif

@@ -28,6 +28,11 @@ CASES = [
     ("negbinomial_200_0.9", stats.nbinom(200, 1 - 0.9), (200, 0.9)),
     ("logarithmic_0.9", stats.logser(0.9), (0.9, 0)),
     ("logarithmic_0.3", stats.logser(0.3), (0.3, 0)),
+    # hypergeometric (NS, NP, M): scipy's hypergeom(NP, M, NS)
+    ("hypergeometric_500_1000_500", stats.hypergeom(1000, 500, 500), (500, 1000)),
+    ("hypergeometric_10_100_80", stats.hypergeom(100, 80, 10), (10, 100)),
+    ("hypergeometric_50_100_60", stats.hypergeom(100, 60, 50), (50, 100)),
+    ("hypergeometric_2_10_3", stats.hypergeom(10, 3, 2), (2, 10)),
 ]
 
 

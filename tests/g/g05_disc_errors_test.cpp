@@ -456,3 +456,38 @@ TEST(G05DiscErrors, Logarithmic) {
         {"old MODE 1", Good, md(1, 0.5, 3, 100), 6, nullptr},
     });
 }
+
+TEST(G05DiscErrors, Hypergeometric) {
+    using F = std::function<void(int*, int*, double*, int*)>;
+    auto te = [](int mode, int n, int ns, int np, int m, int lr) -> F {
+        return [=](int* s, int* x, double* r, int* f) {
+            int md = mode, nn = n, a = ns, b = np, c = m, l = lr;
+            g05tef_(&md, &nn, &a, &b, &c, r, &l, s, x, f);
+        };
+    };
+    auto ml = [](int mode, int ns, int np, int m, int n, int nr) -> F {
+        return [=](int*, int* x, double* r, int* f) {
+            int md = mode, a = ns, b = np, c = m, nn = n, l = nr, ig = 0, is[4] = {1, 2, 3, 4};
+            g05mlf_(&md, &a, &b, &c, &nn, x, &ig, is, r, &l, f);
+        };
+    };
+    run({
+        {"engine", Genid7, te(7, 3, 2, 10, 3, 100), 8, kState},
+        {"MODE", Good, te(7, 3, 2, 10, 3, 100), 1, nullptr},
+        {"NP", Good, te(0, 3, 2, -1, 3, 100), 4, " ** On entry, NP =               -1."},
+        {"NS", Good, te(0, 3, 11, 10, 3, 100), 3, " ** On entry, NS =               11 and NP =               10."},
+        {"M", Good, te(2, 3, 2, 10, 11, 100), 5, nullptr, " ** Constraint: 0 <= M <= NP."},
+        {"LR", Good, te(0, 3, 2, 10, 3, 10), 7, nullptr, " ** minimum length required =               11."},
+        {"MODE 1 other", Good, te(1, 3, 2, 10, 3, 200), 6, " ** The value of NS, NP or M is not the same as when R was set up"},
+        {"MODE 3 N 0 nothing checked", Good, te(3, 0, -1, -1, -1, 0), 0, nullptr},
+        {"MODE 3 corrupt", Corrupt, te(3, 3, 2, 10, 3, 0), 8, kState},
+        {"MODE 3 single value no STATE check", Corrupt, te(3, 3, 0, 10, 3, 0), 0, nullptr},
+        {"old N", Good, ml(0, 2, 10, 3, 0, 100), 1, nullptr},
+        {"old NP", Good, ml(0, 2, -1, 3, 3, 100), 3, nullptr},
+        {"old M", Good, ml(0, 2, 10, 11, 3, 100), 4, nullptr, " ** Constraint: M <= NP and M >= 0."},
+        {"old NS", Good, ml(0, 12, 10, 3, 3, 100), 5, nullptr},
+        {"old MODE", Good, ml(9, 2, 10, 3, 3, 100), 6, nullptr},
+        {"old NR", Good, ml(0, 2, 10, 3, 3, 8), 2, nullptr},
+        {"old MODE 1", Good, ml(1, 2, 10, 3, 3, 100), 7, nullptr},
+    });
+}

@@ -1018,3 +1018,79 @@ TEST(G05DiscDist, LogarithmicAgainstScipy) {
         }
     }
 }
+
+// ---- hypergeometric
+
+TEST(G05DiscModel, HypergeometricRangesAndTables) {
+    struct C {
+        int ns, np, m, lo, hi;
+    };
+    for (C c : {C{2, 10, 3, 0, 2}, C{10, 100, 80, 0, 10}, C{500, 1000, 500, 193, 315}, C{50, 100, 60, 12, 50}}) {
+        SCOPED_TRACE(std::to_string(c.ns) + " " + std::to_string(c.np) + " " + std::to_string(c.m));
+        double r1[1];
+        int lr = 1, lrmin = 0, ie = 0;
+        g05teyn_(&c.ns, &c.np, &c.m, r1, &lr, &lrmin, &ie);
+        EXPECT_EQ(ie, 7);
+        EXPECT_EQ(lrmin, c.hi - c.lo + 9);
+        const int nt = c.hi - c.lo + 1, n = 500;
+        lr = nt + 8 + 20;
+        std::vector<double> r(lr);
+        int mode = 2, nn = n, f = 0;
+        auto st = init(1, 44);
+        const auto u = uniforms(st, n);
+        std::vector<int> x(n);
+        g05tef_(&mode, &nn, &c.ns, &c.np, &c.m, r.data(), &lr, st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        EXPECT_EQ(static_cast<int>(r[6]), c.lo - 1);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(x[i], c.lo + count_at_or_below(r.data() + 8, nt, u[i])) << i;
+        // The table against the exact probabilities (log-gamma), normalised.
+        auto lc = [](double a, double b) { return std::lgamma(a + 1) - std::lgamma(b + 1) - std::lgamma(a - b + 1); };
+        double s = 0;
+        std::vector<double> t(nt);
+        for (int v = c.lo; v <= c.hi; ++v)
+            t[v - c.lo] = s += std::exp(lc(c.m, v) + lc(c.np - c.m, c.ns - v) - lc(c.np, c.ns));
+        for (int k = 0; k < nt; ++k) EXPECT_NEAR(r[8 + k], t[k] / s, 1e-9) << k;
+    }
+    // Single values: no uniforms and no STATE check in MODE 3.
+    struct D {
+        int ns, np, m, value;
+    };
+    for (D d : {D{0, 5, 3, 0}, D{5, 5, 3, 3}, D{3, 9, 0, 0}, D{3, 9, 9, 3}, D{0, 0, 0, 0}}) {
+        auto st = init(1, 1);
+        st[st[0] - 2] = 0;   // corrupted: never examined
+        int mode = 3, n = 4, lr = 0, f = 0;
+        std::vector<int> x(n, -1);
+        g05tef_(&mode, &n, &d.ns, &d.np, &d.m, nullptr, &lr, st.data(), x.data(), &f);
+        EXPECT_EQ(f, 0);
+        EXPECT_EQ(std::count(x.begin(), x.end(), d.value), n);
+    }
+}
+
+TEST(G05DiscDist, HypergeometricAgainstScipy) {
+    struct C {
+        const char* name;
+        int ns, np, m;
+    };
+    for (C c : {C{"hypergeometric_500_1000_500", 500, 1000, 500}, C{"hypergeometric_10_100_80", 10, 100, 80},
+                C{"hypergeometric_50_100_60", 50, 100, 60}, C{"hypergeometric_2_10_3", 2, 10, 3}}) {
+        const Pmf& d = pmf(c.name);
+        int n = 100000, f = 0;
+        for (int mode : {2, 3}) {
+            auto st = init(6, 12 + mode);
+            int lr = 400;
+            std::vector<double> r(lr);
+            std::vector<int> x(n);
+            g05tef_(&mode, &n, &c.ns, &c.np, &c.m, r.data(), &lr, st.data(), x.data(), &f);
+            ASSERT_EQ(f, 0);
+            expect_fits(d, x);
+        }
+        for (int mode : {2, 3}) {
+            int seed[4] = {9, 9, 9, 9}, igen = 0, nr = 400;
+            std::vector<double> r(nr);
+            std::vector<int> x(n);
+            g05mlf_(&mode, &c.ns, &c.np, &c.m, &n, x.data(), &igen, seed, r.data(), &nr, &f);
+            ASSERT_EQ(f, 0);
+            expect_fits(d, x);
+        }
+    }
+}

@@ -108,6 +108,20 @@ constexpr qv::Routine kG05mdf{
                  inout<int>("ISEED", val(4)), inout<double>("R", max0("NR")), in<int>("NR"), errbuf(), ifail()),
     .messages = md::Set::messages,
 };
+constexpr qv::Routine kG05tef{
+    .name = "G05TEF",
+    .args = args(in<int>("MODE"), in<int>("N"), in<int>("NS"), in<int>("NP"), in<int>("M"),
+                 inout<double>("R", max0("LR")), in<int>("LR"), inout<int>("STATE", max0("LSTATE")),
+                 out<int>("X", max0("N")), in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = te::Set::messages,
+};
+constexpr qv::Routine kG05mlf{
+    .name = "G05MLF",
+    .args = args(in<int>("MODE"), in<int>("NS"), in<int>("NP"), in<int>("M"), in<int>("N"), out<int>("X", max0("N")),
+                 in<int>("IGEN"), inout<int>("ISEED", val(4)), inout<double>("R", max0("NR")), in<int>("NR"),
+                 errbuf(), ifail()),
+    .messages = ml::Set::messages,
+};
 }  // namespace
 
 extern "C" {
@@ -244,6 +258,25 @@ void g05mdft_(const int* mode, const double* a, const int* n, int* x, const int*
 void g05mdf_(const int* mode, const double* a, const int* n, int* x, const int* igen, int* iseed, double* r,
              const int* nr, int* ifail) {
     qv::entry<kG05mdf>(g05mdft_, ifail, mode, a, n, x, igen, iseed, r, nr);
+}
+
+void g05teft_(const int* mode, const int* n, const int* ns, const int* np, const int* m, double* r, const int* lr, int* state,
+              int* x, const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05tef>(g05tefn_, mode, n, ns, np, m, r, lr, state, x, lstate, eb, ie, eb_len);
+}
+void g05tef_(const int* mode, const int* n, const int* ns, const int* np, const int* m, double* r, const int* lr, int* state,
+             int* x, int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05tef>(g05teft_, ifail, mode, n, ns, np, m, r, lr, state, x, &lstate);
+}
+
+void g05mlft_(const int* mode, const int* ns, const int* np, const int* m, const int* n, int* x, const int* igen, int* iseed,
+              double* r, const int* nr, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05mlf>(g05mlfn_, mode, ns, np, m, n, x, igen, iseed, r, nr, eb, ie, eb_len);
+}
+void g05mlf_(const int* mode, const int* ns, const int* np, const int* m, const int* n, int* x, const int* igen, int* iseed,
+             double* r, const int* nr, int* ifail) {
+    qv::entry<kG05mlf>(g05mlft_, ifail, mode, ns, np, m, n, x, igen, iseed, r, nr);
 }
 
 }  // extern "C"

@@ -280,3 +280,36 @@ using Set = Failures<kN1, kNr2, kA3, kMode4, kTooLong5, kChanged6>;
 }  // namespace md
 
 }  // namespace qv::g05
+
+namespace qv::g05 {
+
+// ---- hypergeometric
+namespace te {
+inline constexpr Failure<int> kMode1{1, 1, kModeText};
+inline constexpr Failure<int> kN2{2, 2, kNText};
+inline constexpr Failure<int, int> kNs3{3, 3, "** On entry, NS = {I16} and NP = {I16}.\n** Constraint: 0 <= NS <= NP."};
+inline constexpr Failure<int> kNp4{4, 4, "** On entry, NP = {I16}.\n** Constraint: NP >= 0."};
+inline constexpr Failure<int, int> kM5{5, 5, "** On entry, M = {I16} and NP = {I16}.\n** Constraint: 0 <= M <= NP."};
+inline constexpr Failure<> kChanged6{6, 6,
+                                     "** The value of NS, NP or M is not the same as when R was set up\n"
+                                     "** in a previous call with MODE = 0 or 2."};
+inline constexpr Failure<> kR26{26, 26, kROld, 6};
+inline constexpr Failure<int, int> kLr7{7, 7, kLrShort};
+inline constexpr Failure<> kCorrupt8{8, 8, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{10, 10, kCorrupt, 8};
+using Set = Failures<kMode1, kN2, kNs3, kNp4, kM5, kChanged6, kR26, kLr7, kCorrupt8, kLength>;
+}  // namespace te
+namespace ml {
+inline constexpr Failure<int> kN1{1, 99999, kN1Text};
+inline constexpr Failure<int, int> kNr2{2, 99998, kNrShort};
+inline constexpr Failure<int> kNp3{3, 99997, "** On entry, NP = {I16}.\n** Constraint: NP >= 0."};
+inline constexpr Failure<int, int> kM4{4, 99996, "** On entry, M = {I16} and NP = {I16}.\n** Constraint: M <= NP and M >= 0."};
+inline constexpr Failure<int, int> kNs5{5, 99995, "** On entry, NS = {I16} and NP = {I16}.\n** Constraint: NS <= NP and NS >= 0."};
+inline constexpr Failure<int> kMode6{6, 99994, kModeText};
+inline constexpr Failure<> kChanged7{7, 99993,
+                                     "** NS or NP or M is not the same as when R was set up in a previous call\n"
+                                     "** or the data in R has been corrupted."};
+using Set = Failures<kN1, kNr2, kNp3, kM4, kNs5, kMode6, kChanged7>;
+}  // namespace ml
+
+}  // namespace qv::g05
