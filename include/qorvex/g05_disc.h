@@ -212,6 +212,28 @@ void g05mlfn_(const int* mode, const int* ns, const int* np, const int* m, const
 void g05mlzn_(const int* ns, const int* np, const int* m, double* r, const int* nr);
 void g05mlxn_(const int* ns, const int* np, const int* m, const int* n, int* x, const int* igen, int* iseed);
 
+/* ---- permutations and samples ------------------------------------------------ */
+void g05ncf_(int* indx, const int* n, int* state, int* ifail);
+void g05ncft_(int* indx, const int* n, int* state, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05ncfn_(int* indx, const int* n, int* state, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05ncan_(int* indx, const int* n, int* state, const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook,
+              char* errbuf, int* ierr, int errbuf_len);
+void g05ndf_(const int* ipop, const int* n, int* isampl, const int* m, int* state, int* ifail);
+void g05ndft_(const int* ipop, const int* n, int* isampl, const int* m, int* state, const int* lstate, char* errbuf,
+              int* ierr, int errbuf_len);
+void g05ndfn_(const int* ipop, const int* n, int* isampl, const int* m, int* state, const int* lstate, char* errbuf,
+              int* ierr, int errbuf_len);
+void g05ndan_(const int* ipop, const int* n, int* isampl, const int* m, int* state, const int* lstate,
+              qv_g05_uniform_kernel kernel, qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+void g05naf_(int* index, const int* n, const int* igen, int* iseed, int* ifail);
+void g05naft_(int* index, const int* n, const int* igen, int* iseed, char* errbuf, int* ierr, int errbuf_len);
+void g05nafn_(int* index, const int* n, const int* igen, int* iseed, char* errbuf, int* ierr, int errbuf_len);
+void g05nbf_(const int* ipop, const int* n, int* isampl, const int* m, const int* igen, int* iseed, int* ifail);
+void g05nbft_(const int* ipop, const int* n, int* isampl, const int* m, const int* igen, int* iseed, char* errbuf,
+              int* ierr, int errbuf_len);
+void g05nbfn_(const int* ipop, const int* n, int* isampl, const int* m, const int* igen, int* iseed, char* errbuf,
+              int* ierr, int errbuf_len);
+
 #ifdef __cplusplus
 }
 #endif

@@ -491,3 +491,17 @@ TEST(G05DiscErrors, Hypergeometric) {
         {"old MODE 1", Good, ml(1, 2, 10, 3, 3, 100), 7, nullptr},
     });
 }
+
+TEST(G05DiscErrors, PermutationsAndSamples) {
+    run({
+        {"nc N 0", Good, [](int* s, int* x, double*, int* f) { int n = 0; g05ncf_(x, &n, s, f); }, 2, " ** On entry, N =                0.", " ** Constraint: N >= 1."},
+        {"nc N 1 still checks STATE", Corrupt, [](int* s, int* x, double*, int* f) { int n = 1; g05ncf_(x, &n, s, f); }, 3, kState},
+        {"nc short", Short, [](int* s, int* x, double*, int* f) { int n = 0; g05ncf_(x, &n, s, f); }, 3, kState},
+        {"nd M", Good, [](int* s, int* x, double*, int* f) { int n = 3, m = 4, pop[3] = {1, 2, 3}; g05ndf_(pop, &n, x, &m, s, f); }, 4,
+         " ** On entry, M =                4 and N =                3.", " ** Constraint: 1 <= M <= N."},
+        {"nd corrupt", Corrupt, [](int* s, int* x, double*, int* f) { int n = 3, m = 2, pop[3] = {1, 2, 3}; g05ndf_(pop, &n, x, &m, s, f); }, 5, kState},
+        {"na N 0", Good, [](int*, int* x, double*, int* f) { int n = 0, ig = 0, is[4] = {1, 2, 3, 4}; g05naf_(x, &n, &ig, is, f); }, 1, nullptr},
+        {"nb M 0", Good, [](int*, int* x, double*, int* f) { int n = 3, m = 0, ig = 0, is[4] = {1, 2, 3, 4}, pop[3] = {1, 2, 3}; g05nbf_(pop, &n, x, &m, &ig, is, f); }, 2,
+         " ** On entry, M =                0 and N =                3."},
+    });
+}

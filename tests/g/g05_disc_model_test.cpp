@@ -1094,3 +1094,93 @@ TEST(G05DiscDist, HypergeometricAgainstScipy) {
         }
     }
 }
+
+// ---- permutations and samples
+
+TEST(G05DiscModel, PermutationsAndSamplesFollowTheirAlgorithms) {
+    for (int n : {1, 2, 251, 252, 600}) {
+        SCOPED_TRACE(n);
+        auto st = init(1, 3);
+        const auto u = uniforms(st, std::max(n - 1, 1));
+        std::vector<int> want(n), x(n);
+        for (int i = 0; i < n; ++i) want[i] = x[i] = 100 + i;
+        for (int j = 2; j <= n; ++j) {
+            int k = static_cast<int>(u[j - 2] * j) + 1;
+            if (k > j) k = j;
+            std::swap(want[k - 1], want[j - 1]);
+        }
+        int f = 0;
+        g05ncf_(x.data(), &n, st.data(), &f);
+        ASSERT_EQ(f, 0);
+        EXPECT_EQ(x, want);
+        auto ref = init(1, 3);
+        if (n > 1) {
+            int m = n - 1;
+            std::vector<double> y(m);
+            g05saf_(&m, ref.data(), y.data(), &f);
+        }
+        EXPECT_EQ(st, ref) << "N - 1 uniforms";
+        // Older: the same shuffle on the older uniforms.
+        int seed[4] = {8, 6, 7, 5}, s4[4] = {8, 6, 7, 5}, igen = 0;
+        const auto v = older_uniforms(igen, seed, std::max(n - 1, 1));
+        for (int i = 0; i < n; ++i) want[i] = x[i] = i;
+        for (int j = 2; j <= n; ++j) {
+            int k = static_cast<int>(v[j - 2] * j) + 1;
+            std::swap(want[std::min(k, j) - 1], want[j - 1]);
+        }
+        g05naf_(x.data(), &n, &igen, s4, &f);
+        ASSERT_EQ(f, 0);
+        EXPECT_EQ(x, want);
+    }
+    // Samples: sequential selection; uniforms in blocks of 250 positions.
+    struct C {
+        int n, m;
+    };
+    for (C c : {C{10, 10}, C{1000, 3}, C{1000, 999}, C{300, 150}}) {
+        SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.m));
+        auto st = init(2, 21);
+        const auto u = uniforms(st, c.n);
+        std::vector<int> pop(c.n), want, got(c.m);
+        for (int i = 0; i < c.n; ++i) pop[i] = 7 * i;
+        double r = c.n, s = c.m;
+        int last = 0;
+        for (int j = 0; j < c.n && static_cast<int>(want.size()) < c.m; ++j) {
+            if (s >= u[j] * r) want.push_back(pop[j]), s -= 1, last = j + 1;
+            r -= 1;
+        }
+        int f = 0;
+        g05ndf_(pop.data(), &c.n, got.data(), &c.m, st.data(), &f);
+        ASSERT_EQ(f, 0);
+        EXPECT_EQ(got, want);
+        int used = std::min(c.n, 250 * ((last + 249) / 250));
+        auto ref = init(2, 21);
+        std::vector<double> y(used);
+        g05saf_(&used, ref.data(), y.data(), &f);
+        EXPECT_EQ(st, ref);
+        int seed[4] = {1, 5, 9, 2}, igen = 3;
+        g05nbf_(pop.data(), &c.n, got.data(), &c.m, &igen, seed, &f);
+        ASSERT_EQ(f, 0);
+        EXPECT_TRUE(std::is_sorted(got.begin(), got.end()));
+    }
+}
+
+TEST(G05DiscDist, PermutationsAreUniform) {
+    // All 24 orders of 4 elements, 10^5 shuffles.
+    auto st = init(3, 6);
+    std::vector<int> counts(24, 0);
+    for (int t = 0; t < 100000; ++t) {
+        int v[4] = {0, 1, 2, 3}, n = 4, f = 0;
+        g05ncf_(v, &n, st.data(), &f);
+        std::vector<int> all = {0, 1, 2, 3};
+        int rank = 0;
+        while (!std::equal(all.begin(), all.end(), v)) {
+            std::next_permutation(all.begin(), all.end());
+            ++rank;
+        }
+        ++counts[rank];
+    }
+    Pmf d{"perm", 0, 0, 0, std::vector<double>(24, 1.0 / 24)};
+    std::vector<int> x;
+    for (int k = 0; k < 24; ++k) x.insert(x.end(), counts[k], k);
+    expect_fits(d, x);
+}

@@ -122,6 +122,30 @@ constexpr qv::Routine kG05mlf{
                  errbuf(), ifail()),
     .messages = ml::Set::messages,
 };
+constexpr qv::Routine kG05ncf{
+    .name = "G05NCF",
+    .args = args(inout<int>("INDX", max0("N")), in<int>("N"), inout<int>("STATE", max0("LSTATE")), in<int>("LSTATE"),
+                 errbuf(), ifail()),
+    .messages = nc::Set::messages,
+};
+constexpr qv::Routine kG05ndf{
+    .name = "G05NDF",
+    .args = args(in<int>("IPOP", max0("N")), in<int>("N"), out<int>("ISAMPL", max0("M")), in<int>("M"),
+                 inout<int>("STATE", max0("LSTATE")), in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = nd::Set::messages,
+};
+constexpr qv::Routine kG05naf{
+    .name = "G05NAF",
+    .args = args(inout<int>("INDEX", max0("N")), in<int>("N"), in<int>("IGEN"), inout<int>("ISEED", val(4)), errbuf(),
+                 ifail()),
+    .messages = na::Set::messages,
+};
+constexpr qv::Routine kG05nbf{
+    .name = "G05NBF",
+    .args = args(in<int>("IPOP", max0("N")), in<int>("N"), out<int>("ISAMPL", max0("M")), in<int>("M"),
+                 in<int>("IGEN"), inout<int>("ISEED", val(4)), errbuf(), ifail()),
+    .messages = nb::Set::messages,
+};
 }  // namespace
 
 extern "C" {
@@ -277,6 +301,38 @@ void g05mlft_(const int* mode, const int* ns, const int* np, const int* m, const
 void g05mlf_(const int* mode, const int* ns, const int* np, const int* m, const int* n, int* x, const int* igen, int* iseed,
              double* r, const int* nr, int* ifail) {
     qv::entry<kG05mlf>(g05mlft_, ifail, mode, ns, np, m, n, x, igen, iseed, r, nr);
+}
+
+void g05ncft_(int* indx, const int* n, int* state, const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05ncf>(g05ncfn_, indx, n, state, lstate, eb, ie, eb_len);
+}
+void g05ncf_(int* indx, const int* n, int* state, int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05ncf>(g05ncft_, ifail, indx, n, state, &lstate);
+}
+
+void g05ndft_(const int* ipop, const int* n, int* isampl, const int* m, int* state, const int* lstate, char* eb,
+              int* ie, int eb_len) {
+    qv::trace<kG05ndf>(g05ndfn_, ipop, n, isampl, m, state, lstate, eb, ie, eb_len);
+}
+void g05ndf_(const int* ipop, const int* n, int* isampl, const int* m, int* state, int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05ndf>(g05ndft_, ifail, ipop, n, isampl, m, state, &lstate);
+}
+
+void g05naft_(int* index, const int* n, const int* igen, int* iseed, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05naf>(g05nafn_, index, n, igen, iseed, eb, ie, eb_len);
+}
+void g05naf_(int* index, const int* n, const int* igen, int* iseed, int* ifail) {
+    qv::entry<kG05naf>(g05naft_, ifail, index, n, igen, iseed);
+}
+
+void g05nbft_(const int* ipop, const int* n, int* isampl, const int* m, const int* igen, int* iseed, char* eb, int* ie,
+              int eb_len) {
+    qv::trace<kG05nbf>(g05nbfn_, ipop, n, isampl, m, igen, iseed, eb, ie, eb_len);
+}
+void g05nbf_(const int* ipop, const int* n, int* isampl, const int* m, const int* igen, int* iseed, int* ifail) {
+    qv::entry<kG05nbf>(g05nbft_, ifail, ipop, n, isampl, m, igen, iseed);
 }
 
 }  // extern "C"

@@ -313,3 +313,31 @@ using Set = Failures<kN1, kNr2, kNp3, kM4, kNs5, kMode6, kChanged7>;
 }  // namespace ml
 
 }  // namespace qv::g05
+
+namespace qv::g05 {
+
+// ---- permutations and samples
+namespace na {
+inline constexpr Failure<int> kN1{1, 99999, kN1Text};
+using Set = Failures<kN1>;
+}  // namespace na
+namespace nb {
+inline constexpr Failure<int> kN1{1, 99999, kN1Text};
+inline constexpr Failure<int, int> kM2{2, 99998, "** On entry, M = {I16} and N = {I16}.\n** Constraint: M >= 1 and M <= N."};
+using Set = Failures<kN1, kM2>;
+}  // namespace nb
+namespace nc {
+inline constexpr Failure<int> kN2{2, 2, kN1Text};
+inline constexpr Failure<> kCorrupt3{3, 3, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{4, 4, kCorrupt, 3};
+using Set = Failures<kN2, kCorrupt3, kLength>;
+}  // namespace nc
+namespace nd {
+inline constexpr Failure<int> kN2{2, 2, kN1Text};
+inline constexpr Failure<int, int> kM4{4, 4, "** On entry, M = {I16} and N = {I16}.\n** Constraint: 1 <= M <= N."};
+inline constexpr Failure<> kCorrupt5{5, 5, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{6, 6, kCorrupt, 5};
+using Set = Failures<kN2, kM4, kCorrupt5, kLength>;
+}  // namespace nd
+
+}  // namespace qv::g05
