@@ -234,6 +234,23 @@ void g05nbft_(const int* ipop, const int* n, int* isampl, const int* m, const in
 void g05nbfn_(const int* ipop, const int* n, int* isampl, const int* m, const int* igen, int* iseed, char* errbuf,
               int* ierr, int errbuf_len);
 
+/* ---- Poisson variates with varying means -------------------------------------- */
+void g05tkf_(const int* m, const double* vlamda, int* state, int* x, int* ifail);
+void g05tkft_(const int* m, const double* vlamda, int* state, int* x, const int* lstate, char* errbuf, int* ierr,
+              int errbuf_len);
+void g05tkfn_(const int* m, const double* vlamda, int* state, int* x, const int* lstate, char* errbuf, int* ierr,
+              int errbuf_len);
+void g05tkan_(const int* m, const double* vlamda, int* state, int* x, const int* lstate, qv_g05_uniform_kernel kernel,
+              qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+/* One variate of mean LAMBDA (0 <= LAMBDA <= 1073741823); no checks. */
+int g05tkzn_(const double* lambda, int* state, const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook);
+void g05mef_(const int* m, const double* vlamda, int* x, const int* igen, int* iseed, int* ifail);
+void g05meft_(const int* m, const double* vlamda, int* x, const int* igen, int* iseed, char* errbuf, int* ierr,
+              int errbuf_len);
+void g05mefn_(const int* m, const double* vlamda, int* x, const int* igen, int* iseed, char* errbuf, int* ierr,
+              int errbuf_len);
+int g05mezn_(const double* lambda, const int* igen, int* iseed);
+
 #ifdef __cplusplus
 }
 #endif

@@ -505,3 +505,17 @@ TEST(G05DiscErrors, PermutationsAndSamples) {
          " ** On entry, M =                0 and N =                3."},
     });
 }
+
+TEST(G05DiscErrors, VaryingMeans) {
+    run({
+        {"M 0", Good, [](int* s, int* x, double*, int* f) { int m = 0; double l[1] = {1}; g05tkf_(&m, l, s, x, f); }, 1, " ** On entry, M =                0.", " ** Constraint: M >= 1."},
+        {"negative first", Good, [](int* s, int* x, double*, int* f) { int m = 2; double l[2] = {-1, 2e9}; g05tkf_(&m, l, s, x, f); }, 2,
+         " ** On entry, at least one element of VLAMDA is less than zero."},
+        {"too large first", Good, [](int* s, int* x, double*, int* f) { int m = 2; double l[2] = {1073741824.0, -1}; g05tkf_(&m, l, s, x, f); }, 2,
+         " ** On entry, at least one element of VLAMDA is too large."},
+        {"corrupt", Corrupt, [](int* s, int* x, double*, int* f) { int m = 1; double l[1] = {0}; g05tkf_(&m, l, s, x, f); }, 3, kState},
+        {"old negative", Good, [](int*, int* x, double*, int* f) { int m = 1, ig = 0, is[4] = {1, 2, 3, 4}; double l[1] = {-1}; g05mef_(&m, l, x, &ig, is, f); }, 2, nullptr},
+        {"old too large", Good, [](int*, int* x, double*, int* f) { int m = 1, ig = 0, is[4] = {1, 2, 3, 4}; double l[1] = {2e9}; g05mef_(&m, l, x, &ig, is, f); }, 3,
+         " ** On entry, 2*VLAMDA(I) > MAXINT for at least one"},
+    });
+}

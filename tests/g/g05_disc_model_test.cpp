@@ -1184,3 +1184,67 @@ TEST(G05DiscDist, PermutationsAreUniform) {
     for (int k = 0; k < 24; ++k) x.insert(x.end(), counts[k], k);
     expect_fits(d, x);
 }
+
+// ---- Poisson variates with varying means
+
+TEST(G05DiscModel, VaryingMeansMultiplicationAndEdges) {
+    // Below 7.5: the product of uniforms against exp(-lambda).
+    std::vector<double> lam = {0.5, 3.0, 0.0, 7.0, 1e-3};
+    auto st = init(1, 19);
+    auto src = st;
+    std::vector<int> want;
+    for (double l : lam) {
+        if (l == 0) {
+            want.push_back(0);
+            continue;
+        }
+        double prod = 1;
+        int k = 0;
+        for (;;) {
+            int one = 1, f = 0;
+            double u;
+            g05saf_(&one, src.data(), &u, &f);
+            prod *= u;
+            if (prod < std::exp(-l)) break;
+            ++k;
+        }
+        want.push_back(k);
+    }
+    int m = static_cast<int>(lam.size()), f = 0;
+    std::vector<int> x(m);
+    g05tkf_(&m, lam.data(), st.data(), x.data(), &f);
+    ASSERT_EQ(f, 0);
+    EXPECT_EQ(x, want);
+    EXPECT_EQ(st, src);
+    // A NaN mean ends after one uniform with 0; the largest mean is served.
+    std::vector<double> edge = {std::nan(""), 1073741823.0, 7.5, 87.0};
+    m = 4;
+    g05tkf_(&m, edge.data(), st.data(), x.data(), &f);
+    ASSERT_EQ(f, 0);
+    EXPECT_EQ(x[0], 0);
+    EXPECT_NEAR(x[1], 1073741823.0, 7 * 32768.0);
+    // Older: a mean of 0 draws one uniform.
+    int seed[4] = {1, 2, 3, 4}, s2[4] = {1, 2, 3, 4}, igen = 0, one = 1, xo = 5;
+    double zero = 0;
+    g05mef_(&one, &zero, &xo, &igen, s2, &f);
+    EXPECT_EQ(xo, 0);
+    g05kafn_(&igen, seed);
+    EXPECT_TRUE(std::equal(seed, seed + 4, s2));
+}
+
+TEST(G05DiscDist, VaryingMeansAgainstScipy) {
+    for (const char* name : {"poisson_3.5", "poisson_10", "poisson_60", "poisson_10000"}) {
+        const Pmf& d = pmf(name);
+        int m = 100000, f = 0;
+        std::vector<double> lam(m, d.a);
+        std::vector<int> x(m);
+        auto st = init(1, 55);
+        g05tkf_(&m, lam.data(), st.data(), x.data(), &f);
+        ASSERT_EQ(f, 0);
+        expect_fits(d, x);
+        int seed[4] = {3, 3, 3, 3}, igen = 6;
+        g05mef_(&m, lam.data(), x.data(), &igen, seed, &f);
+        ASSERT_EQ(f, 0);
+        expect_fits(d, x);
+    }
+}

@@ -146,6 +146,18 @@ constexpr qv::Routine kG05nbf{
                  in<int>("IGEN"), inout<int>("ISEED", val(4)), errbuf(), ifail()),
     .messages = nb::Set::messages,
 };
+constexpr qv::Routine kG05tkf{
+    .name = "G05TKF",
+    .args = args(in<int>("M"), in<double>("VLAMDA", max0("M")), inout<int>("STATE", max0("LSTATE")),
+                 out<int>("X", max0("M")), in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = tk::Set::messages,
+};
+constexpr qv::Routine kG05mef{
+    .name = "G05MEF",
+    .args = args(in<int>("M"), in<double>("VLAMDA", max0("M")), out<int>("X", max0("M")), in<int>("IGEN"),
+                 inout<int>("ISEED", val(4)), errbuf(), ifail()),
+    .messages = me::Set::messages,
+};
 }  // namespace
 
 extern "C" {
@@ -333,6 +345,21 @@ void g05nbft_(const int* ipop, const int* n, int* isampl, const int* m, const in
 }
 void g05nbf_(const int* ipop, const int* n, int* isampl, const int* m, const int* igen, int* iseed, int* ifail) {
     qv::entry<kG05nbf>(g05nbft_, ifail, ipop, n, isampl, m, igen, iseed);
+}
+
+void g05tkft_(const int* m, const double* vlamda, int* state, int* x, const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05tkf>(g05tkfn_, m, vlamda, state, x, lstate, eb, ie, eb_len);
+}
+void g05tkf_(const int* m, const double* vlamda, int* state, int* x, int* ifail) {
+    const int lstate = state[0];
+    qv::entry<kG05tkf>(g05tkft_, ifail, m, vlamda, state, x, &lstate);
+}
+
+void g05meft_(const int* m, const double* vlamda, int* x, const int* igen, int* iseed, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05mef>(g05mefn_, m, vlamda, x, igen, iseed, eb, ie, eb_len);
+}
+void g05mef_(const int* m, const double* vlamda, int* x, const int* igen, int* iseed, int* ifail) {
+    qv::entry<kG05mef>(g05meft_, ifail, m, vlamda, x, igen, iseed);
 }
 
 }  // extern "C"

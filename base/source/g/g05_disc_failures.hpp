@@ -341,3 +341,26 @@ using Set = Failures<kN2, kM4, kCorrupt5, kLength>;
 }  // namespace nd
 
 }  // namespace qv::g05
+
+namespace qv::g05 {
+
+// ---- Poisson variates with varying means
+inline constexpr char kM1Text[] = "** On entry, M = {I16}.\n** Constraint: M >= 1.";
+namespace tk {
+inline constexpr Failure<int> kM1{1, 1, kM1Text};
+inline constexpr Failure<> kNeg2{2, 2, "** On entry, at least one element of VLAMDA is less than zero."};
+inline constexpr Failure<> kBig22{22, 22, "** On entry, at least one element of VLAMDA is too large.", 2};
+inline constexpr Failure<> kCorrupt3{3, 3, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{5, 5, kCorrupt, 3};
+using Set = Failures<kM1, kNeg2, kBig22, kCorrupt3, kLength>;
+}  // namespace tk
+namespace me {
+inline constexpr Failure<int> kM1{1, 99999, kM1Text};
+inline constexpr Failure<> kNeg2{2, 99998, "** On entry, at least one element of VLAMDA < 0.0."};
+inline constexpr Failure<> kBig3{3, 99997,
+                                 "** On entry, 2*VLAMDA(I) > MAXINT for at least one\n"
+                                 "** value of I = 1,2,...,M."};
+using Set = Failures<kM1, kNeg2, kBig3>;
+}  // namespace me
+
+}  // namespace qv::g05
