@@ -251,6 +251,23 @@ void g05mefn_(const int* m, const double* vlamda, int* x, const int* igen, int* 
               int errbuf_len);
 int g05mezn_(const double* lambda, const int* igen, int* iseed);
 
+/* ---- weighted sampling without replacement ------------------------------------ */
+void g05nef_(const char* order, const double* wt, const char* pop, const int* ipop, const int* n, int* isampl,
+             const int* m, int* state, int* ifail, int order_len, int pop_len);
+void g05neft_(const int* iorder, const double* wt, const int* ipop, const int* lipop, const int* n, int* isampl,
+              const int* m, int* state, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05nefn_(const int* iorder, const double* wt, const int* ipop, const int* lipop, const int* n, int* isampl,
+              const int* m, int* state, const int* lstate, char* errbuf, int* ierr, int errbuf_len);
+void g05nean_(const int* iorder, const double* wt, const int* ipop, const int* lipop, const int* n, int* isampl,
+              const int* m, int* state, const int* lstate, qv_g05_uniform_kernel kernel, qv_proc hook, char* errbuf,
+              int* ierr, int errbuf_len);
+/* The codes IORDER (1 "A", 2 "D", 0 "U", -1 other) and LIPOP (0 "D", N "S", -1 other). */
+void g05nexn_(const char* order, const char* pop, const int* n, int* iorder, int* lipop, int order_len, int pop_len);
+void g05neyn_(const int* n, const int* supplied, const int* ipop, const int* lipop, const double* wt, int* p, double* c,
+              double* t, int* kn, char* errbuf, int* ierr);
+void g05nezn_(const int* n, const int* lo, const int* last, const int* m, double* c, const double* t, int* p,
+              int* isampl, qv_g05_uniform_kernel kernel, qv_proc hook, int* state, const int* lstate);
+
 #ifdef __cplusplus
 }
 #endif

@@ -519,3 +519,28 @@ TEST(G05DiscErrors, VaryingMeans) {
          " ** On entry, 2*VLAMDA(I) > MAXINT for at least one"},
     });
 }
+
+TEST(G05DiscErrors, WeightedSampling) {
+    auto ne = [](const char* order, const char* popc, std::vector<double> wt, int m) {
+        return [=](int* s, int* x, double*, int* f) {
+            int n = static_cast<int>(wt.size()), mm = m;
+            std::vector<int> pop(n, 1);
+            g05nef_(order, wt.data(), popc, pop.data(), &n, x, &mm, s, f, 1, 1);
+        };
+    };
+    run({
+        {"ORDER x", Good, ne("x", "D", {1, 2}, 1), 1, " ** On entry, ORDER had an illegal value."},
+        {"engine", Short, ne("A", "D", {1, 2}, 1), 8, kState},
+        {"POP x", Good, ne("A", "x", {1, 2}, 1), 3, " ** On entry, POP had an illegal value."},
+        {"N 0", Good, ne("A", "D", {}, 1), 5, " ** On entry, N =          0."},
+        {"M 3", Good, ne("A", "D", {1, 2}, 3), 7, " ** On entry, M =          3 and N =          2."},
+        {"M 0 nothing else", Corrupt, ne("A", "D", {-1, 2}, 0), 0, nullptr},
+        {"M = N no STATE check", Corrupt, ne("A", "D", {-1, 2}, 2), 0, nullptr},
+        {"U negative", Good, ne("U", "D", {3, -1, 2}, 1), 2, " ** On entry, at least one weight was less than zero."},
+        {"A negative", Good, ne("A", "D", {-1, 2, 3}, 1), 2, nullptr},
+        {"NaN weight", Good, ne("U", "D", {1, std::nan(""), 2}, 1), 2, nullptr},
+        {"too few nonzero", Good, ne("A", "D", {0, 0, 5, 7}, 3), 21,
+         " ** On entry, M =          3, number of nonzero weights =          2."},
+        {"corrupt", Corrupt, ne("A", "D", {1, 2, 3}, 1), 8, kState},
+    });
+}

@@ -1248,3 +1248,68 @@ TEST(G05DiscDist, VaryingMeansAgainstScipy) {
         expect_fits(d, x);
     }
 }
+
+// ---- weighted sampling without replacement
+
+TEST(G05DiscModel, WeightedSamplingDrawsByCumulativeWeights) {
+    // Integer weights keep every sum exact, so the model's fresh sums equal
+    // the routine's updated ones.
+    const std::vector<double> wt = {3, 0, 1, 4, 1, 5, 9, 2, 6, 0, 5, 3};
+    const int n = static_cast<int>(wt.size());
+    std::vector<int> pop(n);
+    for (int i = 0; i < n; ++i) pop[i] = 10 * (i + 1);
+    for (int m : {1, 5, 9}) {
+        SCOPED_TRACE(m);
+        auto st = init(1, 23);
+        const auto u = uniforms(st, m);
+        // Model: ascending stable order of weight; remove drawn elements.
+        std::vector<int> idx(n);
+        for (int i = 0; i < n; ++i) idx[i] = i;
+        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return wt[a] < wt[b]; });
+        std::vector<int> want;
+        for (int i = 0; i < m; ++i) {
+            double t = 0;
+            for (int j : idx) t += wt[j];
+            const double key = (1 - u[i]) * t;
+            double c = 0;
+            size_t k = 0;
+            for (; k < idx.size(); ++k)
+                if (key < (c += wt[idx[k]])) break;
+            want.push_back(pop[idx[k]]);
+            idx.erase(idx.begin() + static_cast<long>(k));
+        }
+        std::vector<int> got(m);
+        int nn = n, mm = m, f = 0;
+        g05nef_("Unordered", wt.data(), "S", pop.data(), &nn, got.data(), &mm, st.data(), &f, 9, 1);
+        ASSERT_EQ(f, 0);
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(st, [&] { auto s = init(1, 23); std::vector<double> y(m); g05saf_(&mm, s.data(), y.data(), &f); return s; }());
+    }
+    // Exact fit: weights (0, 0, 5, 7), M = 2: the two nonzero ones, largest first, no uniform.
+    const double w4[4] = {0, 0, 5, 7};
+    for (const char* order : {"A", "u"}) {
+        auto st = init(1, 1);
+        const auto before = st;
+        int n4 = 4, m2 = 2, f = 0, got[2];
+        g05nef_(order, w4, "D", nullptr, &n4, got, &m2, st.data(), &f, 1, 1);
+        ASSERT_EQ(f, 0);
+        EXPECT_EQ(got[0], 4);
+        EXPECT_EQ(got[1], 3);
+        EXPECT_EQ(st, before);
+    }
+}
+
+TEST(G05DiscDist, WeightedSamplingFrequencies) {
+    // Weights (0, 1, 2), M = 1: the zero weight never, the others 1/3 and 2/3.
+    const double wt[3] = {0, 1, 2};
+    auto st = init(2, 8);
+    std::vector<int> x;
+    for (int t = 0; t < 100000; ++t) {
+        int n = 3, m = 1, f = 0, got = 0;
+        g05nef_("A", wt, "D", nullptr, &n, &got, &m, st.data(), &f, 1, 1);
+        x.push_back(got);
+    }
+    EXPECT_EQ(std::count(x.begin(), x.end(), 1), 0);
+    Pmf d{"weighted", 0, 0, 1, {0.0, 1.0 / 3, 2.0 / 3}};
+    expect_fits(d, x);
+}

@@ -158,6 +158,13 @@ constexpr qv::Routine kG05mef{
                  inout<int>("ISEED", val(4)), errbuf(), ifail()),
     .messages = me::Set::messages,
 };
+constexpr qv::Routine kG05nef{
+    .name = "G05NEF",
+    .args = args(in<int>("IORDER"), in<double>("WT", max0("N")), in<int>("IPOP", max0("LIPOP")), in<int>("LIPOP"),
+                 in<int>("N"), out<int>("ISAMPL", max0("M")), in<int>("M"), inout<int>("STATE", max0("LSTATE")),
+                 in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = ne::Set::messages,
+};
 }  // namespace
 
 extern "C" {
@@ -360,6 +367,18 @@ void g05meft_(const int* m, const double* vlamda, int* x, const int* igen, int* 
 }
 void g05mef_(const int* m, const double* vlamda, int* x, const int* igen, int* iseed, int* ifail) {
     qv::entry<kG05mef>(g05meft_, ifail, m, vlamda, x, igen, iseed);
+}
+
+void g05neft_(const int* iorder, const double* wt, const int* ipop, const int* lipop, const int* n, int* isampl,
+              const int* m, int* state, const int* lstate, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05nef>(g05nefn_, iorder, wt, ipop, lipop, n, isampl, m, state, lstate, eb, ie, eb_len);
+}
+void g05nef_(const char* order, const double* wt, const char* pop, const int* ipop, const int* n, int* isampl,
+             const int* m, int* state, int* ifail, int order_len, int pop_len) {
+    const int lstate = state[0];
+    int iorder = 0, lipop = 0;
+    g05nexn_(order, pop, n, &iorder, &lipop, order_len, pop_len);
+    qv::entry<kG05nef>(g05neft_, ifail, &iorder, wt, ipop, &lipop, n, isampl, m, state, &lstate);
 }
 
 }  // extern "C"

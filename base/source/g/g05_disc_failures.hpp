@@ -364,3 +364,22 @@ using Set = Failures<kM1, kNeg2, kBig3>;
 }  // namespace me
 
 }  // namespace qv::g05
+
+namespace qv::g05 {
+
+// ---- weighted sampling without replacement
+namespace ne {
+inline constexpr Failure<Unshown<int>> kOrder1{1, 1, "** On entry, ORDER had an illegal value."};
+inline constexpr Failure<> kNeg2{2, 2, "** On entry, at least one weight was less than zero."};
+inline constexpr Failure<Unshown<int>, Unshown<int>> kPop3{3, 3, "** On entry, POP had an illegal value."};
+inline constexpr Failure<int> kN5{5, 5, "** On entry, N = {I10}.\n** Constraint: N >= 1."};
+inline constexpr Failure<int, int> kM7{7, 7, "** On entry, M = {I10} and N = {I10}.\n** Constraint: 0 <= M <= N."};
+inline constexpr Failure<> kCorrupt8{8, 8, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength{9, 9, kCorrupt, 8};
+inline constexpr Failure<int, int> kFew21{21, 21,
+                                          "** On entry, M = {I10}, number of nonzero weights = {I10}.\n"
+                                          "** Constraint: must be at least M nonzero weights."};
+using Set = Failures<kOrder1, kNeg2, kPop3, kN5, kM7, kCorrupt8, kLength, kFew21>;
+}  // namespace ne
+
+}  // namespace qv::g05
