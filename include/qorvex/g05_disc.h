@@ -268,6 +268,33 @@ void g05neyn_(const int* n, const int* supplied, const int* ipop, const int* lip
 void g05nezn_(const int* n, const int* lo, const int* last, const int* m, double* c, const double* t, int* p,
               int* isampl, qv_g05_uniform_kernel kernel, qv_proc hook, int* state, const int* lstate);
 
+/* ---- multinomial ------------------------------------------------------------- */
+void g05tgf_(const int* mode, const int* n, const int* m, const int* k, const double* p, double* r, const int* lr,
+             int* state, int* x, const int* ldx, int* ifail);
+void g05tgft_(const int* mode, const int* n, const int* m, const int* k, const double* p, double* r, const int* lr,
+              int* state, int* x, const int* ldx, const int* tdx, const int* sorder, const int* lstate, char* errbuf,
+              int* ierr, int errbuf_len);
+void g05tgfn_(const int* mode, const int* n, const int* m, const int* k, const double* p, double* r, const int* lr,
+              int* state, int* x, const int* ldx, const int* tdx, const int* sorder, const int* lstate, char* errbuf,
+              int* ierr, int errbuf_len);
+void g05tgan_(const int* mode, const int* n, const int* m, const int* k, const double* p, double* r, const int* lr,
+              int* state, int* x, const int* ldx, const int* tdx, const int* sorder, const int* lstate,
+              qv_g05_uniform_kernel kernel, qv_proc hook, char* errbuf, int* ierr, int errbuf_len);
+/* The counts of the categories other than IMAX, conditional on those of IMAX. */
+void g05tgzn_(const int* n, const int* imax, const int* m, const int* k, const double* p, int* state, int* x,
+              const int* ldx, const int* tdx, const int* sorder, const int* lstate, qv_g05_uniform_kernel kernel,
+              qv_proc hook);
+/* One binomial variate with W trials and probability P from the uniform U. */
+int g05tgyn_(const int* w, const double* p, const double* u);
+void g05mrf_(const int* mode, const int* m, const int* k, const double* p, const int* n, int* x, const int* ldx,
+             const int* igen, int* iseed, double* r, const int* nr, int* ifail);
+void g05mrft_(const int* mode, const int* m, const int* k, const double* p, const int* n, int* x, const int* ldx,
+              const int* igen, int* iseed, double* r, const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mrfn_(const int* mode, const int* m, const int* k, const double* p, const int* n, int* x, const int* ldx,
+              const int* igen, int* iseed, double* r, const int* nr, char* errbuf, int* ierr, int errbuf_len);
+void g05mrzn_(const int* imax, const int* m, const int* k, const double* p, const int* n, int* x, const int* ldx,
+              const int* igen, int* iseed);
+
 #ifdef __cplusplus
 }
 #endif

@@ -544,3 +544,47 @@ TEST(G05DiscErrors, WeightedSampling) {
         {"corrupt", Corrupt, ne("A", "D", {1, 2, 3}, 1), 8, kState},
     });
 }
+
+TEST(G05DiscErrors, Multinomial) {
+    using F = std::function<void(int*, int*, double*, int*)>;
+    auto tg = [](int mode, int n, int m, std::vector<double> p, int lr, int ldx) -> F {
+        return [=](int* s, int* x, double* r, int* f) {
+            int md = mode, nn = n, mm = m, k = static_cast<int>(p.size()), l = lr, ld = ldx;
+            g05tgf_(&md, &nn, &mm, &k, p.data(), r, &l, s, x, &ld, f);
+        };
+    };
+    const std::vector<double> p = {0.3, 0.7};
+    run({
+        {"engine", Short, tg(0, 3, 5, p, 100, 3), 8, kState},
+        {"MODE", Good, tg(4, 3, 5, p, 100, 3), 1, nullptr},
+        {"LDX", Good, tg(3, 5, 5, p, 100, 3), 10, " ** On entry, LDX =                3 and N =                5."},
+        {"MODE 0 ignores LDX", Good, tg(0, 5, 5, p, 100, 3), 0, nullptr, nullptr, true},
+        {"M", Good, tg(0, 3, -1, p, 100, 3), 3, nullptr},
+        {"K", Good, tg(0, 3, 5, {1.0}, 100, 3), 4, " ** On entry, K =                1.", " ** Constraint: K >= 2."},
+        {"P", Good, tg(0, 3, 5, {1.3, -0.3}, 100, 3), 5, nullptr},
+        {"NaN P", Good, tg(3, 3, 5, {std::nan(""), 0.5}, 100, 3), 5, nullptr},
+        {"sum 2e-15 off", Good, tg(0, 3, 5, {0.3, 0.7 + 2e-15}, 100, 3), 5, " ** On entry, the sum of the elements of P do not equal one."},
+        {"LR", Good, tg(0, 3, 5, p, 9, 3), 7, nullptr},
+        {"MODE 1 other M", Good, tg(1, 3, 5, p, 200, 3), 6, " ** The value of M or K is not the same as when R was set up in a previous call."},
+        {"MODE 3 N -1", Good, tg(3, -1, 5, p, 0, 3), 2, nullptr},
+        {"MODE 3 corrupt", Corrupt, tg(3, 3, 5, p, 0, 3), 8, kState},
+    });
+    auto mr = [](int mode, int n, int m, std::vector<double> p, int nr, int ldx) -> F {
+        return [=](int*, int* x, double* r, int* f) {
+            int md = mode, nn = n, mm = m, k = static_cast<int>(p.size()), l = nr, ld = ldx, ig = 0, is[4] = {1, 2, 3, 4};
+            g05mrf_(&md, &mm, &k, p.data(), &nn, x, &ld, &ig, is, r, &l, f);
+        };
+    };
+    run({
+        {"old N", Good, mr(0, 0, 5, p, 100, 3), 1, nullptr},
+        {"old K", Good, mr(0, 3, 5, {1.0}, 100, 3), 3, nullptr},
+        {"old M", Good, mr(0, 3, -5, p, 100, 3), 6, nullptr},
+        {"old LDX", Good, mr(0, 3, 5, p, 100, 2), 7, nullptr},
+        {"old MODE", Good, mr(5, 3, 5, p, 100, 3), 8, nullptr},
+        {"old P", Good, mr(0, 3, 5, {0.5, -0.5, 1.0}, 100, 3), 4, " ** On entry, P(I) < 0.0 or P(I) > 1.0",
+         " ** where: I =                2 and P(I) =  -0.5000000E+00."},
+        {"old sum", Good, mr(0, 3, 5, {0.5, 0.6}, 100, 3), 5, nullptr},
+        {"old NR", Good, mr(0, 3, 5, p, 5, 3), 2, nullptr},
+        {"old MODE 1 index outside 1..K", Good, mr(1, 3, 5, p, 100, 3), 10, " ** On entry, MODE = 1, but either R has not been set up in prior call"},
+    });
+}

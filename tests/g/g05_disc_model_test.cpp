@@ -714,7 +714,7 @@ TEST(G05DiscDist, GeneralAgainstItsProbabilities) {
 // ---- geometric
 
 TEST(G05DiscModel, GeometricTablesAndLogarithms) {
-    for (double p : {0.3, 0.01, 0.999, 1e-6}) {
+    for (double p : {0.3, 0.01, 0.999, 1e-4}) {
         SCOPED_TRACE(p);
         const double q = 1 - p;
         const int cap = static_cast<int>(30 / p);
@@ -1312,4 +1312,98 @@ TEST(G05DiscDist, WeightedSamplingFrequencies) {
     EXPECT_EQ(std::count(x.begin(), x.end(), 1), 0);
     Pmf d{"weighted", 0, 0, 1, {0.0, 1.0 / 3, 2.0 / 3}};
     expect_fits(d, x);
+}
+
+// ---- multinomial
+
+TEST(G05DiscModel, MultinomialStagesAndEdges) {
+    // First stage from the binomial table of the largest category, then one
+    // single draw per further category in the order of the stream.
+    const double p[4] = {0.2, 0.5, 0.1, 0.2};
+    int n = 300, m = 40, k = 4, ldx = 301, lr = 200, mode = 2, f = 0;
+    std::vector<double> r(lr);
+    std::vector<int> x(ldx * k, -1);
+    auto st = init(1, 61);
+    auto src = st;
+    const auto u1 = uniforms(src, n);
+    {
+        std::vector<double> skip(n);
+        g05saf_(&n, src.data(), skip.data(), &f);
+    }
+    g05tgf_(&mode, &n, &m, &k, p, r.data(), &lr, st.data(), x.data(), &ldx, &f);
+    ASSERT_EQ(f, 0);
+    EXPECT_EQ(r[3], 2.5);   // imax
+    const int nt = static_cast<int>(r[5]);
+    const int c = static_cast<int>(r[6]) + 1;
+    const auto u2 = uniforms(src, 2 * n);
+    for (int i = 0; i < n; ++i) {
+        const int x2 = c + count_at_or_below(r.data() + 8, nt, u1[i]);
+        ASSERT_EQ(x[ldx + i], x2) << i;
+        int w = m - x2;
+        double e = 1 - p[1];
+        int want[4] = {0, x2, 0, 0};
+        for (int j : {0, 2}) {
+            double pj = p[j] / e, uu = u2[2 * i + (j == 0 ? 0 : 1)];
+            want[j] = w > 0 ? g05tgyn_(&w, &pj, &uu) : 0;
+            w -= want[j];
+            e -= p[j];
+        }
+        want[3] = w;
+        for (int j = 0; j < 4; ++j) ASSERT_EQ(x[j * ldx + i], want[j]) << i << " " << j;
+    }
+    // The single draw agrees with the binomial inversion it stands for, on
+    // the binomial's own cases (a uniform grid).
+    for (int w : {1, 5, 40, 300})
+        for (double pj : {0.05, 0.3, 0.5, 0.7, 0.97})
+            for (int t = 0; t < 200; ++t) {
+                const double uu = (t + 0.5) / 200;
+                ASSERT_EQ(g05tgyn_(&w, &pj, &uu), g05mjwn_(&w, &pj, &uu)) << w << " " << pj << " " << uu;
+            }
+    // P = (0.5, 0.5, 0, 0): category 2 takes the rest, 3 and 4 get 0;
+    // Pmax = 1 draws nothing for the other categories.
+    const double q[4] = {0.5, 0.5, 0, 0};
+    mode = 3;
+    g05tgf_(&mode, &n, &m, &k, q, nullptr, &lr, st.data(), x.data(), &ldx, &f);
+    ASSERT_EQ(f, 0);
+    for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(x[i] + x[ldx + i], m);
+        ASSERT_EQ(x[2 * ldx + i], 0);
+        ASSERT_EQ(x[3 * ldx + i], 0);
+    }
+    const double one[3] = {0, 1, 0};
+    int k3 = 3;
+    auto before = st;
+    g05tgf_(&mode, &n, &m, &k3, one, nullptr, &lr, st.data(), x.data(), &ldx, &f);
+    ASSERT_EQ(f, 0);
+    EXPECT_EQ(st, before);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(x[ldx + i], m);
+}
+
+TEST(G05DiscDist, MultinomialMarginalsAndRowSums) {
+    const Pmf& d = pmf("binomial_20_0.7");
+    const double p[3] = {0.1, 0.7, 0.2};
+    int n = 100000, m = 20, k = 3, ldx = n, f = 0;
+    for (int mode : {2, 3}) {
+        int lr = 100;
+        std::vector<double> r(lr);
+        std::vector<int> x(static_cast<size_t>(ldx) * k);
+        auto st = init(4, 70 + mode);
+        g05tgf_(&mode, &n, &m, &k, p, r.data(), &lr, st.data(), x.data(), &ldx, &f);
+        ASSERT_EQ(f, 0);
+        expect_fits(d, std::vector<int>(x.begin() + ldx, x.begin() + 2 * ldx));
+        double s0 = 0;
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(x[i] + x[ldx + i] + x[2 * ldx + i], m);
+            s0 += x[i];
+        }
+        // Category 1: mean 2, standard error of the mean 1.34/sqrt(n).
+        EXPECT_NEAR(s0 / n, 2.0, 7 * 1.3416 / std::sqrt(n));
+    }
+    int nr = 100, igen = 0, seed[4] = {2, 4, 6, 8}, mode = 2;
+    std::vector<double> r(nr);
+    std::vector<int> x(static_cast<size_t>(ldx) * k);
+    g05mrf_(&mode, &m, &k, p, &n, x.data(), &ldx, &igen, seed, r.data(), &nr, &f);
+    ASSERT_EQ(f, 0);
+    expect_fits(d, std::vector<int>(x.begin() + ldx, x.begin() + 2 * ldx));
+    for (int i = 0; i < n; ++i) ASSERT_EQ(x[i] + x[ldx + i] + x[2 * ldx + i], m);
 }

@@ -165,6 +165,21 @@ constexpr qv::Routine kG05nef{
                  in<int>("LSTATE"), errbuf(), ifail()),
     .messages = ne::Set::messages,
 };
+constexpr qv::Routine kG05tgf{
+    .name = "G05TGF",
+    .args = args(in<int>("MODE"), in<int>("N"), in<int>("M"), in<int>("K"), in<double>("P", max0("K")),
+                 inout<double>("R", max0("LR")), in<int>("LR"), inout<int>("STATE", max0("LSTATE")),
+                 out<int>("X", max0("LDX"), max0("TDX")), in<int>("LDX"), in<int>("TDX"), in<int>("SORDER"),
+                 in<int>("LSTATE"), errbuf(), ifail()),
+    .messages = tg::Set::messages,
+};
+constexpr qv::Routine kG05mrf{
+    .name = "G05MRF",
+    .args = args(in<int>("MODE"), in<int>("M"), in<int>("K"), in<double>("P", max0("K")), in<int>("N"),
+                 out<int>("X", max0("LDX"), max0("K")), in<int>("LDX"), in<int>("IGEN"), inout<int>("ISEED", val(4)),
+                 inout<double>("R", max0("NR")), in<int>("NR"), errbuf(), ifail()),
+    .messages = mr::Set::messages,
+};
 }  // namespace
 
 extern "C" {
@@ -379,6 +394,26 @@ void g05nef_(const char* order, const double* wt, const char* pop, const int* ip
     int iorder = 0, lipop = 0;
     g05nexn_(order, pop, n, &iorder, &lipop, order_len, pop_len);
     qv::entry<kG05nef>(g05neft_, ifail, &iorder, wt, ipop, &lipop, n, isampl, m, state, &lstate);
+}
+
+void g05tgft_(const int* mode, const int* n, const int* m, const int* k, const double* p, double* r, const int* lr,
+              int* state, int* x, const int* ldx, const int* tdx, const int* sorder, const int* lstate, char* eb, int* ie,
+              int eb_len) {
+    qv::trace<kG05tgf>(g05tgfn_, mode, n, m, k, p, r, lr, state, x, ldx, tdx, sorder, lstate, eb, ie, eb_len);
+}
+void g05tgf_(const int* mode, const int* n, const int* m, const int* k, const double* p, double* r, const int* lr,
+             int* state, int* x, const int* ldx, int* ifail) {
+    const int lstate = state[0], sorder = 1;
+    qv::entry<kG05tgf>(g05tgft_, ifail, mode, n, m, k, p, r, lr, state, x, ldx, k, &sorder, &lstate);
+}
+
+void g05mrft_(const int* mode, const int* m, const int* k, const double* p, const int* n, int* x, const int* ldx,
+              const int* igen, int* iseed, double* r, const int* nr, char* eb, int* ie, int eb_len) {
+    qv::trace<kG05mrf>(g05mrfn_, mode, m, k, p, n, x, ldx, igen, iseed, r, nr, eb, ie, eb_len);
+}
+void g05mrf_(const int* mode, const int* m, const int* k, const double* p, const int* n, int* x, const int* ldx,
+             const int* igen, int* iseed, double* r, const int* nr, int* ifail) {
+    qv::entry<kG05mrf>(g05mrft_, ifail, mode, m, k, p, n, x, ldx, igen, iseed, r, nr);
 }
 
 }  // extern "C"

@@ -49,6 +49,17 @@ inline double stirling4(double n) {
     return (0.08333333333333333 - (0.002777777777777778 - (0.0007936507936507937 - 0.0005952380952380952 / n2) / n2) / n2) / n;
 }
 
+// The Stirling tail (1/12 - x(1/360 - x(1/1260 - x(1/1680 - x/1188))))/z,
+// x = 1/z^2, cut after its first `terms` coefficients (3, 4 or 5).
+inline double stirling_tail(double z, int terms) {
+    const double x = 1.0 / (z * z);
+    double inner = 0.0;
+    if (terms == 5) inner = 1.0 / 1680 - x / 1188;
+    else if (terms == 4) inner = 1.0 / 1680;
+    const double t3 = terms == 3 ? 1.0 / 1260 : 1.0 / 1260 - x * inner;
+    return (1.0 / 12 - x * (1.0 / 360 - x * t3)) / z;
+}
+
 // perm(1..b) = positions of the block's uniforms in ascending order, equal
 // values in their order in the block (the ranks, then their inverse).
 inline void sort_block(const double* u, int b, int* perm) {

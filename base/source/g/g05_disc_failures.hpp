@@ -383,3 +383,56 @@ using Set = Failures<kOrder1, kNeg2, kPop3, kN5, kM7, kCorrupt8, kLength, kFew21
 }  // namespace ne
 
 }  // namespace qv::g05
+
+namespace qv::g05 {
+
+// ---- multinomial
+inline constexpr char kKText[] = "** On entry, K = {I16}.\n** Constraint: K >= 2.";
+inline constexpr char kLdxN[] = "** On entry, LDX = {I16} and N = {I16}.\n** Constraint: LDX >= N.";
+namespace tg {
+inline constexpr Failure<int> kMode1{1, 1, kModeText};
+inline constexpr Failure<int> kN2{2, 2, kNText};
+inline constexpr Failure<int> kM3{3, 3, kMText};
+inline constexpr Failure<int> kK4{4, 4, kKText};
+inline constexpr Failure<> kP5{5, 5, kPRange};
+inline constexpr Failure<> kSum25{25, 25, "** On entry, the sum of the elements of P do not equal one.", 5};
+inline constexpr Failure<int, int, int, int> kChanged6{6, 6,
+                                                       "** The value of M or K is not the same as when R was set up in a previous call.\n"
+                                                       "** Previous value of M = {I16} and M = {I16}.\n"
+                                                       "** Previous value of K = {I16} and K = {I16}."};
+inline constexpr Failure<> kR26{26, 26, kROld, 6};
+inline constexpr Failure<int, int> kLr7{7, 7, kLrShort};
+inline constexpr Failure<> kCorrupt8{8, 8, kCorrupt};
+inline constexpr Failure<Unshown<int>> kLength11{11, 11, kCorrupt, 8};
+inline constexpr Failure<int, int> kLdx10{10, 10, kLdxN};
+inline constexpr Failure<int, int> kTdx110{110, 110, "** On entry, TDX = {I16} and K = {I16}.\n** Constraint: TDX >= K."};
+inline constexpr Failure<int, int> kLdx210{210, 210, "** On entry, LDX = {I16} and K = {I16}.\n** Constraint: LDX >= K."};
+inline constexpr Failure<int, int> kTdx310{310, 310, "** On entry, TDX = {I16} and N = {I16}.\n** Constraint: TDX >= N."};
+inline constexpr Failure<int> kSorder410{410, 410, "** On entry, SORDER = {I16}.\n** Constraint: SORDER = 1 or 2."};
+using Set = Failures<kMode1, kN2, kM3, kK4, kP5, kSum25, kChanged6, kR26, kLr7, kCorrupt8, kLength11, kLdx10, kTdx110,
+                     kLdx210, kTdx310, kSorder410>;
+}  // namespace tg
+namespace mr {
+inline constexpr Failure<int> kN1{1, 99999, kN1Text};
+inline constexpr Failure<int, int> kNr2{2, 99998, kNrShort};
+inline constexpr Failure<int> kK3{3, 99997, kKText};
+inline constexpr Failure<int, Num> kP4{4, 99996, "** On entry, P(I) < 0.0 or P(I) > 1.0\n** where: I = {I16} and P(I) = {E15.7}."};
+inline constexpr Failure<Num> kSum5{5, 99995,
+                                    "** On entry, the sum of P(I), I = 1,2,...,K is not unity.\n"
+                                    "** The difference from unity in the summation is: {E15.7}."};
+inline constexpr Failure<int> kM6{6, 99994, kMText};
+inline constexpr Failure<int, int> kLdx7{7, 99993, kLdxN};
+inline constexpr Failure<int> kMode8{8, 99992, kModeText};
+inline constexpr Failure<Num, Num, int, int> kChanged9{9, 99991,
+                                                       "** max(P(I)) or M is not the same as when R\n"
+                                                       "** was set up in a previous call.\n"
+                                                       "** Previous value of max(P(I)) = {E15.7}\n"
+                                                       "** and max(P(I)) = {E15.7}.\n"
+                                                       "** Previous value of M = {I16} and M = {I16}."};
+inline constexpr Failure<> kR10{10, 99990,
+                                "** On entry, MODE = 1, but either R has not been set up in prior call\n"
+                                "** or R has become corrupted."};
+using Set = Failures<kN1, kNr2, kK3, kP4, kSum5, kM6, kLdx7, kMode8, kChanged9, kR10>;
+}  // namespace mr
+
+}  // namespace qv::g05

@@ -16,15 +16,6 @@ using namespace qv::g05;
 
 namespace {
 
-double stir(double z, int terms) {
-    const double x = 1.0 / (z * z);
-    double inner = 0.0;
-    if (terms == 5) inner = 1.0 / 1680 - x / 1188;
-    else if (terms == 4) inner = 1.0 / 1680;
-    const double t3 = terms == 3 ? 1.0 / 1260 : 1.0 / 1260 - x * inner;
-    return (1.0 / 12 - x * (1.0 / 360 - x * t3)) / z;
-}
-
 // Range lo..hi of NS, NP, M, the start case and the starting probability.
 struct Hyper {
     double n, m, t;
@@ -72,8 +63,8 @@ struct Hyper {
         } else {
             k = static_cast<int>(mu);
             const double dk = k, r = t - n - m + dk;
-            const double d = stir(n, 4) + stir(m, 4) + stir(t - n, 4) + stir(t - m, 4) - stir(dk, 5) - stir(n - dk, 5) -
-                             stir(m - dk, 5) - stir(r, 5) - stir(t, 3);
+            const double d = stirling_tail(n, 4) + stirling_tail(m, 4) + stirling_tail(t - n, 4) + stirling_tail(t - m, 4) - stirling_tail(dk, 5) - stirling_tail(n - dk, 5) -
+                             stirling_tail(m - dk, 5) - stirling_tail(r, 5) - stirling_tail(t, 3);
             const double e = 1.0 + d + d * d / 2 + d * d * d / 6 + d * d * d * d / 24 + d * d * d * d * d / 120 +
                              d * d * d * d * d * d / 720;
             start = e * std::sqrt(n * m * (t - n) * (t - m) / (6.283185307179586 * dk * t * (n - dk) * (m - dk) * r)) *
