@@ -13,6 +13,7 @@
 #include "qorvex/g05.h"
 #include "qorvex/g05_cont.h"
 #include "qorvex/g05_disc.h"
+#include "qorvex/services.h"
 
 namespace {
 
@@ -1406,4 +1407,34 @@ TEST(G05DiscDist, MultinomialMarginalsAndRowSums) {
     ASSERT_EQ(f, 0);
     expect_fits(d, std::vector<int>(x.begin() + ldx, x.begin() + 2 * ldx));
     for (int i = 0; i < n; ++i) ASSERT_EQ(x[i] + x[ldx + i] + x[2 * ldx + i], m);
+}
+
+// ---- thread counts
+
+TEST(G05DiscModel, SameValuesAndStateForOneTwoAndSevenThreads) {
+    // The discrete routines run serially; large requests of the base
+    // generators may not change them either.
+    std::vector<int> ref_x;
+    std::vector<int> ref_st;
+    const int saved = w01aazn_();
+    for (int t : {1, 2, 7}) {
+        w01aatn_(&t);
+        auto st = init(2, 5);
+        int n = 5000, mode = 2, m = 300, lr = 400, f = 0;
+        double p = 0.4, lam = 33.0;
+        std::vector<double> r(lr);
+        std::vector<int> x(3 * n);
+        g05taf_(&mode, &n, &m, &p, r.data(), &lr, st.data(), x.data(), &f);
+        mode = 3;
+        g05tjf_(&mode, &n, &lam, nullptr, &lr, st.data(), x.data() + n, &f);
+        g05tlzn_(&n, &m, &lr, st.data(), x.data() + 2 * n, &st[0], g05saxyn_(&st[2]),
+                 reinterpret_cast<qv_proc>(g05saynh_));
+        if (ref_x.empty()) {
+            ref_x = x;
+            ref_st = st;
+        }
+        EXPECT_EQ(x, ref_x) << t;
+        EXPECT_EQ(st, ref_st) << t;
+    }
+    w01aatn_(&saved);
 }
