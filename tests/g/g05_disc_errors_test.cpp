@@ -12,6 +12,7 @@
 #include "common/qv_test.hpp"
 #include "qorvex/g05.h"
 #include "qorvex/g05_disc.h"
+#include "qorvex/frame.h"
 
 namespace {
 
@@ -587,4 +588,24 @@ TEST(G05DiscErrors, Multinomial) {
         {"old NR", Good, mr(0, 3, 5, p, 5, 3), 2, nullptr},
         {"old MODE 1 index outside 1..K", Good, mr(1, 3, 5, p, 100, 3), 10, " ** On entry, MODE = 1, but either R has not been set up in prior call"},
     });
+}
+
+TEST(G05DiscErrors, TraceLayersLogEntryAndExit) {
+    int set = 1, on = 2, get = 0, was = 0;
+    y90gczn_(&get, &was);
+    y90gczn_(&set, &on);
+    auto st = init(1, 3);
+    const std::string out = qv::testing::capture_stdout([&] {
+        int mode = 2, n = 3, m = 10, lr = 40, f = 0, x[12] = {}, k = 2, ldx = 3;
+        double p = 0.4, pr[2] = {0.4, 0.6}, r[40];
+        g05taf_(&mode, &n, &m, &p, r, &lr, st.data(), x, &f);
+        g05tgf_(&mode, &n, &m, &k, pr, r, &lr, st.data(), x, &ldx, &f);
+        int np = 2, ip1 = 0, itype = 1;
+        g05tdf_(&mode, &n, pr, &np, &ip1, &itype, r, &lr, st.data(), x, &f);
+        int one = 1;
+        g05nef_("A", pr, "D", nullptr, &np, x, &one, st.data(), &f, 1, 1);
+    });
+    y90gczn_(&set, &was);
+    for (const char* tag : {"G05TAFT", "G05TGFT", "G05TDFT", "G05NEFT"}) EXPECT_NE(out.find(tag), std::string::npos) << tag;
+    EXPECT_NE(out.find("Arguments on exit:"), std::string::npos);
 }
