@@ -210,9 +210,9 @@ void g05tgan_(const int* mode, const int* n, const int* m, const int* k, const d
         if (ie == 6) return rec.fail<tg::kLength11>(*lstate);
     } else {
         auto min_length = [&] {
-            const int pm = largest(p, std::max(*k, 1));
-            const double pv = *k >= 1 ? p[pm - 1] : 0.0;
-            int l1 = 1, e = 0, lm = 0;
+            if (*k < 1) return 9;
+            const double pv = p[largest(p, *k) - 1];
+            int l1 = 1, e = 0, lm = 9;
             g05tayn_(m, &pv, r, &l1, &lm, &e);
             return lm;
         };
