@@ -209,6 +209,23 @@ TEST(G05DiscRef, GuidedSearchCountsEntriesAtOrBelow) {
     }
 }
 
+TEST(G05DiscRef, SearchStaysInsideTablesWithNonNumbers) {
+    // A corrupted table: entries that are not numbers count as above every
+    // uniform, so the search never leaves the window.
+    const double nan = std::nan("");
+    const std::vector<std::vector<double>> tables = {{0.2, nan, nan}, {nan, nan, nan}, {0.1, 0.3, nan, 1.0}, {nan}};
+    for (const auto& t : tables) {
+        const int n = static_cast<int>(t.size());
+        for (double u : {0.0, 0.15, 0.5, 0.99})
+            for (int hi = 0; hi <= n; ++hi) {
+                const int lo = 1;
+                const int k = g05tdwn_(&lo, &hi, t.data(), &n, &u);
+                EXPECT_GE(k, 0);
+                EXPECT_LE(k, n);
+            }
+    }
+}
+
 TEST(G05DiscRef, LayoutGuideAndLengths) {
     // Binomial M = 100, P = 0.3: the header, the normalised table and a
     // guide whose entries each point at the first table entry above s(g).
