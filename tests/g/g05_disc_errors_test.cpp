@@ -12,7 +12,6 @@
 #include "common/qv_test.hpp"
 #include "qorvex/g05.h"
 #include "qorvex/g05_disc.h"
-#include "qorvex/frame.h"
 
 namespace {
 
@@ -591,10 +590,8 @@ TEST(G05DiscErrors, Multinomial) {
 }
 
 TEST(G05DiscErrors, TraceLayersLogEntryAndExit) {
-    int set = 1, on = 2, get = 0, was = 0;
-    y90gczn_(&get, &was);
-    y90gczn_(&set, &on);
     auto st = init(1, 3);
+    qv::testing::TraceOn on(1);
     const std::string out = qv::testing::capture_stdout([&] {
         int mode = 2, n = 3, m = 10, lr = 40, f = 0, x[12] = {}, k = 2, ldx = 3;
         double p = 0.4, pr[2] = {0.4, 0.6}, r[40];
@@ -605,7 +602,6 @@ TEST(G05DiscErrors, TraceLayersLogEntryAndExit) {
         int one = 1;
         g05nef_("A", pr, "D", nullptr, &np, x, &one, st.data(), &f, 1, 1);
     });
-    y90gczn_(&set, &was);
     for (const char* tag : {"G05TAFT", "G05TGFT", "G05TDFT", "G05NEFT"}) EXPECT_NE(out.find(tag), std::string::npos) << tag;
     EXPECT_NE(out.find("Arguments on exit:"), std::string::npos);
 }
