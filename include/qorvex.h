@@ -36,5 +36,6 @@
 #ifdef __cplusplus
 }
 #endif
+#include "qorvex/g05_disc.h"
 
 #endif /* QORVEX_H */

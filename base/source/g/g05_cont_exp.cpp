@@ -8,17 +8,19 @@
 #include "qorvex/f06_real.h"
 #include "qorvex/g05.h"
 #include "qorvex/g05_cont.h"
+#include "qorvex/g05_disc.h"
 #include "qv/record.hpp"
 
 using namespace qv::g05;
 
 namespace {
 // The component of a component uniform v: the smallest k with v < CUM(k),
+// the guided search over CUM(1..NMIX-1) counting the entries at or below v;
 // 0-based; a uniform of exactly 1 (the closed unit interval allows it)
 // takes the last component rather than one past the table.
 inline int component(const double* cum, int nmix, double v) {
-    const int k = static_cast<int>(std::upper_bound(cum, cum + nmix, v) - cum);
-    return std::min(k, nmix - 1);
+    const int one = 1, last = nmix - 1;
+    return g05tdwn_(&one, &last, cum, &nmix, &v);
 }
 }  // namespace
 

@@ -1,0 +1,73 @@
+// Shared pieces of the discrete variate routines: integers held in real
+// words, the integer power, the family markers of the reference vectors and
+// the sorting of a block of uniforms.
+#pragma once
+#include <climits>
+#include <cmath>
+
+#include "qorvex/g05.h"
+#include "qorvex/m01.h"
+
+namespace qv::g05 {
+
+// The largest real below 1: a uniform of exactly 1 is read as this value by
+// every search and every conversion, so no drawn value leaves its range.
+inline constexpr double kBelowOne = 1.0 - 0x1p-53;
+inline double below_one(double u) { return u < 1.0 ? u : kBelowOne; }
+
+// Family markers of the state-array reference vectors, stored in R(1) as the
+// number + 0.5.
+inline constexpr int kMarkBinomial = 3101, kMarkPoisson = 3102, kMarkGeometric = 3103, kMarkNegBinomial = 3104,
+                     kMarkLogarithmic = 3105, kMarkHypergeometric = 3106, kMarkMultinomial = 3107,
+                     kMarkGeneral = 3108;
+
+// An integer held in a real word: v + 0.5 for v >= 0, v - 0.5 below.
+inline double held(long long v) { return v >= 0 ? static_cast<double>(v) + 0.5 : static_cast<double>(v) - 0.5; }
+// Truncation toward zero of a real word read back as a 32-bit integer; a
+// word outside that range or not a number (a corrupted vector) reads as
+// INT_MIN, which matches no length, count or parameter of a sound one.
+inline int held_int(double r) { return r > -2147483649.0 && r < 2147483648.0 ? static_cast<int>(r) : INT_MIN; }
+
+// x^n, n >= 0, by repeated squaring from the lowest binary digit.
+inline double ipow(double x, long long n) {
+    double r = 1.0;
+    while (n > 0) {
+        if (n & 1) r *= x;
+        n >>= 1;
+        if (n) x *= x;
+    }
+    return r;
+}
+
+// Stirling's series terms of the binomial and Poisson starting probabilities.
+inline double stirling3(double n) {
+    const double n2 = n * n;
+    return (0.08333333333333333 - (0.002777777777777778 - 0.0007936507936507937 / n2) / n2) / n;
+}
+inline double stirling4(double n) {
+    const double n2 = n * n;
+    return (0.08333333333333333 - (0.002777777777777778 - (0.0007936507936507937 - 0.0005952380952380952 / n2) / n2) / n2) / n;
+}
+
+// The Stirling tail (1/12 - x(1/360 - x(1/1260 - x(1/1680 - x/1188))))/z,
+// x = 1/z^2, cut after its first `terms` coefficients (3, 4 or 5).
+inline double stirling_tail(double z, int terms) {
+    const double x = 1.0 / (z * z);
+    double inner = 0.0;
+    if (terms == 5) inner = 1.0 / 1680 - x / 1188;
+    else if (terms == 4) inner = 1.0 / 1680;
+    const double t3 = terms == 3 ? 1.0 / 1260 : 1.0 / 1260 - x * inner;
+    return (1.0 / 12 - x * (1.0 / 360 - x * t3)) / z;
+}
+
+// perm(1..b) = positions of the block's uniforms in ascending order, equal
+// values in their order in the block (the ranks, then their inverse).
+inline void sort_block(const double* u, int b, int* perm) {
+    const int one = 1;
+    char eb[200];
+    int ie = 0;
+    m01dafn_(u, &one, &b, "A", perm, eb, &ie, 1, 200);
+    m01zafn_(perm, &one, &b, eb, &ie, 200);
+}
+
+}  // namespace qv::g05
