@@ -29,6 +29,7 @@
 #include "qorvex/g05.h"
 #include "qorvex/m01.h"
 #include "qorvex/g05_cont.h"
+#include "qorvex/g05_quasi.h"
 #include "qorvex/d01.h"
 
 #endif /* QORVEX_H */
