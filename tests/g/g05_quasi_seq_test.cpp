@@ -316,6 +316,28 @@ TEST(QuasiAllKinds, SkipSplitLayoutAndThreads) {
     }
 }
 
+// Requests large enough for the row layout to share dimensions among threads.
+TEST(QuasiAllKinds, LargeRequestsDoNotDependOnThreads) {
+    for (int genid : {1, 3}) {
+        SCOPED_TRACE(genid);
+        const int idim = genid == 1 ? 700 : 300, n = 3001;
+        auto base = init(genid, idim, 5);
+        auto c = base;
+        const auto cols = points(c, n);
+        for (int nt : {1, 2, 7}) {
+            SCOPED_TRACE(nt);
+            omp_set_num_threads(nt);
+            auto r = base;
+            const auto rows = rows_of(r, n);
+            omp_set_num_threads(omp_get_num_procs());
+            EXPECT_EQ(r, c);
+            for (int i = 0; i < n; ++i)
+                for (int d = 0; d < idim; ++d)
+                    ASSERT_EQ(rows[i + static_cast<std::size_t>(d) * n], cols[static_cast<std::size_t>(i) * idim + d]);
+        }
+    }
+}
+
 TEST(QuasiScrambled, ReproducibleConsumptionAndDigits) {
     // STYPE = 0 is g05ylf and draws nothing.
     for (int genid : {1, 2, 3}) {

@@ -19,10 +19,16 @@ using namespace qv::g05q;
 namespace {
 
 // Runs dims(first, last) (1-based, inclusive) for the static partition of
-// `d` dimensions over the region's team.
+// `d` dimensions over the region's team. The team is no larger than the
+// dimensions and the work (about 2^16 coordinates a thread) ask for; small
+// requests stay on the calling thread. Every coordinate is computed alone, so
+// the team size never changes a result.
 template <class F>
-void split_dims(int d, F&& dims) {
-#pragma omp parallel
+void split_dims(int d, long long npts, F&& dims) {
+    const long long want = std::min<long long>(d, std::max<long long>(1, npts * d >> 16));
+    const int nth = static_cast<int>(std::min<long long>(omp_get_max_threads(), want));
+    if (nth <= 1 || omp_in_parallel()) return dims(1, d);
+#pragma omp parallel num_threads(nth)
     {
         int t = 1, tid = 0, first = 1, last = 0;
         w01aayn_(&t);
@@ -55,20 +61,47 @@ void gray_points(int npts, int code, double* q, int ld, int* x, const int* g, in
         }
         return;
     }
-    split_dims(d, [&](int first, int last) {
+    // Point per row: each dimension runs through all its points. Within an
+    // aligned block of 16 indices b..b+15 the coordinate is the one of index
+    // b combined with T(j), the combination of the first four generator words
+    // that the Gray code of j selects, so a block is 16 independent values.
+    const unsigned first_idx = Before ? k0 : k0 + 1u;
+    split_dims(d, npts, [&](int first, int last) {
         for (int j = first - 1; j < last; ++j) {
-            int xv = x[j];
-            double* qj = q + static_cast<long long>(j) * ld;
             const int* gj = g + j;
-            for (int i = 0; i < npts; ++i) {
-                const int step = gj[static_cast<long long>(low_zero(k0 + static_cast<unsigned>(i))) * d];
-                if (Before) {
-                    qj[i] = xv * scale;
-                    xv ^= step;
-                } else {
-                    xv ^= step;
-                    qj[i] = xv * scale;
+            auto word = [&](unsigned m) { return gj[static_cast<long long>(low_zero(m)) * d]; };
+            int tab[16];
+            tab[0] = 0;
+            for (unsigned t = 1; t < 16; ++t) tab[t] = tab[t - 1] ^ word(t - 1);
+            double* qj = q + static_cast<long long>(j) * ld;
+            int xv = x[j];       // the coordinate of index m
+            unsigned m = k0;
+            int i = 0;
+            while (i < npts) {
+                const unsigned idx = first_idx + static_cast<unsigned>(i);
+                if ((idx & 15u) == 0 && npts - i >= 16) {
+                    if (m != idx) {  // one step reaches the block's first index
+                        xv ^= word(m);
+                        m = idx;
+                    }
+                    for (int t = 0; t < 16; ++t) qj[i + t] = (xv ^ tab[t]) * scale;
+                    xv ^= tab[15];
+                    m = idx + 15u;
+                    i += 16;
+                    continue;
                 }
+                if (m != idx) {
+                    xv ^= word(m);
+                    m = idx;
+                }
+                qj[i] = xv * scale;
+                ++i;
+            }
+            // The stored point: index k0 + N for both kinds.
+            const unsigned end = k0 + static_cast<unsigned>(npts);
+            while (m != end) {
+                xv ^= word(m);
+                ++m;
             }
             x[j] = xv;
         }
