@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "g/g05_cont.hpp"
 #include "g/g05_quasi.hpp"
 #include "g/g05_quasi_failures.hpp"
 #include "qorvex/g05_quasi.h"
 #include "qorvex/services.h"
+#include "qv/isa.hpp"
 #include "qv/record.hpp"
 
 using namespace qv::g05q;
@@ -39,72 +41,125 @@ void split_dims(int d, long long npts, F&& dims) {
 }
 
 // One Gray-code sequence over packed 31-bit generator words: the words of
-// step c at g + c·d; `before` delivers the point before stepping
-// (Niederreiter-type) instead of after (Sobol-type).
+// step c at g + c·d; the coordinate of index m + 1 is that of index m
+// combined with the word of the lowest zero bit of m.
+
+// Point per column: the points one after another, each for all dimensions,
+// by the same blocks of 16 indices as the rows below; tab holds T(t) for all
+// dimensions (16 d words).
+[[gnu::always_inline]] inline void cols_body(int npts, double* q, int ld, int* x, const int* g, int d, unsigned k0,
+                                             unsigned first_idx, const int* tab, double scale) {
+    auto step = [&](unsigned m) {
+        const int* gc = g + static_cast<long long>(low_zero(m)) * d;
+        for (int j = 0; j < d; ++j) x[j] ^= gc[j];
+    };
+    unsigned m = k0;  // x holds the point of index m
+    int i = 0;
+    while (i < npts) {
+        const unsigned idx = first_idx + static_cast<unsigned>(i);
+        if ((idx & 15u) == 0 && npts - i >= 16) {
+            if (m != idx) step(m);
+            for (int t = 0; t < 16; ++t) {
+                double* qi = q + static_cast<long long>(i + t) * ld;
+                const int* tt = tab + static_cast<long long>(t) * d;
+                for (int j = 0; j < d; ++j) qi[j] = (x[j] ^ tt[j]) * scale;
+            }
+            const int* t15 = tab + 15LL * d;
+            for (int j = 0; j < d; ++j) x[j] ^= t15[j];
+            m = idx + 15u;
+            i += 16;
+            continue;
+        }
+        if (m != idx) {
+            step(m);
+            m = idx;
+        }
+        double* qi = q + static_cast<long long>(i) * ld;
+        for (int j = 0; j < d; ++j) qi[j] = x[j] * scale;
+        ++i;
+    }
+    const unsigned end = k0 + static_cast<unsigned>(npts);
+    while (m != end) step(m++);
+}
+
+// Point per row, dimensions first to last - 1 (0-based), each running through
+// all its points. Within an aligned block of 16 indices b..b+15 the
+// coordinate is the one of index b combined with T(t), the combination of
+// the first four generator words that the Gray code of t selects, so a block
+// is 16 independent values.
+[[gnu::always_inline]] inline void rows_body(int first, int last, int npts, double* q, int ld, int* x, const int* g,
+                                             int d, unsigned k0, unsigned first_idx, double scale) {
+    for (int j = first; j < last; ++j) {
+        const int* gj = g + j;
+        auto word = [&](unsigned m) { return gj[static_cast<long long>(low_zero(m)) * d]; };
+        int tab[16];
+        tab[0] = 0;
+        for (unsigned t = 1; t < 16; ++t) tab[t] = tab[t - 1] ^ word(t - 1);
+        double* qj = q + static_cast<long long>(j) * ld;
+        int xv = x[j];  // the coordinate of index m
+        unsigned m = k0;
+        int i = 0;
+        while (i < npts) {
+            const unsigned idx = first_idx + static_cast<unsigned>(i);
+            if ((idx & 15u) == 0 && npts - i >= 16) {
+                if (m != idx) xv ^= word(m);  // one step reaches the block's first index
+                for (int t = 0; t < 16; ++t) qj[i + t] = (xv ^ tab[t]) * scale;
+                xv ^= tab[15];
+                m = idx + 15u;
+                i += 16;
+                continue;
+            }
+            if (m != idx) {
+                xv ^= word(m);
+                m = idx;
+            }
+            qj[i] = xv * scale;
+            ++i;
+        }
+        // The stored point: index k0 + N for both kinds.
+        const unsigned end = k0 + static_cast<unsigned>(npts);
+        while (m != end) {
+            xv ^= word(m);
+            ++m;
+        }
+        x[j] = xv;
+    }
+}
+
+// The same loops compiled for each path of the ISA switch (integer exclusive
+// or, exact conversion, a power-of-two scale: every path gives the same bits).
+#define QV_QUASI_PATH(suffix, attr)                                                                               \
+    attr void cols_##suffix(int npts, double* q, int ld, int* x, const int* g, int d, unsigned k0,                \
+                            unsigned first_idx, const int* tab, double scale) {                                 \
+        cols_body(npts, q, ld, x, g, d, k0, first_idx, tab, scale);                                              \
+    }                                                                                                            \
+    attr void rows_##suffix(int first, int last, int npts, double* q, int ld, int* x, const int* g, int d,       \
+                            unsigned k0, unsigned first_idx, double scale) {                                    \
+        rows_body(first, last, npts, q, ld, x, g, d, k0, first_idx, scale);                                      \
+    }
+QV_QUASI_PATH(base, )
+QV_QUASI_PATH(avx2, [[gnu::target("avx2")]])
+QV_QUASI_PATH(avx512, [[gnu::target("avx512f,avx512dq,avx512vl")]])
+#undef QV_QUASI_PATH
+
 template <bool Before>
 void gray_points(int npts, int code, double* q, int ld, int* x, const int* g, int d, unsigned k0, double scale) {
-    if (code == 2) {
-        for (int i = 0; i < npts; ++i) {
-            const int* gc = g + static_cast<long long>(low_zero(k0 + static_cast<unsigned>(i))) * d;
-            double* qi = q + static_cast<long long>(i) * ld;
-            if (Before) {
-                for (int j = 0; j < d; ++j) {
-                    qi[j] = x[j] * scale;
-                    x[j] ^= gc[j];
-                }
-            } else {
-                for (int j = 0; j < d; ++j) {
-                    x[j] ^= gc[j];
-                    qi[j] = x[j] * scale;
-                }
-            }
-        }
-        return;
-    }
-    // Point per row: each dimension runs through all its points. Within an
-    // aligned block of 16 indices b..b+15 the coordinate is the one of index
-    // b combined with T(j), the combination of the first four generator words
-    // that the Gray code of j selects, so a block is 16 independent values.
+    const qv::Isa isa = qv::current_isa();
     const unsigned first_idx = Before ? k0 : k0 + 1u;
-    split_dims(d, npts, [&](int first, int last) {
-        for (int j = first - 1; j < last; ++j) {
-            const int* gj = g + j;
-            auto word = [&](unsigned m) { return gj[static_cast<long long>(low_zero(m)) * d]; };
-            int tab[16];
-            tab[0] = 0;
-            for (unsigned t = 1; t < 16; ++t) tab[t] = tab[t - 1] ^ word(t - 1);
-            double* qj = q + static_cast<long long>(j) * ld;
-            int xv = x[j];       // the coordinate of index m
-            unsigned m = k0;
-            int i = 0;
-            while (i < npts) {
-                const unsigned idx = first_idx + static_cast<unsigned>(i);
-                if ((idx & 15u) == 0 && npts - i >= 16) {
-                    if (m != idx) {  // one step reaches the block's first index
-                        xv ^= word(m);
-                        m = idx;
-                    }
-                    for (int t = 0; t < 16; ++t) qj[i + t] = (xv ^ tab[t]) * scale;
-                    xv ^= tab[15];
-                    m = idx + 15u;
-                    i += 16;
-                    continue;
-                }
-                if (m != idx) {
-                    xv ^= word(m);
-                    m = idx;
-                }
-                qj[i] = xv * scale;
-                ++i;
-            }
-            // The stored point: index k0 + N for both kinds.
-            const unsigned end = k0 + static_cast<unsigned>(npts);
-            while (m != end) {
-                xv ^= word(m);
-                ++m;
-            }
-            x[j] = xv;
+    if (code == 2) {
+        std::vector<int> tab(static_cast<std::size_t>(d) * 16, 0);
+        for (int t = 1; t < 16; ++t) {
+            const int* gc = g + static_cast<long long>(low_zero(static_cast<unsigned>(t - 1))) * d;
+            for (int j = 0; j < d; ++j) tab[static_cast<std::size_t>(t) * d + j] = tab[static_cast<std::size_t>(t - 1) * d + j] ^ gc[j];
         }
+        if (isa == qv::Isa::Avx512) return cols_avx512(npts, q, ld, x, g, d, k0, first_idx, tab.data(), scale);
+        if (isa == qv::Isa::Avx2) return cols_avx2(npts, q, ld, x, g, d, k0, first_idx, tab.data(), scale);
+        return cols_base(npts, q, ld, x, g, d, k0, first_idx, tab.data(), scale);
+    }
+    split_dims(d, npts, [&](int first, int last) {
+        if (isa == qv::Isa::Avx512) return rows_avx512(first - 1, last, npts, q, ld, x, g, d, k0, first_idx, scale);
+        if (isa == qv::Isa::Avx2) return rows_avx2(first - 1, last, npts, q, ld, x, g, d, k0, first_idx, scale);
+        return rows_base(first - 1, last, npts, q, ld, x, g, d, k0, first_idx, scale);
     });
 }
 
