@@ -313,3 +313,54 @@ TEST(QuasiErrors, Variates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuasiTrace, TagsAndRcordAsGiven) {
+    int genid = 1, idim = 2, liref = 71, iskip = 0, f = 0;
+    std::vector<int> iref(liref);
+    g05ylf_(&genid, &idim, iref.data(), &liref, &iskip, &f);
+    qv::testing::TraceOn on(1);
+    int n = 3, rcord = 2, ld = 3;
+    std::vector<double> q(6);
+    const auto out = qv::testing::capture_stdout([&] { g05ymf_(&n, &rcord, q.data(), &ld, iref.data(), &f); });
+    EXPECT_EQ(f, 0);
+    EXPECT_NE(out.find("G05YMFTNRCORDLDQUASIREFIDIMTDQUASLIREF"), std::string::npos) << out;
+    EXPECT_NE(out.find(qv::testing::trace_line("RCORD", qv::testing::trace_int(2))), std::string::npos) << out;
+    EXPECT_NE(out.find(qv::testing::trace_line("TDQUAS", qv::testing::trace_int(2))), std::string::npos) << out;
+    EXPECT_EQ(q, (std::vector<double>{0.5, 0.75, 0.25, 0.5, 0.25, 0.75}));
+    std::vector<double> m(2, 0.0), s(2, 1.0), x(6);
+    const auto out2 = qv::testing::capture_stdout([&] { g05yjf_(m.data(), s.data(), &n, x.data(), iref.data(), &f); });
+    EXPECT_NE(out2.find("G05YJFTXMEANSTDNIREFLIREFIDIMSORDERLDQUASTDQUAS"), std::string::npos) << out2;
+    EXPECT_NE(out2.find(qv::testing::trace_line("LIREF", qv::testing::trace_int(71))), std::string::npos) << out2;
+}
+
+// The older Sobol-type array has 29 direction numbers: 2^29 - 1 points.
+TEST(QuasiErrors, OlderSobolLastPoint) {
+    std::vector<int> iref(2000);
+    int idim = 2, iskip = 0, f = 0, n = 1;
+    g05yef_(&idim, iref.data(), &iskip, &f);
+    iref[1242] = (1 << 29) - 2;
+    std::vector<double> q(4);
+    g05yff_(&n, q.data(), iref.data(), &f);
+    EXPECT_EQ(f, 0);
+    f = 1;
+    g05yff_(&n, q.data(), iref.data(), &f);
+    EXPECT_EQ(f, 2);
+    EXPECT_EQ(iref[1242], (1 << 29) - 1);
+}
+
+// Rows 0 to HMAX of the binomial table are filled, the rest is 0.
+TEST(QuasiErrors, FaureTableRows) {
+    const int dims[] = {1, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    const int hmax[] = {18, 12, 10, 8, 8, 7, 7, 6, 6, 6, 6, 5};
+    for (int k = 0; k < 12; ++k) {
+        std::vector<int> r(406);
+        int f = 0, d = dims[k];
+        g05ycf_(&d, r.data(), &f);
+        EXPECT_EQ(r[6 + hmax[k]], 1) << d;      // c(HMAX, 0)
+        EXPECT_EQ(r[6 + hmax[k] + 1], 0) << d;  // c(HMAX + 1, 0)
+    }
+}
+
+}  // namespace
