@@ -2,6 +2,7 @@
 // scrambling of the Sobol-type and Niederreiter-type generators with random
 // numbers from a generator state array.
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "g/g05_cont.hpp"
@@ -116,7 +117,12 @@ extern "C" void g05ynfn_(const int* genid, const int* stype, const int* idim, in
     const bool sobol = *genid <= 2;
     int* g = sobol ? iref + iref[6] : iref + 6;
     int* x = sobol ? iref + iref[5] : iref + 31 * d + 6;
-    const int dd = scramble(*stype, d, *nsdigi, 31, g, x, state, lstate, rec);
+    int dd = 0;
+    try {
+        dd = scramble(*stype, d, *nsdigi, 31, g, x, state, lstate, rec);
+    } catch (const std::bad_alloc&) {
+        return rec.alloc_failed();
+    }
     if (dd == 0) return;
     iref[3] = dd;
     if (sobol) {

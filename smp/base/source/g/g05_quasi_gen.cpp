@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "g/g05_cont.hpp"
 #include "g/g05_quasi.hpp"
@@ -57,7 +56,7 @@ void split_dims(int d, long long npts, F&& dims) {
     int i = 0;
     while (i < npts) {
         const unsigned idx = first_idx + static_cast<unsigned>(i);
-        if ((idx & 15u) == 0 && npts - i >= 16) {
+        if (tab && (idx & 15u) == 0 && npts - i >= 16) {
             if (m != idx) step(m);
             for (int t = 0; t < 16; ++t) {
                 double* qi = q + static_cast<long long>(i + t) * ld;
@@ -147,14 +146,20 @@ void gray_points(int npts, int code, double* q, int ld, int* x, const int* g, in
     const qv::Isa isa = qv::current_isa();
     const unsigned first_idx = Before ? k0 : k0 + 1u;
     if (code == 2) {
-        std::vector<int> tab(static_cast<std::size_t>(d) * 16, 0);
-        for (int t = 1; t < 16; ++t) {
-            const int* gc = g + static_cast<long long>(low_zero(static_cast<unsigned>(t - 1))) * d;
-            for (int j = 0; j < d; ++j) tab[static_cast<std::size_t>(t) * d + j] = tab[static_cast<std::size_t>(t - 1) * d + j] ^ gc[j];
+        // The block table; without it the points go one by one.
+        int* tab = static_cast<int*>(std::malloc(static_cast<std::size_t>(d) * 16 * sizeof(int)));
+        if (tab) {
+            for (int j = 0; j < d; ++j) tab[j] = 0;
+            for (int t = 1; t < 16; ++t) {
+                const int* gc = g + static_cast<long long>(low_zero(static_cast<unsigned>(t - 1))) * d;
+                for (int j = 0; j < d; ++j) tab[static_cast<long long>(t) * d + j] = tab[static_cast<long long>(t - 1) * d + j] ^ gc[j];
+            }
         }
-        if (isa == qv::Isa::Avx512) return cols_avx512(npts, q, ld, x, g, d, k0, first_idx, tab.data(), scale);
-        if (isa == qv::Isa::Avx2) return cols_avx2(npts, q, ld, x, g, d, k0, first_idx, tab.data(), scale);
-        return cols_base(npts, q, ld, x, g, d, k0, first_idx, tab.data(), scale);
+        if (isa == qv::Isa::Avx512) cols_avx512(npts, q, ld, x, g, d, k0, first_idx, tab, scale);
+        else if (isa == qv::Isa::Avx2) cols_avx2(npts, q, ld, x, g, d, k0, first_idx, tab, scale);
+        else cols_base(npts, q, ld, x, g, d, k0, first_idx, tab, scale);
+        std::free(tab);
+        return;
     }
     split_dims(d, npts, [&](int first, int last) {
         if (isa == qv::Isa::Avx512) return rows_avx512(first - 1, last, npts, q, ld, x, g, d, k0, first_idx, scale);
