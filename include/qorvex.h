@@ -31,6 +31,7 @@
 #include "qorvex/g05.h"
 #include "qorvex/m01.h"
 #include "qorvex/g05_cont.h"
+#include "qorvex/g05_quasi.h"
 #include "qorvex/d01.h"
 #include "qorvex/c06.h"
 #ifdef __cplusplus
