@@ -30,5 +30,6 @@
 #include "qorvex/m01.h"
 #include "qorvex/g05_cont.h"
 #include "qorvex/d01.h"
+#include "qorvex/c09.h"
 
 #endif /* QORVEX_H */
