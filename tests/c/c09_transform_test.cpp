@@ -544,6 +544,18 @@ TEST(C09Errors, MessagesOfEveryRoutine) {
              std::vector<int> ic(100);
              c09aaf_("DB1", "S", "P", &n, &a, &b, &c, ic.data(), f, 3, 1, 1);
          }},
+        {"c09aaf WTRANS", 2, {" ** On entry, WTRANS had an illegal value."},
+         [](int* f) {
+             int n = 8, a, b, c;
+             std::vector<int> ic(100);
+             c09aaf_("DB2", " M", "P", &n, &a, &b, &c, ic.data(), f, 3, 2, 1);
+         }},
+        {"c09abf MODE", 3, {" ** On entry, MODE had an illegal value."},
+         [](int* f) {
+             int m = 8, n = 8, a, b, c, d;
+             std::vector<int> ic(180);
+             c09abf_("DB2", "S", "", &m, &n, &a, &b, &c, &d, ic.data(), f, 3, 1, 0);
+         }},
         {"c09aaf N", 4, {" ** On entry, N =                1.", " ** Constraint: N >= 2."},
          [](int* f) {
              int n = 1, a, b, c;

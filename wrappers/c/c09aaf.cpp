@@ -41,8 +41,8 @@ void c09aaf_(const char* wavnam, const char* wtrans, const char* mode, const int
     const int itrans = letter_code(wtrans, wtrans_len, "SM");
     const int lmode = letter_code(mode, mode_len, "PHWZ");
     if (wavid == 0) return qv::entry_failure<kC09aaf, aa::Set, aa::kName>(ifail);
-    if (itrans == 0) return qv::entry_failure<kC09aaf, aa::Set, aa::kTrans>(ifail);
-    if (lmode == 0) return qv::entry_failure<kC09aaf, aa::Set, aa::kMode>(ifail);
+    if (itrans == 0) return qv::entry_failure<kC09aaf, aa::Set, aa::kTrans>(ifail, 0);
+    if (lmode == 0) return qv::entry_failure<kC09aaf, aa::Set, aa::kMode>(ifail, 0);
     static const int licomm = kLicomm1d;
     qv::entry<kC09aaf>(c09aaft_, ifail, &wavid, &itrans, &lmode, n, nwl, nf, nwc, icomm, &licomm);
 }
@@ -59,7 +59,7 @@ void c09abf_(const char* wavnam, const char* wtrans, const char* mode, const int
     const int lmode = letter_code(mode, mode_len, "PHWZ");
     if (wavid == 0) return qv::entry_failure<kC09abf, ab::Set, ab::kName>(ifail, 0);
     if (itrans == 0) return qv::entry_failure<kC09abf, ab::Set, ab::kTrans>(ifail, 0);
-    if (lmode == 0) return qv::entry_failure<kC09abf, ab::Set, ab::kMode>(ifail);
+    if (lmode == 0) return qv::entry_failure<kC09abf, ab::Set, ab::kMode>(ifail, 0);
     static const int licomm = kLicomm2d;
     qv::entry<kC09abf>(c09abft_, ifail, &wavid, &itrans, &lmode, m, n, nwl, nf, nwct, nwcn, icomm, &licomm);
 }

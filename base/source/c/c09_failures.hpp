@@ -12,28 +12,26 @@ namespace qv::c09 {
         E, C, "** Either the initialization routine was called with WTRANS = '" T "'\n** or array ICOMM has been corrupted." \
     }
 
-// c09aaf. The entry's own failures (unknown names and letters) carry codes of
-// their own; errors 2 and 3 of the engine cannot come from the entry.
+// c09aaf. The entry finds unknown names (a code of its own: the engine's
+// error 1 is a continuous name) and letters (the engine's texts for errors 2
+// and 3, which reach the engine only from direct calls of the trace layer).
 namespace aa {
 inline constexpr Failure<> kName{1, 901, QV_C09_ILLEGAL("WAVNAM")};
-inline constexpr Failure<> kTrans{2, 902, QV_C09_ILLEGAL("WTRANS")};
-inline constexpr Failure<> kMode{3, 903, QV_C09_ILLEGAL("MODE")};
 inline constexpr Failure<Token> kContinuous{1, 1, "** On entry, WAVNAM not recognised: WAVNAM = '{A16}'."};
-inline constexpr Failure<Unshown<int>> kItrans{2, 2, "** Unexpected error (    2,    2)"};
-inline constexpr Failure<Unshown<int>> kLmode{3, 3, "** Unexpected error (    3,    3)"};
+inline constexpr Failure<Unshown<int>> kTrans{2, 2, QV_C09_ILLEGAL("WTRANS")};
+inline constexpr Failure<Unshown<int>> kMode{3, 3, QV_C09_ILLEGAL("MODE")};
 inline constexpr Failure<int> kN{4, 4, "** On entry, N = {I16}.\n** Constraint: N >= 2."};
-using Set = Failures<kName, kTrans, kMode, kContinuous, kItrans, kLmode, kN>;
+using Set = Failures<kName, kContinuous, kTrans, kMode, kN>;
 }  // namespace aa
 
 // c09abf.
 namespace ab {
 inline constexpr Failure<Unshown<int>> kName{1, 1, QV_C09_ILLEGAL("WAVNAM")};
 inline constexpr Failure<Unshown<int>> kTrans{2, 2, QV_C09_ILLEGAL("WTRANS")};
-inline constexpr Failure<> kMode{3, 903, QV_C09_ILLEGAL("MODE")};
-inline constexpr Failure<Unshown<int>> kLmode{3, 3, "** Unexpected error (    3,    3)"};
+inline constexpr Failure<Unshown<int>> kMode{3, 3, QV_C09_ILLEGAL("MODE")};
 inline constexpr Failure<int> kM{4, 4, "** On entry, M = {I16}.\n** Constraint: M >= 2."};
 inline constexpr Failure<int> kN{4, 104, "** On entry, N = {I16}.\n** Constraint: N >= 2."};
-using Set = Failures<kName, kTrans, kMode, kLmode, kM, kN>;
+using Set = Failures<kName, kTrans, kMode, kM, kN>;
 }  // namespace ab
 
 #define QV_C09_NINIT "** On entry, N is inconsistent with the value passed to the\n** initialization routine: N = {I12}, N should be {I12}."

@@ -53,8 +53,8 @@ void c09aafn_(const int* wavid, const int* itrans, const int* lmode, const int* 
         const char* name = continuous_name(*wavid);
         return rec.fail<aa::kContinuous>(qv::Token{name, static_cast<int>(std::strlen(name))});
     }
-    if (*itrans != 1 && *itrans != 2) return rec.fail<aa::kItrans>(*itrans);
-    if (*lmode < 1 || *lmode > 4) return rec.fail<aa::kLmode>(*lmode);
+    if (*itrans != 1 && *itrans != 2) return rec.fail<aa::kTrans>(*itrans);
+    if (*lmode < 1 || *lmode > 4) return rec.fail<aa::kMode>(*lmode);
     if (*n < 2) return rec.fail<aa::kN>(*n);
     *nwc = fill_1d(*wavid, *itrans, *lmode, *n, icomm);
     icomm[0] = kCheckWord;
@@ -68,7 +68,7 @@ void c09abfn_(const int* wavid, const int* itrans, const int* lmode, const int* 
     std::fill(icomm, icomm + std::max(*licomm, 0), 0);
     if (*wavid < 100) return rec.fail<ab::kName>(*wavid);
     if (*itrans != 1 && *itrans != 2) return rec.fail<ab::kTrans>(*itrans);
-    if (*lmode < 1 || *lmode > 4) return rec.fail<ab::kLmode>(*lmode);
+    if (*lmode < 1 || *lmode > 4) return rec.fail<ab::kMode>(*lmode);
     if (*m < 2) return rec.fail<ab::kM>(*m);
     if (*n < 2) return rec.fail<ab::kN>(*n);
     const int f = filter_len(*wavid);
