@@ -10,6 +10,7 @@
 // same order as the scalar edge code would give them.
 #pragma once
 #include <algorithm>
+#include <cstring>
 
 #include "c/c09_common.hpp"
 
@@ -17,22 +18,64 @@ namespace qv::c09 {
 
 inline constexpr int kBlock = 256;
 
+// Two lanes of doubles (the baseline vector width); each lane's operations
+// are those of the scalar code (a product, then a sum), so the results do not
+// depend on the lane count.
+typedef double V2 __attribute__((vector_size(16)));
+inline V2 load2(const double* p) {
+    V2 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void store2(double* p, V2 v) { std::memcpy(p, &v, sizeof v); }
+inline V2 splat(double a) { return V2{a, a}; }
+
 // Interior analysis outputs ka..kb (inclusive): every index 2k+1-m lies in
-// the sequence. Up: taps in increasing m, else in decreasing m.
+// the sequence. Up: taps in increasing m, else in decreasing m. The block's
+// samples are split into even and odd ones, so that every tap reads a
+// contiguous stretch: odd m reads even samples, even m odd samples.
 template <bool Up>
 inline void analyse_interior(const double* x, long off, int nf, const double* f, double* y, long inc, long obase,
                              int ka, int kb) {
-    double acc[kBlock];
+    const int h = nf / 2;
+    double acc[kBlock], ev[kBlock + 12], od[kBlock + 12];
     for (int k0 = ka; k0 <= kb; k0 += kBlock) {
         const int cnt = std::min(kBlock, kb - k0 + 1);
-        for (int t = 0; t < cnt; ++t) acc[t] = y[(obase + k0 + t) * inc];
-        for (int q = 0; q < nf; ++q) {
-            const int m = Up ? q : nf - 1 - q;
-            const double fm = f[m];
-            const double* xp = x + (off + 2L * k0 + 1 - m);
-            for (int t = 0; t < cnt; ++t) acc[t] += fm * xp[2 * t];
+        // ev[i] = x[2(k0 - h + 1 + i)], od[i] = x[2(k0 - h + 1 + i) + 1].
+        const long base = off + 2L * (k0 - h + 1);
+        for (int i = 0; i < cnt + h - 1; ++i) {
+            ev[i] = x[base + 2L * i];
+            od[i] = x[base + 2L * i + 1];
         }
-        for (int t = 0; t < cnt; ++t) y[(obase + k0 + t) * inc] = acc[t];
+        for (int t = 0; t < cnt; ++t) acc[t] = y[(obase + k0 + t) * inc];
+        int t = 0;
+        for (; t + 8 <= cnt; t += 8) {
+            V2 a0 = load2(acc + t), a1 = load2(acc + t + 2), a2 = load2(acc + t + 4), a3 = load2(acc + t + 6);
+            for (int q = 0; q < nf; ++q) {
+                const int m = Up ? q : nf - 1 - q;
+                const V2 fm = splat(f[m]);
+                // x[2k+1-m]: m odd -> ev[k - k0 + h - 1 - (m-1)/2], m even -> od[k - k0 + h - 1 - m/2].
+                const double* src = ((m & 1) ? ev + (h - 1 - (m - 1) / 2) : od + (h - 1 - m / 2)) + t;
+                a0 += fm * load2(src);
+                a1 += fm * load2(src + 2);
+                a2 += fm * load2(src + 4);
+                a3 += fm * load2(src + 6);
+            }
+            store2(acc + t, a0);
+            store2(acc + t + 2, a1);
+            store2(acc + t + 4, a2);
+            store2(acc + t + 6, a3);
+        }
+        for (; t < cnt; ++t) {
+            double a = acc[t];
+            for (int q = 0; q < nf; ++q) {
+                const int m = Up ? q : nf - 1 - q;
+                const double* src = (m & 1) ? ev + (h - 1 - (m - 1) / 2) : od + (h - 1 - m / 2);
+                a += f[m] * src[t];
+            }
+            acc[t] = a;
+        }
+        for (int u = 0; u < cnt; ++u) y[(obase + k0 + u) * inc] = acc[u];
     }
 }
 
@@ -117,20 +160,52 @@ inline void analyse(int n, const double* x, const double* w, long off_in, long o
 
 // Interior synthesis outputs ia..ib (inclusive): every coefficient index is
 // inside the sequence. Output 2p takes h[1], h[3], ... on c[p], c[p+1], ...;
-// output 2p+1 takes h[0], h[2], ...
+// output 2p+1 takes h[0], h[2], ... Pairs of outputs run four pairs at a
+// time, each output's terms in increasing k.
+inline double synth_one(const double* x, long off, int nf, const double* h, double acc, int i) {
+    for (int q = 0; q < nf / 2; ++q) acc += h[2 * q + 1 - (i & 1)] * x[off + (i >> 1) + q];
+    return acc;
+}
 inline void synth_interior(const double* x, long off, int nf, const double* h, double* y, long inc, long obase, int ia,
                            int ib) {
-    double acc[kBlock];
-    for (int i0 = ia; i0 <= ib; i0 += kBlock) {
-        const int cnt = std::min(kBlock, ib - i0 + 1);
-        for (int t = 0; t < cnt; ++t) acc[t] = y[(obase + i0 + t) * inc];
-        for (int q = 0; q < nf / 2; ++q) {
-            for (int t = 0; t < cnt; ++t) {
-                const int i = i0 + t;
-                acc[t] += h[2 * q + 1 - (i & 1)] * x[off + (i >> 1) + q];
-            }
+    if (ia & 1) {
+        y[(obase + ia) * inc] = synth_one(x, off, nf, h, y[(obase + ia) * inc], ia);
+        ++ia;
+    }
+    if (ia > ib) return;
+    if (!(ib & 1)) {
+        y[(obase + ib) * inc] = synth_one(x, off, nf, h, y[(obase + ib) * inc], ib);
+        --ib;
+    }
+    // Now outputs 2p, 2p+1 for p = pa..pb.
+    const int pa = ia / 2, pb = (ib - 1) / 2, half = nf / 2;
+    int p = pa;
+    for (; p + 4 <= pb + 1; p += 4) {
+        V2 e0 = {y[(obase + 2L * p) * inc], y[(obase + 2L * p + 2) * inc]};
+        V2 e1 = {y[(obase + 2L * p + 4) * inc], y[(obase + 2L * p + 6) * inc]};
+        V2 o0 = {y[(obase + 2L * p + 1) * inc], y[(obase + 2L * p + 3) * inc]};
+        V2 o1 = {y[(obase + 2L * p + 5) * inc], y[(obase + 2L * p + 7) * inc]};
+        const double* c = x + off + p;
+        for (int q = 0; q < half; ++q) {
+            const V2 c0 = load2(c + q), c1 = load2(c + q + 2);
+            const V2 he = splat(h[2 * q + 1]), ho = splat(h[2 * q]);
+            e0 += he * c0;
+            e1 += he * c1;
+            o0 += ho * c0;
+            o1 += ho * c1;
         }
-        for (int t = 0; t < cnt; ++t) y[(obase + i0 + t) * inc] = acc[t];
+        y[(obase + 2L * p) * inc] = e0[0];
+        y[(obase + 2L * p + 1) * inc] = o0[0];
+        y[(obase + 2L * p + 2) * inc] = e0[1];
+        y[(obase + 2L * p + 3) * inc] = o0[1];
+        y[(obase + 2L * p + 4) * inc] = e1[0];
+        y[(obase + 2L * p + 5) * inc] = o1[0];
+        y[(obase + 2L * p + 6) * inc] = e1[1];
+        y[(obase + 2L * p + 7) * inc] = o1[1];
+    }
+    for (; p <= pb; ++p) {
+        y[(obase + 2L * p) * inc] = synth_one(x, off, nf, h, y[(obase + 2L * p) * inc], 2 * p);
+        y[(obase + 2L * p + 1) * inc] = synth_one(x, off, nf, h, y[(obase + 2L * p + 1) * inc], 2 * p + 1);
     }
 }
 

@@ -19,6 +19,13 @@ namespace {
 constexpr int kMorlet = 11, kDgauss = 12, kMexhat = 13;
 constexpr int kGrid = 4096;
 
+typedef double V2 __attribute__((vector_size(16)));
+inline V2 load2(const double* p) {
+    V2 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 }  // namespace
 
 extern "C" {
@@ -96,24 +103,40 @@ void c09bazn_(const int* wavid, const int* wparam, const int* n, const double* x
         const int s = scales[i];
         const long len = u * s;  // n of the scale
         const double step = s * delta;
-        // conv holds the taps Psi(J_l), l = 0..n, in place of the index
-        // vector's values.
-        for (long l = 0; l <= len; ++l) {
-            ind[l] = 1 + static_cast<int>(std::floor(static_cast<double>(l) / step));
-            conv[l] = psi[ind[l] - 1];
-        }
-        // w[q] = sum_l Psi(J_l) x[q - n + l] over the samples that exist;
-        // only q = c - 1 .. c + N - 1 are needed (c = n/2).
+        for (long l = 0; l <= len; ++l) ind[l] = 1 + static_cast<int>(std::floor(static_cast<double>(l) / step));
+        // w[q] = sum_l Psi(J_l) x[q - n + l] over the samples that exist, l
+        // increasing; only q = c - 1 .. c + N - 1 are needed (c = n/2), kept
+        // in conv[q - c + 1]. Where every sample exists, eight q at a time.
         const long half = len / 2;
-        const double root = -std::sqrt(static_cast<double>(s));
-        double prev = 0.0;
-        for (long q = half - 1; q <= half + nn - 1; ++q) {
+        const long qa = half - 1, qb = half + nn - 1;
+        auto one = [&](long q) {
             const long lo = std::max(0L, len - q), hi = std::min(len, nn - 1 - q + len);
             double acc = 0.0;
-            for (long l = lo; l <= hi; ++l) acc += conv[l] * x[q - len + l];
-            if (q >= half) c[i + static_cast<long>(ns) * (q - half)] = root * (acc - prev);
-            prev = acc;
+            for (long l = lo; l <= hi; ++l) acc += psi[ind[l] - 1] * x[q - len + l];
+            conv[q - qa] = acc;
+        };
+        const long ia = std::max(qa, len), ib = std::min(qb, static_cast<long>(nn) - 1);  // full range of l
+        long q = qa;
+        for (; q < std::min(ia, qb + 1); ++q) one(q);
+        for (; q + 8 <= ib + 1; q += 8) {
+            V2 a0 = {0.0, 0.0}, a1 = a0, a2 = a0, a3 = a0;
+            const double* xp = x + (q - len);
+            for (long l = 0; l <= len; ++l) {
+                const double t = psi[ind[l] - 1];
+                const V2 tv = {t, t};
+                a0 += tv * load2(xp + l);
+                a1 += tv * load2(xp + l + 2);
+                a2 += tv * load2(xp + l + 4);
+                a3 += tv * load2(xp + l + 6);
+            }
+            std::memcpy(conv + (q - qa), &a0, sizeof a0);
+            std::memcpy(conv + (q - qa) + 2, &a1, sizeof a1);
+            std::memcpy(conv + (q - qa) + 4, &a2, sizeof a2);
+            std::memcpy(conv + (q - qa) + 6, &a3, sizeof a3);
         }
+        for (; q <= qb; ++q) one(q);
+        const double root = -std::sqrt(static_cast<double>(s));
+        for (long t = 0; t < nn; ++t) c[i + static_cast<long>(ns) * t] = root * (conv[t + 1] - conv[t]);
     }
 }
 
