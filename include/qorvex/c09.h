@@ -55,8 +55,8 @@ void c09cazn_(const int* mode, const int* n, const double* x, const int* nf, con
               const int* nc, double* ca, double* cd, int* status);
 void c09cbzn_(const int* mode, const int* nc, const double* ca, const double* cd, const int* nf, const double* lo,
               const double* hi, const int* n, double* y, int* status);
-/* Mode kernels, adding into their output: forward (n, x, NF, f, inc, nc, c,
- * status), inverse (nc, c, NF, h, inc, L, y, status). y: L outputs. */
+/* Mode kernels: forward (n, x, NF, f, inc, nc, c, status) stores nc outputs;
+ * inverse (nc, c, NF, h, inc, L, y, status) adds into L outputs. */
 void c09cayn_(const int* n, const double* x, const int* nf, const double* f, const int* inc, const int* nc, double* c,
               int* status);
 void c09caxn_(const int* n, const double* x, const int* nf, const double* f, const int* inc, const int* nc, double* c,

@@ -69,8 +69,11 @@ TEST(C09Cwt, IndexVectorsAtScaleOne) {
         EXPECT_EQ(st, 0);
         for (std::size_t i = 0; i < r.head.size(); ++i) EXPECT_EQ(ind[i], r.head[i]) << r.code << " l=" << i;
         EXPECT_EQ(ind.back(), 4096);
-        if (r.code == 11)
-            for (int l = 2; l <= 16; ++l) EXPECT_EQ(ind[static_cast<std::size_t>(l)] - ind[static_cast<std::size_t>(l - 1)], 256);
+        if (r.code == 11) {
+            for (int l = 2; l <= 16; ++l) {
+                EXPECT_EQ(ind[static_cast<std::size_t>(l)] - ind[static_cast<std::size_t>(l - 1)], 256);
+            }
+        }
     }
 }
 

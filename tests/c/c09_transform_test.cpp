@@ -274,7 +274,9 @@ TEST(C09Filters, PublishedValuesAndTheirRelations) {
         }
         EXPECT_NEAR(sl, s, 4e-16) << w;
         EXPECT_NEAR(sh, 0.0, 4e-16) << w;
-        if (code < 300) EXPECT_EQ(d.lo, r.lo) << w;
+        if (code < 300) {
+            EXPECT_EQ(d.lo, r.lo) << w;
+        }
     }
     int code = 150, sel = 0, nf = 2, st = 0;
     double lo[2] = {9, 9}, hi[2] = {9, 9};

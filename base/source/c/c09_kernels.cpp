@@ -12,13 +12,15 @@ using namespace qv::c09;
 
 namespace {
 
-// The one-dimensional analysis of a whole sequence into nc outputs.
+// The one-dimensional analysis of a whole sequence into nc outputs, stored
+// (the windowed kernels add; these set, which gives the values of adding to
+// zeros without clearing the outputs first).
 template <int M>
 void whole_analysis(int n, const double* x, int nf, const double* f, long inc, int nc, double* c) {
     // The periodic kernel takes the samples before the start from the last
     // NF - 2 samples of the sequence, which x holds.
     const double* w = (M == kPeriodic && n + (n & 1) >= nf) ? x + (n - nf + 2) : x;
-    analyse<M>(n, x, w, 0, 0, nf, f, inc, c, nc, 1, nc);
+    analyse<M, false>(n, x, w, 0, 0, nf, f, inc, c, nc, 1, nc);
 }
 
 // The one-dimensional synthesis of l outputs from nc coefficients.
@@ -130,8 +132,6 @@ void c09cazn_(const int* mode, const int* n, const double* x, const int* nf, con
               const int* nc, double* ca, double* cd, int* status) {
     static const int one = 1;
     *status = 0;
-    std::memset(ca, 0, sizeof(double) * static_cast<std::size_t>(*nc));
-    std::memset(cd, 0, sizeof(double) * static_cast<std::size_t>(*nc));
     using K = void (*)(const int*, const double*, const int*, const double*, const int*, const int*, double*, int*);
     K k = nullptr;
     switch (*mode) {
@@ -139,7 +139,10 @@ void c09cazn_(const int* mode, const int* n, const double* x, const int* nf, con
     case kHalfPoint: k = c09caxn_; break;
     case kWholePoint: k = c09cawn_; break;
     case kZero: k = c09cavn_; break;
-    default: return;
+    default:
+        std::memset(ca, 0, sizeof(double) * static_cast<std::size_t>(*nc));
+        std::memset(cd, 0, sizeof(double) * static_cast<std::size_t>(*nc));
+        return;
     }
     k(n, x, nf, hi, &one, nc, cd, status);
     k(n, x, nf, lo, &one, nc, ca, status);
@@ -172,9 +175,9 @@ void c09cbzn_(const int* mode, const int* nc, const double* ca, const double* cd
 void c09cczn_(const int* mode, const int* n, const double* x, const int* nf, const double* lo, const double* hi,
               const int* nwl, const int* dwtlev, const int* t, double* c, double* work, int* status) {
     *status = 0;
+    // Every element of C(1..T) is written below: the details of each level
+    // and the last approximation.
     const int total = *t;
-    std::memset(c, 0, sizeof(double) * static_cast<std::size_t>(total));
-    std::memset(work, 0, sizeof(double) * static_cast<std::size_t>(total));
     int len_prev = *n;
     const double* src = x;
     int p = total;  // from 0: start of the current level's details

@@ -34,7 +34,7 @@ inline V2 splat(double a) { return V2{a, a}; }
 // the sequence. Up: taps in increasing m, else in decreasing m. The block's
 // samples are split into even and odd ones, so that every tap reads a
 // contiguous stretch: odd m reads even samples, even m odd samples.
-template <bool Up>
+template <bool Up, bool Add>
 inline void analyse_interior(const double* x, long off, int nf, const double* f, double* y, long inc, long obase,
                              int ka, int kb) {
     const int h = nf / 2;
@@ -47,7 +47,7 @@ inline void analyse_interior(const double* x, long off, int nf, const double* f,
             ev[i] = x[base + 2L * i];
             od[i] = x[base + 2L * i + 1];
         }
-        for (int t = 0; t < cnt; ++t) acc[t] = y[(obase + k0 + t) * inc];
+        for (int t = 0; t < cnt; ++t) acc[t] = Add ? y[(obase + k0 + t) * inc] : 0.0;
         int t = 0;
         for (; t + 8 <= cnt; t += 8) {
             V2 a0 = load2(acc + t), a1 = load2(acc + t + 2), a2 = load2(acc + t + 4), a3 = load2(acc + t + 6);
@@ -129,15 +129,16 @@ inline double short_sample(int n, const double* x, long j) {
     }
 }
 
-// Analysis of the window s..e (from 1) of a sequence of length n.
-template <int M>
+// Analysis of the window s..e (from 1) of a sequence of length n, added to
+// y (Add) or stored into it (the same values as adding to zeros).
+template <int M, bool Add = true>
 inline void analyse(int n, const double* x, const double* w, long off_in, long off_out, int nf, const double* f,
                     long inc, double* y, int l, int s, int e) {
     const bool is_short = M == kPeriodic ? n + (n & 1) < nf : (M != kZero && n < nf);
     if (is_short) {
         const int count = M == kPeriodic ? (n + 1) / 2 : l;
         for (int k = 0; k < count; ++k) {
-            double acc = y[(off_out + s - 1 + k) * inc];
+            double acc = Add ? y[(off_out + s - 1 + k) * inc] : 0.0;
             for (int m = 0; m < nf; ++m) acc += f[m] * short_sample<M>(n, x, 2L * k + 1 - m);
             y[(off_out + s - 1 + k) * inc] = acc;
         }
@@ -149,12 +150,12 @@ inline void analyse(int n, const double* x, const double* w, long off_in, long o
     const int ib = std::min(k1, (n - 2) / 2);
     for (int k = k0; k <= std::min(k1, ia - 1); ++k) {
         double& out = y[(off_out + k) * inc];
-        out = analyse_edge<M>(n, x, off_in, w, nf, f, out, k);
+        out = analyse_edge<M>(n, x, off_in, w, nf, f, Add ? out : 0.0, k);
     }
-    if (ia <= ib) analyse_interior<M == kZero>(x, off_in, nf, f, y, inc, off_out, ia, ib);
+    if (ia <= ib) analyse_interior<M == kZero, Add>(x, off_in, nf, f, y, inc, off_out, ia, ib);
     for (int k = std::max(k0, std::max(ia, ib + 1)); k <= k1; ++k) {
         double& out = y[(off_out + k) * inc];
-        out = analyse_edge<M>(n, x, off_in, w, nf, f, out, k);
+        out = analyse_edge<M>(n, x, off_in, w, nf, f, Add ? out : 0.0, k);
     }
 }
 
