@@ -130,3 +130,48 @@ TEST(C09Cwt, ChecksAndMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+bool has_line(const std::string& text, const std::string& line) {
+    for (const std::string& l : lines(text))
+        if (l == line) return true;
+    return false;
+}
+
+TEST(C09Trace, EntriesLogCodesAndTheStorageOrder) {
+    using qv::testing::trace_int;
+    using qv::testing::trace_line;
+    qv::testing::TraceOn on;
+    const std::string init = capture_stdout([] {
+        int n = 64, nwl = 0, nf = 0, nwc = 0, ifail = -1;
+        std::vector<int> ic(100);
+        c09aaf_("db4", "multi", "z", &n, &nwl, &nf, &nwc, ic.data(), &ifail, 3, 5, 1);
+    });
+    EXPECT_NE(init.find("C09AAFT"), std::string::npos);
+    EXPECT_TRUE(has_line(init, trace_line("WAVID", trace_int(104))));
+    EXPECT_TRUE(has_line(init, trace_line("ITRANS", trace_int(2))));
+    EXPECT_TRUE(has_line(init, trace_line("LMODE", trace_int(4))));
+    EXPECT_TRUE(has_line(init, trace_line("LICOMM", trace_int(100))));
+    const std::string cwt = capture_stdout([] {
+        Vec c;
+        run("MEXHAT", 0, signal(4), {1}, c);
+    });
+    EXPECT_NE(cwt.find("C09BAFT"), std::string::npos);
+    EXPECT_TRUE(has_line(cwt, trace_line("SORDER", trace_int(1))));
+    EXPECT_TRUE(has_line(cwt, trace_line("WAVID", trace_int(13))));
+    // An unknown name fails in the entry, before the trace layer; a discrete
+    // name passes the entry and fails in the engine.
+    const std::string bad = capture_stdout([] {
+        Vec c;
+        run("WAVE", 0, signal(4), {1}, c);
+    });
+    EXPECT_EQ(bad.find("C09BAFT"), std::string::npos);
+    const std::string discrete = capture_stdout([] {
+        Vec c;
+        run("DB4", 0, signal(4), {1}, c);
+    });
+    EXPECT_TRUE(has_line(discrete, trace_line("WAVID", trace_int(104))));
+}
+
+}  // namespace
