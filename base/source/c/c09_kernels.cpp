@@ -171,26 +171,41 @@ void c09cbzn_(const int* mode, const int* nc, const double* ca, const double* cd
 
 // ---- level loops ---------------------------------------------------------------
 // Forward: DWTLEV(2..NWL+1) are the detail lengths from level NWL down to
-// level 1; work holds T reals.
+// level 1. Level 1 writes its details in place and its approximation at the
+// front of C (the parts before the level-1 details are at least as long);
+// the later levels take their approximations from two slots of the work
+// vector (2 * the largest length from level 2 on, reals) and write their
+// details in place, level 2's once level 1's approximation is used up.
 void c09cczn_(const int* mode, const int* n, const double* x, const int* nf, const double* lo, const double* hi,
               const int* nwl, const int* dwtlev, const int* t, double* c, double* work, int* status) {
     *status = 0;
-    // Every element of C(1..T) is written below: the details of each level
-    // and the last approximation.
-    const int total = *t;
-    int len_prev = *n;
-    const double* src = x;
-    int p = total;  // from 0: start of the current level's details
-    for (int lev = 1; lev <= *nwl; ++lev) {
-        const int len = dwtlev[*nwl + 1 - lev];
-        p -= len;
-        double* det = c + p;
-        double* app = work + p;
-        c09cazn_(mode, &len_prev, src, nf, lo, hi, &len, app, det, status);
+    const int levels = *nwl;
+    auto len = [&](int l) { return dwtlev[levels + 1 - l]; };
+    long start = *t - len(1);  // of the current level's details
+    int n1 = len(1);
+    c09cazn_(mode, n, x, nf, lo, hi, &n1, c, c + start, status);
+    if (levels == 1) return;
+    int slot_len = 0;
+    for (int l = 2; l <= levels; ++l) slot_len = std::max(slot_len, len(l));
+    double* slot[2] = {work, work + slot_len};
+    int prev = n1;
+    const double* src = c;
+    for (int l = 2; l <= levels; ++l) {
+        int nl = len(l);
+        start -= nl;
+        // Level 2 puts its approximation in slot 0 and its details in slot 1
+        // (copied into place); later levels alternate between the slots.
+        double* app = slot[l & 1];
+        if (l == 2) {
+            c09cazn_(mode, &prev, src, nf, lo, hi, &nl, app, slot[1], status);
+            std::memcpy(c + start, slot[1], sizeof(double) * static_cast<std::size_t>(nl));
+        } else {
+            c09cazn_(mode, &prev, src, nf, lo, hi, &nl, app, c + start, status);
+        }
         src = app;
-        len_prev = len;
+        prev = nl;
     }
-    std::memcpy(c, work + p, sizeof(double) * static_cast<std::size_t>(len_prev));
+    std::memcpy(c, src, sizeof(double) * static_cast<std::size_t>(prev));
 }
 
 // Inverse: lens(1) = n_F, lens(i+1) = n_(F+1-i) for i = 1..NWL; v the final

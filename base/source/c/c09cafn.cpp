@@ -90,7 +90,10 @@ void c09ccfn_(const int* n, const double* x, const int* lenc, double* c, const i
     total += dwtlev[0];
     if (*lenc < total) return rec.fail<cc::kLenc>(*lenc, static_cast<int>(total));
     const int t = static_cast<int>(total), nf = icomm[6];
-    double* work = static_cast<double*>(std::malloc(sizeof(double) * static_cast<std::size_t>(t)));
+    // Work: two slots of the largest approximation length from level 2 on.
+    int slot = 1;
+    for (int i = 1; i < *nwl; ++i) slot = std::max(slot, dwtlev[i]);
+    double* work = static_cast<double*>(std::malloc(sizeof(double) * 2 * static_cast<std::size_t>(slot)));
     Filters f(nf);
     if (work == nullptr || !f.ok()) {
         std::free(work);
