@@ -175,3 +175,44 @@ TEST(C09Trace, EntriesLogCodesAndTheStorageOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The engine's sums in their order, scalar: its vector path gives these bits.
+TEST(C09Cwt, VectorPathGivesTheScalarSumsBitForBit) {
+    const int n = 300, code = 13, wparam = 0, m = 4096;
+    Vec x = signal(n);
+    const std::vector<int> scales = {1, 4, 7};
+    Vec c;
+    ASSERT_EQ(run("MEXHAT", 0, x, scales, c), 0);
+    Vec grid(4096), psi(4096);
+    const double delta = 16.0 / 4095;
+    grid[0] = -8.0;
+    for (int i = 1; i < 4095; ++i) grid[static_cast<std::size_t>(i)] = grid[static_cast<std::size_t>(i - 1)] + delta;
+    grid[4095] = 8.0;
+    int st = -1;
+    c09bayn_(&code, &wparam, &m, grid.data(), psi.data(), &st);
+    ASSERT_EQ(st, 0);
+    for (std::size_t i = 0; i < scales.size(); ++i) {
+        const int s = scales[i];
+        const long len = 16L * s, half = len / 2;
+        std::vector<double> taps(static_cast<std::size_t>(len + 1));
+        for (long l = 0; l <= len; ++l)
+            taps[static_cast<std::size_t>(l)] =
+                psi[static_cast<std::size_t>(static_cast<long>(std::floor(static_cast<double>(l) / (s * delta))))];
+        auto w = [&](long q) {
+            double acc = 0.0;
+            for (long l = 0; l <= len; ++l) {
+                const long j = q - len + l;
+                if (j >= 0 && j < n) acc += taps[static_cast<std::size_t>(l)] * x[static_cast<std::size_t>(j)];
+            }
+            return acc;
+        };
+        for (long t = 1; t <= n; ++t) {
+            const double want = -std::sqrt(static_cast<double>(s)) * (w(half + t - 1) - w(half + t - 2));
+            EXPECT_EQ(c[i + scales.size() * static_cast<std::size_t>(t - 1)], want) << "s=" << s << " t=" << t;
+        }
+    }
+}
+
+}  // namespace

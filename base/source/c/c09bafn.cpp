@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "c/c09_failures.hpp"
+#include "c/c09_simd.hpp"
 #include "qorvex/c09.h"
 #include "qorvex/frame.h"
 #include "qv/record.hpp"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr int kMorlet = 11, kDgauss = 12, kMexhat = 13;
 constexpr int kGrid = 4096;
-
-typedef double V2 __attribute__((vector_size(16)));
-inline V2 load2(const double* p) {
-    V2 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 
 }  // namespace
 
@@ -106,7 +100,7 @@ void c09bazn_(const int* wavid, const int* wparam, const int* n, const double* x
         for (long l = 0; l <= len; ++l) ind[l] = 1 + static_cast<int>(std::floor(static_cast<double>(l) / step));
         // w[q] = sum_l Psi(J_l) x[q - n + l] over the samples that exist, l
         // increasing; only q = c - 1 .. c + N - 1 are needed (c = n/2), kept
-        // in conv[q - c + 1]. Where every sample exists, eight q at a time.
+        // in conv[q - c + 1]. Where every sample exists, sixteen q at a time.
         const long half = len / 2;
         const long qa = half - 1, qb = half + nn - 1;
         auto one = [&](long q) {
@@ -118,21 +112,10 @@ void c09bazn_(const int* wavid, const int* wparam, const int* n, const double* x
         const long ia = std::max(qa, len), ib = std::min(qb, static_cast<long>(nn) - 1);  // full range of l
         long q = qa;
         for (; q < std::min(ia, qb + 1); ++q) one(q);
-        for (; q + 8 <= ib + 1; q += 8) {
-            V2 a0 = {0.0, 0.0}, a1 = a0, a2 = a0, a3 = a0;
-            const double* xp = x + (q - len);
-            for (long l = 0; l <= len; ++l) {
-                const double t = psi[ind[l] - 1];
-                const V2 tv = {t, t};
-                a0 += tv * load2(xp + l);
-                a1 += tv * load2(xp + l + 2);
-                a2 += tv * load2(xp + l + 4);
-                a3 += tv * load2(xp + l + 6);
-            }
-            std::memcpy(conv + (q - qa), &a0, sizeof a0);
-            std::memcpy(conv + (q - qa) + 2, &a1, sizeof a1);
-            std::memcpy(conv + (q - qa) + 4, &a2, sizeof a2);
-            std::memcpy(conv + (q - qa) + 6, &a3, sizeof a3);
+        if (ib + 1 - q >= 16) {
+            const long count = (ib + 1 - q) / 16 * 16;
+            simd_kernels().cwt_block(psi, ind, len, x + (q - len), count, conv + (q - qa));
+            q += count;
         }
         for (; q <= qb; ++q) one(q);
         const double root = -std::sqrt(static_cast<double>(s));
