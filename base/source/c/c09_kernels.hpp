@@ -231,7 +231,8 @@ inline void synthesise(int n, const double* x, const double* w, long off_in, lon
         // Each element is written, then the kernel stops when the next
         // position reaches the extent of y.
         if (inc > 0 && i0 <= i1) {
-            const long first_stop = (ly + inc - 1) / inc - off_out - 1;  // smallest i with (off_out+i+1)*inc >= ly
+            // The smallest i with (off_out + i + 1) * inc >= ly.
+            const long first_stop = (ly <= 0 ? 0 : (ly - 1) / inc + 1) - off_out - 1;
             if (first_stop < i1) i1 = static_cast<int>(std::max<long>(first_stop, i0));
         }
     }
