@@ -38,5 +38,6 @@
 }
 #endif
 #include "qorvex/g05_disc.h"
+#include "qorvex/c09.h"
 
 #endif /* QORVEX_H */

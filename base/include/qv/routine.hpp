@@ -36,6 +36,7 @@
 #include <utility>
 
 #include "qv/failure.hpp"
+#include "qv/record.hpp"
 #include "qv/trace.hpp"
 
 namespace qv {
@@ -576,6 +577,22 @@ decltype(auto) entry(Trace trace, int* ifail, A... a) {
         *ifail = detail::finish(ri, ifail_in, ierr, errbuf);
         return value;
     }
+}
+
+// A failure an entry finds itself, before its trace layer (an option it
+// cannot turn into a code): the message of failure F of the routine's set and
+// the error exit, without calling the trace layer or the engine.
+template <const auto& R, class Set, const auto& F, class... V>
+void entry_failure(int* ifail, const V&... v) {
+    constexpr RoutineInfo ri = detail::info<R>();
+    (void)detail::kEnrolled<R>;
+    char errbuf[kErrbufLen];
+    int ierr = 0;
+    {
+        Record<Set> rec(errbuf, kErrbufLen, &ierr);
+        rec.template fail<F>(v...);
+    }
+    *ifail = detail::finish(ri, *ifail, ierr, errbuf);
 }
 
 }  // namespace qv
