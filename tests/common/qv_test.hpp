@@ -1,6 +1,7 @@
 // Helpers shared by the test executables.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ inline std::string golden(const std::string& name) {
 
 // Distance in units in the last place between two finite doubles.
 std::uint64_t ulps(double a, double b);
+
+// Two arrays hold the same bits (signed zeros and NaN payloads included);
+// empty arrays compare equal without touching their (possibly null) data.
+template <class T>
+bool same_bits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
 
 // Sets the trace switch for the lifetime of the object.
 class TraceOn {

@@ -274,8 +274,8 @@ TEST(CholTridiagonal, RealEqualsTheVendorBitForBit) {
             f07jdf_(&n, d.data(), e.data(), &info);
             qv::vendor::dpttrf(&n, d2.data(), e2.data(), &vinfo);
             EXPECT_EQ(info, vinfo);
-            EXPECT_EQ(0, std::memcmp(d.data(), d2.data(), sizeof(double) * d.size()));
-            EXPECT_EQ(0, std::memcmp(e.data(), e2.data(), sizeof(double) * e.size()));
+            EXPECT_TRUE(qv::testing::same_bits(d, d2));
+            EXPECT_TRUE(qv::testing::same_bits(e, e2));
             const int ldb = std::max(1, n);
             std::vector<double> b(static_cast<std::size_t>(ldb) * nrhs);
             for (auto& v : b) v = rng.symmetric();
@@ -283,7 +283,7 @@ TEST(CholTridiagonal, RealEqualsTheVendorBitForBit) {
             f07jef_(&n, &nrhs, d.data(), e.data(), b.data(), &ldb, &info);
             qv::vendor::dpttrs(&n, &nrhs, d2.data(), e2.data(), b2.data(), &ldb, &vinfo);
             EXPECT_EQ(info, vinfo);
-            EXPECT_EQ(0, std::memcmp(b.data(), b2.data(), sizeof(double) * b.size()));
+            EXPECT_TRUE(qv::testing::same_bits(b, b2));
         }
 }
 
