@@ -92,10 +92,9 @@ void solve_full(const char* uplo, const char* trans, const char* diag, int n, in
     else Dense<T>::trsm("Left", uplo, trans, diag, n, nrhs, T(1), a, lda, b, ldb, 4);
 }
 
-// Unblocked inverse: column j of the inverse is −(1/a(j,j)) times the
-// already inverted triangle applied to column j of A.
-template <class T>
-void invert_unblocked(const char* uplo, const char* diag, int n, T* a, int lda, int* info, const char* text) {
+// The inverses' argument checks: true when all are valid; otherwise INFO =
+// -i, reported under `text`.
+inline bool invert_args_ok(const char* uplo, const char* diag, int n, int lda, int* info, const char* text) {
     *info = 0;
     int bad = 0;
     if (!valid_uplo(letter(uplo))) bad = 1;
@@ -105,8 +104,16 @@ void invert_unblocked(const char* uplo, const char* diag, int n, T* a, int lda, 
     if (bad != 0) {
         *info = -bad;
         report(text, bad);
-        return;
+        return false;
     }
+    return true;
+}
+
+// Unblocked inverse: column j of the inverse is −(1/a(j,j)) times the
+// already inverted triangle applied to column j of A.
+template <class T>
+void invert_unblocked(const char* uplo, const char* diag, int n, T* a, int lda, int* info, const char* text) {
+    if (!invert_args_ok(uplo, diag, n, lda, info, text)) return;
     const bool nounit = letter(diag) == 'N';
     auto ajj_of = [&](int j) {
         if (!nounit) return T(-1);
@@ -136,17 +143,7 @@ void invert_unblocked(const char* uplo, const char* diag, int n, T* a, int lda, 
 template <class T, class Unblocked>
 void invert_full(const char* uplo, const char* diag, int n, T* a, int lda, int* info, const char* text,
                  const char* tuning, Unblocked unblocked) {
-    *info = 0;
-    int bad = 0;
-    if (!valid_uplo(letter(uplo))) bad = 1;
-    else if (!valid_diag(letter(diag))) bad = 2;
-    else if (n < 0) bad = 3;
-    else if (lda < (n > 1 ? n : 1)) bad = 5;
-    if (bad != 0) {
-        *info = -bad;
-        report(text, bad);
-        return;
-    }
+    if (!invert_args_ok(uplo, diag, n, lda, info, text)) return;
     if (n == 0) return;
     if (letter(diag) == 'N') {
         *info = first_zero_diagonal(n, a, lda);
