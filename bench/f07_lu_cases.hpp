@@ -2,30 +2,17 @@
 // f07_lu_anchor (which does not load this library, so nothing here may call
 // into it: each program brings its own routines and thread setter).
 #pragma once
-
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <random>
 #include <vector>
+
+#include "bench_common.hpp"
 
 namespace lu_bench {
 
-// "All threads": QV_BENCH_THREADS, else the processors online.
-inline int all_threads() {
-    const char* e = std::getenv("QV_BENCH_THREADS");
-    return e && std::atoi(e) > 0 ? std::atoi(e) : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
-}
-
-inline std::vector<double> random_matrix(int m, int n, unsigned seed) {
-    std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> u(-1, 1);
-    std::vector<double> v(static_cast<std::size_t>(m) * n);
-    for (double& x : v) x = u(rng);
-    return v;
-}
+using qvbench::all_threads;
+using qvbench::random_matrix;
 
 // Factorises a fresh copy of one n×n matrix (n = range 0) per iteration on
 // all threads: factor(a).
