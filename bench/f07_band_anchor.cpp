@@ -19,26 +19,10 @@ void dgtsvx_(const char*, const char*, const int*, const int*, const double*, co
 
 namespace {
 const bool registered = [] {
-    band_bench::Routines r{
-        [](const char* f, const char* t, const int* n, const int* kl, const int* ku, const int* nrhs, double* ab,
-           const int* ldab, double* afb, const int* ldafb, int* ipiv, char* eq, double* rr, double* c, double* b,
-           const int* ldb, double* x, const int* ldx, double* rc, double* fe, double* be, double* w, int* iw,
-           int* info) {
-            dgbsvx_(f, t, n, kl, ku, nrhs, ab, ldab, afb, ldafb, ipiv, eq, rr, c, b, ldb, x, ldx, rc, fe, be, w, iw,
-                    info, 1, 1, 1);
-        },
-        dgttrf_,
-        [](const char* t, const int* n, const int* nrhs, const double* dl, const double* d, const double* du,
-           const double* du2, const int* ipiv, double* b, const int* ldb, int* info) {
-            dgttrs_(t, n, nrhs, dl, d, du, du2, ipiv, b, ldb, info, 1);
-        },
-        dgtsv_,
-        [](const char* f, const char* t, const int* n, const int* nrhs, const double* dl, const double* d,
-           const double* du, double* dlf, double* df, double* duf, double* du2, int* ipiv, const double* b,
-           const int* ldb, double* x, const int* ldx, double* rc, double* fe, double* be, double* w, int* iw,
-           int* info) {
-            dgtsvx_(f, t, n, nrhs, dl, d, du, dlf, df, duf, du2, ipiv, b, ldb, x, ldx, rc, fe, be, w, iw, info, 1, 1);
-        }};
+    // Generic lambdas convert to the pointer types of Routines and append the hidden lengths.
+    const band_bench::Routines r{[](auto... a) { dgbsvx_(a..., 1, 1, 1); }, dgttrf_,
+                                 [](auto... a) { dgttrs_(a..., 1); }, dgtsv_,
+                                 [](auto... a) { dgtsvx_(a..., 1, 1); }};
     band_bench::register_own(r);
     return true;
 }();

@@ -74,26 +74,10 @@ void thin(benchmark::State& state, int which) {
 }
 
 const bool registered = [] {
-    band_bench::Routines r{
-        [](const char* f, const char* t, const int* n, const int* kl, const int* ku, const int* nrhs, double* ab,
-           const int* ldab, double* afb, const int* ldafb, int* ipiv, char* eq, double* rr, double* c, double* b,
-           const int* ldb, double* x, const int* ldx, double* rc, double* fe, double* be, double* w, int* iw,
-           int* info) {
-            f07bbf_(f, t, n, kl, ku, nrhs, ab, ldab, afb, ldafb, ipiv, eq, rr, c, b, ldb, x, ldx, rc, fe, be, w, iw,
-                    info, 1, 1, 1);
-        },
-        f07cdf_,
-        [](const char* t, const int* n, const int* nrhs, const double* dl, const double* d, const double* du,
-           const double* du2, const int* ipiv, double* b, const int* ldb, int* info) {
-            f07cef_(t, n, nrhs, dl, d, du, du2, ipiv, b, ldb, info, 1);
-        },
-        f07caf_,
-        [](const char* f, const char* t, const int* n, const int* nrhs, const double* dl, const double* d,
-           const double* du, double* dlf, double* df, double* duf, double* du2, int* ipiv, const double* b,
-           const int* ldb, double* x, const int* ldx, double* rc, double* fe, double* be, double* w, int* iw,
-           int* info) {
-            f07cbf_(f, t, n, nrhs, dl, d, du, dlf, df, duf, du2, ipiv, b, ldb, x, ldx, rc, fe, be, w, iw, info, 1, 1);
-        }};
+    // Generic lambdas convert to the pointer types of Routines and append the hidden lengths.
+    const band_bench::Routines r{[](auto... a) { f07bbf_(a..., 1, 1, 1); }, f07cdf_,
+                                 [](auto... a) { f07cef_(a..., 1); }, f07caf_,
+                                 [](auto... a) { f07cbf_(a..., 1, 1); }};
     band_bench::register_own(r);
     const char* names[] = {"thin_f07bdf_dgbtrf", "thin_f07bef_dgbtrs", "thin_f07bhf_dgbrfs", "thin_f07baf_dgbsv"};
     for (int w = 0; w < 4; ++w)

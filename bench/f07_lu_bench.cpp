@@ -6,14 +6,9 @@
 // process with this library those calls land here.
 //
 // Run both with the same filters and compare the names after the first '/'.
-#include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <initializer_list>
 
-#include <cstdlib>
-#include <cstring>
-#include <random>
-#include <vector>
-
+#include "f07_lu_cases.hpp"
 #include "qorvex/f07_lu.h"
 #include "qorvex/services.h"
 
@@ -25,57 +20,24 @@ void set_threads(int t) {
     openblas_set_num_threads(t);
     w01aatn_(&t);
 }
-// "All threads": QV_BENCH_THREADS, else the processors online.
-int all_threads() {
-    const char* e = std::getenv("QV_BENCH_THREADS");
-    return e && std::atoi(e) > 0 ? std::atoi(e) : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
-}
-
-std::vector<double> random_matrix(int m, int n, unsigned seed) {
-    std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> u(-1, 1);
-    std::vector<double> v(static_cast<std::size_t>(m) * n);
-    for (double& x : v) x = u(rng);
-    return v;
-}
 
 void factor(benchmark::State& state, bool crout) {
     const int n = static_cast<int>(state.range(0));
-    set_threads(all_threads());
-    const auto a0 = random_matrix(n, n, 1);
-    std::vector<double> a(a0.size()), p(n);
+    std::vector<double> p(n);
     std::vector<int> ipiv(n);
     int info = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::memcpy(a.data(), a0.data(), a.size() * sizeof(double));
-        state.ResumeTiming();
-        if (crout) f07adgn_(&n, &n, a.data(), &n, p.data(), &info);
-        else f07adf_(&n, &n, a.data(), &n, ipiv.data(), &info);
-        benchmark::DoNotOptimize(a.data());
-    }
-    state.counters["GFlops"] = benchmark::Counter(2.0 / 3.0 * n * static_cast<double>(n) * n,
-                                                  benchmark::Counter::kIsIterationInvariantRate,
-                                                  benchmark::Counter::kIs1000);
+    lu_bench::time_factor(state, set_threads, [&](double* a) {
+        if (crout) f07adgn_(&n, &n, a, &n, p.data(), &info);
+        else f07adf_(&n, &n, a, &n, ipiv.data(), &info);
+    });
 }
 
-// Solve time includes restoring B (the anchor does the same).
 void solve(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0)), nrhs = static_cast<int>(state.range(1));
-    const int threads = state.range(2) ? all_threads() : 1;
-    set_threads(all_threads());
-    std::vector<double> a = random_matrix(n, n, 1);
-    std::vector<int> ipiv(n);
-    int info = 0;
-    f07adf_(&n, &n, a.data(), &n, ipiv.data(), &info);
-    set_threads(threads);
-    const auto b0 = random_matrix(n, nrhs, 2);
-    std::vector<double> b(b0.size());
-    for (auto _ : state) {
-        std::memcpy(b.data(), b0.data(), b.size() * sizeof(double));
-        f07aef_("N", &n, &nrhs, a.data(), &n, ipiv.data(), b.data(), &n, &info, 1);
-        benchmark::DoNotOptimize(b.data());
-    }
+    lu_bench::time_solve(
+        state, set_threads, [](const int* n, double* a, int* ipiv, int* info) { f07adf_(n, n, a, n, ipiv, info); },
+        [](const int* n, const int* nrhs, const double* a, const int* ipiv, double* b, int* info) {
+            f07aef_("N", n, nrhs, a, n, ipiv, b, n, info, 1);
+        });
 }
 
 void args_factor(benchmark::internal::Benchmark* b, std::initializer_list<int> sizes) {

@@ -11,13 +11,11 @@
 #include <random>
 #include <vector>
 
+#include "bench_common.hpp"
+
 namespace ludrv_bench {
 
-// "All threads": QV_BENCH_THREADS, else the processors online.
-inline int all_threads() {
-    const char* e = std::getenv("QV_BENCH_THREADS");
-    return e && std::atoi(e) > 0 ? std::atoi(e) : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
-}
+using qvbench::all_threads;
 
 // Uniform in (-1, 1) with a diagonal of n added: well conditioned, so the
 // mixed-precision drivers stay on their single-precision route.

@@ -7,14 +7,9 @@ above 1 means faster than the vendor).
 
 Both drivers pair with the anchor process (which does not load this library:
 the vendor's DSGESV calls DGETRS by name)."""
-import json
-import subprocess
 import sys
 
-
-def run(exe, flags):
-    out = subprocess.run([exe, "--benchmark_format=json"] + flags, check=True, capture_output=True, text=True)
-    return {b["name"]: b for b in json.loads(out.stdout)["benchmarks"]}
+from ratios import run
 
 
 ROUNDS = 5

@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "bench_common.hpp"
+
 namespace tri_bench {
 
 // Threads for the "all threads" runs: QV_BENCH_THREADS, else 8 (the machine
@@ -18,13 +20,7 @@ inline int all_threads() {
     return s ? std::atoi(s) : 8;
 }
 
-inline std::vector<double> random_matrix(int m, int n, unsigned seed) {
-    std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> u(-1, 1);
-    std::vector<double> v(static_cast<std::size_t>(m) * n);
-    for (double& x : v) x = u(rng);
-    return v;
-}
+using qvbench::random_matrix;
 
 // An upper triangle with a dominant diagonal (the other triangle random: the
 // routines must not read it).

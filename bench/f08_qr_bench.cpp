@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_common.hpp"
 #include "qorvex/f08_qr.h"
 #include "qorvex/services.h"
 #include "qv/vendor_qr.hpp"
@@ -27,19 +28,11 @@ void set_threads(int t) {
     openblas_set_num_threads(t);
     w01aatn_(&t);
 }
-int all_threads() {
-    const char* e = std::getenv("QV_BENCH_THREADS");
-    return e && std::atoi(e) > 0 ? std::atoi(e) : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
-}
-void threads_of(const benchmark::State& state) { set_threads(state.range(1) ? all_threads() : 1); }
 
-std::vector<double> random_matrix(int m, int n, unsigned seed) {
-    std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> u(-1, 1);
-    std::vector<double> v(static_cast<std::size_t>(m) * n);
-    for (double& x : v) x = u(rng);
-    return v;
-}
+using qvbench::all_threads;
+using qvbench::random_matrix;
+
+void threads_of(const benchmark::State& state) { set_threads(state.range(1) ? all_threads() : 1); }
 
 // An n by n LQ factorisation (A and TAU), computed once per size.
 struct Factored {

@@ -40,6 +40,7 @@ private:
 };
 
 using cplx = std::complex<double>;
+using cplxf = std::complex<float>;
 using len_t = std::size_t;
 
 // Level 1, real
@@ -70,7 +71,11 @@ inline Fn<double(const int*, const cplx*, const int*)> dzasum{"dzasum_"};
 inline Fn<int(const int*, const cplx*, const int*)> izamax{"izamax_"};
 inline Fn<void(const int*, cplx*, const int*, cplx*, const int*, const double*, const double*)> zdrot{"zdrot_"};
 inline Fn<void(const int*, const float*, float*, const int*)> sscal{"sscal_"};
-inline Fn<void(const int*, const float*, std::complex<float>*, const int*)> csscal{"csscal_"};
+inline Fn<void(const int*, const float*, cplxf*, const int*)> csscal{"csscal_"};
+
+// Level 1, single precision
+inline Fn<int(const int*, const float*, const int*)> isamax{"isamax_"};
+inline Fn<int(const int*, const cplxf*, const int*)> icamax{"icamax_"};
 
 // Level 3
 inline Fn<void(const char*, const char*, const int*, const int*, const int*, const double*, const double*,

@@ -1,18 +1,15 @@
 // Vendor routines of the positive-definite routines beyond those in
-// qv/vendor.hpp, qv/vendor_level2.hpp and qv/vendor_level3.hpp: the real
-// symmetric rank-k update and the LAPACK routines that the packed, band and
-// tridiagonal engines hand their work to or that their trace layers call when CALL_VENDOR is true. The
+// qv/vendor.hpp, qv/vendor_level2.hpp and qv/vendor_level3.hpp (which has
+// the real symmetric rank-k update): the LAPACK routines that the packed,
+// band and tridiagonal engines hand their work to or that their trace layers
+// call when CALL_VENDOR is true. The
 // full-storage LAPACK names are bound too, for tests and benchmarks that
 // compare with the vendor: this library exports dpotrf and its kin itself.
 #pragma once
 #include "qv/vendor.hpp"
+#include "qv/vendor_level3.hpp"
 
 namespace qv::vendor {
-
-// Level 3
-inline Fn<void(const char*, const char*, const int*, const int*, const double*, const double*, const int*,
-               const double*, double*, const int*, len_t, len_t)>
-    dsyrk{"dsyrk_"};
 
 // Full storage
 inline Fn<void(const char*, const int*, double*, const int*, int*, len_t)> dpotrf{"dpotrf_"};

@@ -99,4 +99,12 @@ inline Fn<void(const char*, const int*, const cplx*, const cplx*, const int*, co
                len_t)>
     zhpr2{"zhpr2_"};
 
+// Single precision, triangular solves.
+inline Fn<void(const char*, const char*, const char*, const int*, const float*, const int*, float*, const int*,
+               len_t, len_t, len_t)>
+    strsv{"strsv_"};
+inline Fn<void(const char*, const char*, const char*, const int*, const cplxf*, const int*, cplxf*, const int*,
+               len_t, len_t, len_t)>
+    ctrsv{"ctrsv_"};
+
 }  // namespace qv::vendor

@@ -1,12 +1,16 @@
 // The outside complex level-3 routines that the trace layers of the complex
 // matrix-matrix kernels call when CALL_VENDOR is true (zgemm and ztrsm are in
-// qv/vendor.hpp). Declared as every vendor routine is, so a call always
-// reaches OpenBLAS's own definition.
+// qv/vendor.hpp), and the real symmetric rank-k update that the real trace
+// layers and the positive-definite routines call. Declared as every vendor
+// routine is, so a call always reaches OpenBLAS's own definition.
 #pragma once
 #include "qv/vendor.hpp"
 
 namespace qv::vendor {
 
+inline Fn<void(const char*, const char*, const int*, const int*, const double*, const double*, const int*,
+               const double*, double*, const int*, len_t, len_t)>
+    dsyrk{"dsyrk_"};
 inline Fn<void(const char*, const char*, const int*, const int*, const cplx*, const cplx*, const int*, const cplx*,
                const int*, const cplx*, cplx*, const int*, len_t, len_t)>
     zhemm{"zhemm_"};

@@ -1,28 +1,18 @@
 // Vendor routines of the triangular-system routines beyond those in
-// qv/vendor.hpp and qv/vendor_level2.hpp: the single-precision level-1 and
-// level-2 calls of the single-precision scaled solves, and the LAPACK
+// qv/vendor.hpp and qv/vendor_level2.hpp: the single-precision level-1 calls
+// of the single-precision scaled solves, and the LAPACK
 // routines that the triangular engines hand their work to or that their trace
 // layers call when CALL_VENDOR is true.
 #pragma once
-#include <complex>
-
 #include "qv/vendor.hpp"
+#include "qv/vendor_level2.hpp"
 
 namespace qv::vendor {
 
-using cplxf = std::complex<float>;
-
-// Level 1 and 2, single precision
+// Level 1, single precision
 inline Fn<void(const int*, const float*, const float*, const int*, float*, const int*)> saxpy{"saxpy_"};
 inline Fn<float(const int*, const float*, const int*, const float*, const int*)> sdot{"sdot_"};
 inline Fn<void(const int*, const cplxf*, const cplxf*, const int*, cplxf*, const int*)> caxpy{"caxpy_"};
-inline Fn<int(const int*, const cplxf*, const int*)> icamax{"icamax_"};
-inline Fn<void(const char*, const char*, const char*, const int*, const float*, const int*, float*, const int*,
-               len_t, len_t, len_t)>
-    strsv{"strsv_"};
-inline Fn<void(const char*, const char*, const char*, const int*, const cplxf*, const int*, cplxf*, const int*,
-               len_t, len_t, len_t)>
-    ctrsv{"ctrsv_"};
 
 // Triangular solve and inverse, full storage
 inline Fn<void(const char*, const char*, const char*, const int*, const int*, const double*, const int*, double*,

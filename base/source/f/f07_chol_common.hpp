@@ -36,6 +36,37 @@ inline void report(int* info, const char* name, int pos) {
     f06aazn_(name, &pos, 13);
 }
 
+// The simple drivers (POSV, full storage; PBSV, band storage): the argument
+// checks, then the factorisation and, when it succeeds, the solve.
+template <class T, class Factor, class Solve>
+void posv(const char* name, const char* uplo, const int* n, const int* nrhs, T* a, const int* lda, T* b,
+          const int* ldb, int* info, Factor factor, Solve solve) {
+    *info = 0;
+    if (!valid_uplo(uplo)) return report(info, name, 1);
+    if (*n < 0) return report(info, name, 2);
+    if (*nrhs < 0) return report(info, name, 3);
+    if (*lda < max1(*n)) return report(info, name, 5);
+    if (*ldb < max1(*n)) return report(info, name, 7);
+    factor(uplo, n, a, lda, info, 1);
+    if (*info != 0) return;
+    solve(uplo, n, nrhs, a, lda, b, ldb, info, 1);
+}
+
+template <class T, class Factor, class Solve>
+void pbsv(const char* name, const char* uplo, const int* n, const int* kd, const int* nrhs, T* ab, const int* ldab,
+          T* b, const int* ldb, int* info, Factor factor, Solve solve) {
+    *info = 0;
+    if (!valid_uplo(uplo)) return report(info, name, 1);
+    if (*n < 0) return report(info, name, 2);
+    if (*kd < 0) return report(info, name, 3);
+    if (*nrhs < 0) return report(info, name, 4);
+    if (*ldab < *kd + 1) return report(info, name, 6);
+    if (*ldb < max1(*n)) return report(info, name, 8);
+    factor(uplo, n, kd, ab, ldab, info, 1);
+    if (*info != 0) return;
+    solve(uplo, n, kd, nrhs, ab, ldab, b, ldb, info, 1);
+}
+
 // The real part of a (diagonal) element, and an element with that real part
 // and a zero imaginary part.
 inline double re(double x) { return x; }

@@ -9,13 +9,16 @@
 #include <type_traits>
 
 #include "f/f06_l3_common.hpp"
+#include "f/f06_l3_vendor.hpp"
 #include "qv/field.hpp"
 #include "qv/selector.hpp"
 #include "qorvex/f07_tri.h"
 #include "qorvex/f06_complex.h"
+#include "qorvex/f06_level3.h"
 #include "qorvex/frame.h"
 #include "qv/vendor.hpp"
 #include "qv/vendor_level2.hpp"
+#include "qv/vendor_level3.hpp"
 #include "qv/vendor_matrix.hpp"
 #include "qv/vendor_tri.hpp"
 
@@ -40,9 +43,64 @@ inline void report(const char* text, int pos) { f06aazn_(text, &pos, 13); }
 // ---- vendor calls by element type ----------------------------------------
 // The level-1 and level-2 routines the triangular algorithms call, with
 // increment 1 and hidden lengths 1 (selectors are single letters).
+// The vendor's routines by element type, for the calls written once below
+// and in the full-storage solve and inverse.
+template <class T> struct Vendor;
+template <> struct Vendor<double> {
+    static constexpr auto &trsv = vendor::dtrsv, &tpsv = vendor::dtpsv, &tbsv = vendor::dtbsv, &trmv = vendor::dtrmv,
+                          &tpmv = vendor::dtpmv, &tbmv = vendor::dtbmv, &copy = vendor::dcopy, &scal = vendor::dscal,
+                          &trmm = vendor::dtrmm;
+    static constexpr auto& trsm = dtrsm_;  // this library's own
+};
+template <> struct Vendor<std::complex<double>> {
+    static constexpr auto &trsv = vendor::ztrsv, &tpsv = vendor::ztpsv, &tbsv = vendor::ztbsv, &trmv = vendor::ztrmv,
+                          &tpmv = vendor::ztpmv, &tbmv = vendor::ztbmv, &copy = vendor::zcopy, &scal = vendor::zscal,
+                          &trmm = vendor::ztrmm;
+    static constexpr auto& trsm = ztrsm_;  // this library's own
+};
+template <> struct Vendor<float> {
+    static constexpr auto& trsv = vendor::strsv;
+};
+template <> struct Vendor<std::complex<float>> {
+    static constexpr auto& trsv = vendor::ctrsv;
+};
+
+// The level-2 calls with single-letter selectors, increment 1 and hidden
+// lengths 1; a type uses only those that its Vendor names.
+template <class T> struct Level2 {
+    static void trsv(char u, char t, char d, int n, const T* a, int lda, T* x) {
+        const int one = 1;
+        Vendor<T>::trsv(&u, &t, &d, &n, a, &lda, x, &one, 1, 1, 1);
+    }
+    static void tpsv(char u, char t, char d, int n, const T* ap, T* x) {
+        const int one = 1;
+        Vendor<T>::tpsv(&u, &t, &d, &n, ap, x, &one, 1, 1, 1);
+    }
+    static void tbsv(char u, char t, char d, int n, int k, const T* ab, int ldab, T* x) {
+        const int one = 1;
+        Vendor<T>::tbsv(&u, &t, &d, &n, &k, ab, &ldab, x, &one, 1, 1, 1);
+    }
+    static void copy(int n, const T* x, T* y) {
+        const int one = 1;
+        Vendor<T>::copy(&n, x, &one, y, &one);
+    }
+    static void trmv(char u, char t, char d, int n, const T* a, int lda, T* x) {
+        const int one = 1;
+        Vendor<T>::trmv(&u, &t, &d, &n, a, &lda, x, &one, 1, 1, 1);
+    }
+    static void tpmv(char u, char t, char d, int n, const T* ap, T* x) {
+        const int one = 1;
+        Vendor<T>::tpmv(&u, &t, &d, &n, ap, x, &one, 1, 1, 1);
+    }
+    static void tbmv(char u, char t, char d, int n, int k, const T* ab, int ldab, T* x) {
+        const int one = 1;
+        Vendor<T>::tbmv(&u, &t, &d, &n, &k, ab, &ldab, x, &one, 1, 1, 1);
+    }
+};
+
 template <class T> struct Blas;
 
-template <> struct Blas<double> {
+template <> struct Blas<double> : Level2<double> {
     static double asum(int n, const double* x) { const int one = 1; return vendor::dasum(&n, x, &one); }
     static double size1(const double* x) { return x[0] < 0 ? -x[0] : x[0]; }
     static int iamax(int n, const double* x) { const int one = 1; return vendor::idamax(&n, x, &one); }
@@ -56,39 +114,11 @@ template <> struct Blas<double> {
         const int one = 1;
         return vendor::ddot(&n, x, &one, y, &one);
     }
-    static void trsv(char u, char t, char d, int n, const double* a, int lda, double* x) {
-        const int one = 1;
-        vendor::dtrsv(&u, &t, &d, &n, a, &lda, x, &one, 1, 1, 1);
-    }
-    static void tpsv(char u, char t, char d, int n, const double* ap, double* x) {
-        const int one = 1;
-        vendor::dtpsv(&u, &t, &d, &n, ap, x, &one, 1, 1, 1);
-    }
-    static void tbsv(char u, char t, char d, int n, int k, const double* ab, int ldab, double* x) {
-        const int one = 1;
-        vendor::dtbsv(&u, &t, &d, &n, &k, ab, &ldab, x, &one, 1, 1, 1);
-    }
-    static void copy(int n, const double* x, double* y) {
-        const int one = 1;
-        vendor::dcopy(&n, x, &one, y, &one);
-    }
-    static void trmv(char u, char t, char d, int n, const double* a, int lda, double* x) {
-        const int one = 1;
-        vendor::dtrmv(&u, &t, &d, &n, a, &lda, x, &one, 1, 1, 1);
-    }
-    static void tpmv(char u, char t, char d, int n, const double* ap, double* x) {
-        const int one = 1;
-        vendor::dtpmv(&u, &t, &d, &n, ap, x, &one, 1, 1, 1);
-    }
-    static void tbmv(char u, char t, char d, int n, int k, const double* ab, int ldab, double* x) {
-        const int one = 1;
-        vendor::dtbmv(&u, &t, &d, &n, &k, ab, &ldab, x, &one, 1, 1, 1);
-    }
     static double safe_min() { return x02amfn_(); }
     static double eps() { return x02ajfn_(); }
 };
 
-template <> struct Blas<float> {
+template <> struct Blas<float> : Level2<float> {
     static float asum(int n, const float* x) { const int one = 1; return vendor::sasum(&n, x, &one); }
     static float size1(const float* x) { return x[0] < 0 ? -x[0] : x[0]; }
     static int iamax(int n, const float* x) { const int one = 1; return vendor::isamax(&n, x, &one); }
@@ -102,15 +132,11 @@ template <> struct Blas<float> {
         const int one = 1;
         return vendor::sdot(&n, x, &one, y, &one);
     }
-    static void trsv(char u, char t, char d, int n, const float* a, int lda, float* x) {
-        const int one = 1;
-        vendor::strsv(&u, &t, &d, &n, a, &lda, x, &one, 1, 1, 1);
-    }
     static float safe_min() { return x02amen_(); }
     static float eps() { return x02ajen_(); }
 };
 
-template <> struct Blas<std::complex<double>> {
+template <> struct Blas<std::complex<double>> : Level2<std::complex<double>> {
     using T = std::complex<double>;
     static double asum(int n, const T* x) { const int one = 1; return vendor::dzasum(&n, x, &one); }
     static double size1(const T* x) { return asum(1, x); }
@@ -129,39 +155,11 @@ template <> struct Blas<std::complex<double>> {
         int fail = 0;
         return f06clfn_(&a, &b, &fail);
     }
-    static void trsv(char u, char t, char d, int n, const T* a, int lda, T* x) {
-        const int one = 1;
-        vendor::ztrsv(&u, &t, &d, &n, a, &lda, x, &one, 1, 1, 1);
-    }
-    static void tpsv(char u, char t, char d, int n, const T* ap, T* x) {
-        const int one = 1;
-        vendor::ztpsv(&u, &t, &d, &n, ap, x, &one, 1, 1, 1);
-    }
-    static void tbsv(char u, char t, char d, int n, int k, const T* ab, int ldab, T* x) {
-        const int one = 1;
-        vendor::ztbsv(&u, &t, &d, &n, &k, ab, &ldab, x, &one, 1, 1, 1);
-    }
-    static void copy(int n, const T* x, T* y) {
-        const int one = 1;
-        vendor::zcopy(&n, x, &one, y, &one);
-    }
-    static void trmv(char u, char t, char d, int n, const T* a, int lda, T* x) {
-        const int one = 1;
-        vendor::ztrmv(&u, &t, &d, &n, a, &lda, x, &one, 1, 1, 1);
-    }
-    static void tpmv(char u, char t, char d, int n, const T* ap, T* x) {
-        const int one = 1;
-        vendor::ztpmv(&u, &t, &d, &n, ap, x, &one, 1, 1, 1);
-    }
-    static void tbmv(char u, char t, char d, int n, int k, const T* ab, int ldab, T* x) {
-        const int one = 1;
-        vendor::ztbmv(&u, &t, &d, &n, &k, ab, &ldab, x, &one, 1, 1, 1);
-    }
     static double safe_min() { return x02amfn_(); }
     static double eps() { return x02ajfn_(); }
 };
 
-template <> struct Blas<std::complex<float>> {
+template <> struct Blas<std::complex<float>> : Level2<std::complex<float>> {
     using T = std::complex<float>;
     // The vendor's scasum (OpenBLAS 0.3.21) loses elements when n is not a
     // multiple of 8; the sum of |Re| + |Im| is taken here, in index order.
@@ -185,10 +183,6 @@ template <> struct Blas<std::complex<float>> {
     static T safe_div(T a, T b) {
         int fail = 0;
         return f06clen_(&a, &b, &fail);
-    }
-    static void trsv(char u, char t, char d, int n, const T* a, int lda, T* x) {
-        const int one = 1;
-        vendor::ctrsv(&u, &t, &d, &n, a, &lda, x, &one, 1, 1, 1);
     }
     static float safe_min() { return x02amen_(); }
     static float eps() { return x02ajen_(); }

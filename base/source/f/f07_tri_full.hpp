@@ -15,70 +15,45 @@ namespace qv::tri {
 
 // The level-2 and level-3 calls of the solve and the inverses; selectors are
 // passed as the caller's first characters (length 1) or as letters.
-template <class T> struct Dense;
-template <> struct Dense<double> {
-    using T = double;
+template <class T> struct Dense {
     static void trsv(const char* u, const char* t, const char* d, int n, const T* a, int lda, T* x) {
         const int one = 1;
-        vendor::dtrsv(u, t, d, &n, a, &lda, x, &one, 1, 1, 1);
+        Vendor<T>::trsv(u, t, d, &n, a, &lda, x, &one, 1, 1, 1);
     }
     static void trsm(const char* side, const char* u, const char* t, const char* d, int m, int n, T alpha, const T* a,
                      int lda, T* b, int ldb, int side_len) {
-        dtrsm_(side, u, t, d, &m, &n, &alpha, a, &lda, b, &ldb, side_len, 1, 1, 1);
+        Vendor<T>::trsm(side, u, t, d, &m, &n, &alpha, a, &lda, b, &ldb, side_len, 1, 1, 1);
     }
     static void trmm(const char* u, const char* d, int m, int n, const T* a, int lda, T* b, int ldb) {
         const T one = 1;
-        vendor::dtrmm("Left", u, "No transpose", d, &m, &n, &one, a, &lda, b, &ldb, 1, 1, 1, 1);
+        Vendor<T>::trmm("Left", u, "No transpose", d, &m, &n, &one, a, &lda, b, &ldb, 1, 1, 1, 1);
     }
     static void trmv(const char* u, const char* d, int n, const T* a, int lda, T* x) {
         const int one = 1;
-        vendor::dtrmv(u, "No transpose", d, &n, a, &lda, x, &one, 1, 1, 1);
+        Vendor<T>::trmv(u, "No transpose", d, &n, a, &lda, x, &one, 1, 1, 1);
     }
     static void tpmv(const char* u, const char* d, int n, const T* ap, T* x) {
         const int one = 1;
-        vendor::dtpmv(u, "No transpose", d, &n, ap, x, &one, 1, 1, 1);
+        Vendor<T>::tpmv(u, "No transpose", d, &n, ap, x, &one, 1, 1, 1);
     }
     static void scal(int n, T alpha, T* x) {
         const int one = 1;
-        vendor::dscal(&n, &alpha, x, &one);
+        Vendor<T>::scal(&n, &alpha, x, &one);
     }
-    static T recip(T a) { return 1.0 / a; }
-};
-template <> struct Dense<std::complex<double>> {
-    using T = std::complex<double>;
-    static void trsv(const char* u, const char* t, const char* d, int n, const T* a, int lda, T* x) {
-        const int one = 1;
-        vendor::ztrsv(u, t, d, &n, a, &lda, x, &one, 1, 1, 1);
-    }
-    static void trsm(const char* side, const char* u, const char* t, const char* d, int m, int n, T alpha, const T* a,
-                     int lda, T* b, int ldb, int side_len) {
-        ztrsm_(side, u, t, d, &m, &n, &alpha, a, &lda, b, &ldb, side_len, 1, 1, 1);
-    }
-    static void trmm(const char* u, const char* d, int m, int n, const T* a, int lda, T* b, int ldb) {
-        const T one = 1.0;
-        vendor::ztrmm("Left", u, "No transpose", d, &m, &n, &one, a, &lda, b, &ldb, 1, 1, 1, 1);
-    }
-    static void trmv(const char* u, const char* d, int n, const T* a, int lda, T* x) {
-        const int one = 1;
-        vendor::ztrmv(u, "No transpose", d, &n, a, &lda, x, &one, 1, 1, 1);
-    }
-    static void tpmv(const char* u, const char* d, int n, const T* ap, T* x) {
-        const int one = 1;
-        vendor::ztpmv(u, "No transpose", d, &n, ap, x, &one, 1, 1, 1);
-    }
-    static void scal(int n, T alpha, T* x) {
-        const int one = 1;
-        vendor::zscal(&n, &alpha, x, &one);
-    }
-    // 1/(p + iq) by Smith's method, the ratio of the smaller part to the larger.
+    // For complex a = p + iq, 1/a by Smith's method, the ratio of the smaller
+    // part to the larger.
     static T recip(T a) {
-        const double p = a.real(), q = a.imag();
-        if (std::fabs(q) > std::fabs(p)) {
-            const double r = p / q, d = r * p + q;
-            return {r / d, -1.0 / d};
+        if constexpr (is_complex_v<T>) {
+            const double p = a.real(), q = a.imag();
+            if (std::fabs(q) > std::fabs(p)) {
+                const double r = p / q, d = r * p + q;
+                return {r / d, -1.0 / d};
+            }
+            const double r = q / p, d = r * q + p;
+            return {1.0 / d, -r / d};
+        } else {
+            return 1.0 / a;
         }
-        const double r = q / p, d = r * q + p;
-        return {1.0 / d, -r / d};
     }
 };
 
@@ -117,10 +92,9 @@ void solve_full(const char* uplo, const char* trans, const char* diag, int n, in
     else Dense<T>::trsm("Left", uplo, trans, diag, n, nrhs, T(1), a, lda, b, ldb, 4);
 }
 
-// Unblocked inverse: column j of the inverse is −(1/a(j,j)) times the
-// already inverted triangle applied to column j of A.
-template <class T>
-void invert_unblocked(const char* uplo, const char* diag, int n, T* a, int lda, int* info, const char* text) {
+// The inverses' argument checks: true when all are valid; otherwise INFO =
+// -i, reported under `text`.
+inline bool invert_args_ok(const char* uplo, const char* diag, int n, int lda, int* info, const char* text) {
     *info = 0;
     int bad = 0;
     if (!valid_uplo(letter(uplo))) bad = 1;
@@ -130,8 +104,16 @@ void invert_unblocked(const char* uplo, const char* diag, int n, T* a, int lda, 
     if (bad != 0) {
         *info = -bad;
         report(text, bad);
-        return;
+        return false;
     }
+    return true;
+}
+
+// Unblocked inverse: column j of the inverse is −(1/a(j,j)) times the
+// already inverted triangle applied to column j of A.
+template <class T>
+void invert_unblocked(const char* uplo, const char* diag, int n, T* a, int lda, int* info, const char* text) {
+    if (!invert_args_ok(uplo, diag, n, lda, info, text)) return;
     const bool nounit = letter(diag) == 'N';
     auto ajj_of = [&](int j) {
         if (!nounit) return T(-1);
@@ -161,17 +143,7 @@ void invert_unblocked(const char* uplo, const char* diag, int n, T* a, int lda, 
 template <class T, class Unblocked>
 void invert_full(const char* uplo, const char* diag, int n, T* a, int lda, int* info, const char* text,
                  const char* tuning, Unblocked unblocked) {
-    *info = 0;
-    int bad = 0;
-    if (!valid_uplo(letter(uplo))) bad = 1;
-    else if (!valid_diag(letter(diag))) bad = 2;
-    else if (n < 0) bad = 3;
-    else if (lda < (n > 1 ? n : 1)) bad = 5;
-    if (bad != 0) {
-        *info = -bad;
-        report(text, bad);
-        return;
-    }
+    if (!invert_args_ok(uplo, diag, n, lda, info, text)) return;
     if (n == 0) return;
     if (letter(diag) == 'N') {
         *info = first_zero_diagonal(n, a, lda);

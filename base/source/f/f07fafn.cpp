@@ -5,15 +5,5 @@
 
 extern "C" void f07fafn_(const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, double* b,
                          const int* ldb, int* info, int) {
-    constexpr const char* name = "F07FAF/DPOSV ";
-    using qv::chol::report;
-    *info = 0;
-    if (!qv::chol::valid_uplo(uplo)) return report(info, name, 1);
-    if (*n < 0) return report(info, name, 2);
-    if (*nrhs < 0) return report(info, name, 3);
-    if (*lda < qv::chol::max1(*n)) return report(info, name, 5);
-    if (*ldb < qv::chol::max1(*n)) return report(info, name, 7);
-    f07fdfn_(uplo, n, a, lda, info, 1);
-    if (*info != 0) return;
-    f07fefn_(uplo, n, nrhs, a, lda, b, ldb, info, 1);
+    qv::chol::posv("F07FAF/DPOSV ", uplo, n, nrhs, a, lda, b, ldb, info, f07fdfn_, f07fefn_);
 }

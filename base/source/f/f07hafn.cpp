@@ -4,16 +4,5 @@
 
 extern "C" void f07hafn_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab, const int* ldab,
                          double* b, const int* ldb, int* info, int) {
-    constexpr const char* name = "F07HAF/DPBSV ";
-    using qv::chol::report;
-    *info = 0;
-    if (!qv::chol::valid_uplo(uplo)) return report(info, name, 1);
-    if (*n < 0) return report(info, name, 2);
-    if (*kd < 0) return report(info, name, 3);
-    if (*nrhs < 0) return report(info, name, 4);
-    if (*ldab < *kd + 1) return report(info, name, 6);
-    if (*ldb < qv::chol::max1(*n)) return report(info, name, 8);
-    f07hdfn_(uplo, n, kd, ab, ldab, info, 1);
-    if (*info != 0) return;
-    f07hefn_(uplo, n, kd, nrhs, ab, ldab, b, ldb, info, 1);
+    qv::chol::pbsv("F07HAF/DPBSV ", uplo, n, kd, nrhs, ab, ldab, b, ldb, info, f07hdfn_, f07hefn_);
 }

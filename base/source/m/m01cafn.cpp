@@ -1,23 +1,10 @@
 // Sorts RV(M1:M2) in ascending or descending order: the parallel merge sort
 // over a workspace of M2 reals, or the serial sort in place when none can
 // be had.
-#include <cstdlib>
-
-#include "m/m01_checks.hpp"
+#include "m/m01_vector.hpp"
 #include "qorvex/m01.h"
 
 extern "C" int m01cafn_(double* rv, const int* m1, const int* m2, const char* order, char* errbuf, int* ierr,
                         int order_len, int errbuf_len) {
-    using namespace qv::m01;
-    qv::Record<VectorSortFailures> rec(errbuf, errbuf_len, ierr);
-    if (!stretch_ok(rec, *m1, *m2)) return *ierr;
-    if (!order_ok(order, order_len, 'D')) return rec.fail<kOrder>(order_token(order, order_len)), *ierr;
-    if (*m1 == *m2) return 0;
-    double local[1];
-    auto* work = static_cast<double*>(std::malloc(static_cast<std::size_t>(*m2) * sizeof(double)));
-    const qv_logical have = work != nullptr;
-    const int lwork = have ? *m2 : 1;
-    m01cayn_(rv, m1, m2, order, have ? work : local, &lwork, &have, order_len);
-    std::free(work);
-    return 0;
+    return qv::m01::sort_vector(rv, m1, m2, order, errbuf, ierr, order_len, errbuf_len, m01cayn_);
 }
