@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "qorvex/frame.h"
+#include "qv/selector.hpp"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int kWork = 200;          // the normaliser works on at most 200 chara
 
 bool is_token_separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == ':' || c == '='; }
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+using qv::sel::upper;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "print_format.hpp"
 #include "qorvex/types.h"
 #include "qv/fmt.hpp"
+#include "qv/selector.hpp"
 #include "qv/fortran_io.hpp"
 #include "qv/record.hpp"
 #include "x/print_failures.hpp"
@@ -23,7 +24,7 @@ namespace qv::print {
 
 using cplx = std::complex<double>;
 
-inline char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+using qv::sel::upper;
 inline char letter(const char* s, int len) { return len > 0 ? upper(s[0]) : ' '; }
 inline bool is_label_kind(char c) { return c == 'N' || c == 'I' || c == 'C'; }
 inline bool is_shape(char c) { return c == 'G' || c == 'U' || c == 'L'; }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "qorvex/services.h"
+#include "qv/selector.hpp"
 
 namespace {
 
@@ -79,7 +80,7 @@ int x05acyn_(const char* tok, const int* l, int /*tok_len*/) {
         bool same = true;
         for (int i = 0; i < k && same; ++i) {
             char c = tok[i];
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            c = qv::sel::upper(c);
             same = c == kNames[m][i];
         }
         if (same) return m + 1;
