@@ -71,6 +71,34 @@ inline void sort_block(const double* u, int b, int* perm) {
     m01zafn_(perm, &one, &b, eb, &ie, 200);
 }
 
+// The tables of running sums of p(lo..hi) into t[0..hi - lo], with up and
+// down as for the searches below.
+
+// Upward from p(lo) = plo.
+template <class Up>
+void table_up(double* t, int lo, int hi, double plo, Up up) {
+    double p = plo, s = p;
+    t[0] = s;
+    for (int v = lo + 1; v <= hi; ++v) t[v - lo] = s += p = up(p, v);
+}
+
+// Downward from p(hi) = phi, the probabilities first, then their sums.
+template <class Down>
+void table_down(double* t, int lo, int hi, double phi, Down down) {
+    double p = phi;
+    t[hi - lo] = p;
+    for (int v = hi; v > lo; --v) t[v - 1 - lo] = p = down(p, v);
+    for (int j = 1; j <= hi - lo; ++j) t[j] += t[j - 1];
+}
+
+// Outward from the mode a, p(a) = pa: downward to lo, then upward to hi.
+template <class Down, class Up>
+void table_from_mode(double* t, int lo, int a, int hi, double pa, Down down, Up up) {
+    table_down(t, lo, a, pa, down);
+    double p = pa, s = t[a - lo];
+    for (int v = a + 1; v <= hi; ++v) t[v - lo] = s += p = up(p, v);
+}
+
 // The searches of a block of uniforms through a run of probabilities, the
 // uniforms taken in ascending order: U(i) = u(perm(i + 1)), and the value
 // found for it goes to x(perm(i + 1)). up(p, v) is p(v) from p = p(v - 1),

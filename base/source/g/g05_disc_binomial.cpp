@@ -68,24 +68,11 @@ struct Binomial {
 
     // The running sums of p(c..w) into t[0..nt-1].
     void table(double* t) const {
-        if (kase == 'A') {
-            double pj = start, s = pj;
-            t[0] = s;
-            for (int j = 1; j < nt; ++j) t[j] = s += pj = up_a(pj, j);
-        } else if (kase == 'B') {
-            double pj = start;
-            t[nt - 1] = pj;
-            for (int j = 1; j < nt; ++j) t[nt - 1 - j] = pj = down_b(pj, j);
-            for (int j = 1; j < nt; ++j) t[j] += t[j - 1];
-        } else {
-            double pk = start;
-            t[a - c] = pk;
-            for (int k = a; k > c; --k) t[k - 1 - c] = pk = down_c(pk, k);
-            for (int j = 1; j <= a - c; ++j) t[j] += t[j - 1];
-            double s = t[a - c];
-            pk = start;
-            for (int k = a; k < w; ++k) t[k + 1 - c] = s += pk = up_c(pk, k);
-        }
+        auto down = [&](double pk, int k) { return down_c(pk, k); };
+        auto up = [&](double pk, int v) { return up_c(pk, v - 1); };
+        if (kase == 'A') table_up(t, 0, nt - 1, start, [&](double pj, int j) { return up_a(pj, j); });
+        else if (kase == 'B') table_down(t, c, m, start, [&](double pj, int v) { return down_b(pj, m + 1 - v); });
+        else table_from_mode(t, c, a, w, start, down, up);
     }
 
     // Values of b uniforms u by inversion, perm(1..b) their ascending order.

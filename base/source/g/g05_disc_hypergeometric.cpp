@@ -81,22 +81,12 @@ struct Hyper {
 
     void table(double* tb) const {
         if (kase == 'A') {
-            double p = start, s = p;
-            tb[0] = s;
-            for (int j = 1; j < nt; ++j) tb[j] = s += p = inward(p, j);
+            table_up(tb, 0, nt - 1, start, [&](double p, int j) { return inward(p, j); });
         } else if (kase == 'B') {
-            double p = start;
-            tb[nt - 1] = p;
-            for (int j = 1; j < nt; ++j) tb[nt - 1 - j] = p = inward(p, j);
-            for (int j = 1; j < nt; ++j) tb[j] += tb[j - 1];
+            table_down(tb, 0, nt - 1, start, [&](double p, int v) { return inward(p, nt - v); });
         } else {
-            double p = start;
-            tb[k - lo] = p;
-            for (int x = k; x > lo; --x) tb[x - 1 - lo] = p = down(p, x);
-            for (int j = 1; j <= k - lo; ++j) tb[j] += tb[j - 1];
-            double s = tb[k - lo];
-            p = start;
-            for (int x = k + 1; x <= hi; ++x) tb[x - lo] = s += p = up(p, x);
+            table_from_mode(tb, lo, k, hi, start, [&](double p, int x) { return down(p, x); },
+                            [&](double p, int x) { return up(p, x); });
         }
     }
 

@@ -62,19 +62,9 @@ struct NegBin {
 
     // The running sums of p(b..top) into t[0..count-1].
     void table(double* t) const {
-        if (lower <= 0) {
-            double pk = start, s = pk;
-            t[0] = s;
-            for (int k = 1; k < count; ++k) t[k] = s += pk = up(pk, k - 1);
-            return;
-        }
-        double pk = start;
-        t[a - b] = pk;
-        for (int k = a; k > b; --k) t[k - 1 - b] = pk = down(pk, k);
-        for (int j = 1; j <= a - b; ++j) t[j] += t[j - 1];
-        double s = t[a - b];
-        pk = start;
-        for (int k = a; k < top; ++k) t[k + 1 - b] = s += pk = up(pk, k);
+        auto next = [&](double pk, int v) { return up(pk, v - 1); };
+        if (lower <= 0) return table_up(t, 0, count - 1, start, next);
+        table_from_mode(t, b, a, top, start, [&](double pk, int k) { return down(pk, k); }, next);
     }
 
     void assign(const double* u, const int* perm, int n, int* x) const {

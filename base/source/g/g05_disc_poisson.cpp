@@ -59,20 +59,9 @@ void setup_range(double l, int* c, int* nt) {
 // The running sums of p(c..c+nt-1) into t[0..nt-1].
 void poisson_table(double l, int c, int nt, double* t) {
     const Poisson po(l, c == 0);
-    if (c == 0) {
-        double pk = po.start, s = pk;
-        t[0] = s;
-        for (int k = 1; k < nt; ++k) t[k] = s += pk = po.up(pk, k);
-        return;
-    }
-    const int a = po.a;
-    double pk = po.start;
-    t[a - c] = pk;
-    for (int k = a; k > c; --k) t[k - 1 - c] = pk = po.down(pk, k);
-    for (int j = 1; j <= a - c; ++j) t[j] += t[j - 1];
-    double s = t[a - c];
-    pk = po.start;
-    for (int k = a + 1; k < c + nt; ++k) t[k - c] = s += pk = po.up(pk, k);
+    auto up = [&](double pk, int k) { return po.up(pk, k); };
+    if (c == 0) return table_up(t, 0, nt - 1, po.start, up);
+    table_from_mode(t, c, po.a, c + nt - 1, po.start, [&](double pk, int k) { return po.down(pk, k); }, up);
 }
 
 // The direct method's values for b uniforms, perm(1..b) their ascending order.
