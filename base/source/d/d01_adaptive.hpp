@@ -405,6 +405,18 @@ struct LoopOut {
     double bad_a = 0.0, bad_b = 0.0;
 };
 
+// A loop's outcome into an engine's arguments: the bad subinterval only when
+// IER = 3 names one.
+inline void store_outcome(const LoopOut& o, double* result, double* abserr, int* ier, double* bad_a, double* bad_b) {
+    *result = o.result;
+    *abserr = o.abserr;
+    *ier = o.ier;
+    if (o.ier == 3) {
+        *bad_a = o.bad_a;
+        *bad_b = o.bad_b;
+    }
+}
+
 // Stores the halves of a bisected subinterval: the one with the larger error
 // keeps the bisected index.
 inline void store_halves(const Lists& l, int maxerr, int last, double a1, double b1, double a2, double b2,

@@ -260,13 +260,7 @@ void d01alvn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, con
     const Consts k = Consts::get();
     const LoopOut o = break_point_loop(Integrand{f, hook, iuser, ruser}, *a, *b, *p, points, pts, *epsabs, *epsrel,
                                        Lists{alist, blist, elist, rlist, iord, *limit}, level, ndin, k);
-    *result = o.result;
-    *abserr = o.abserr;
-    *ier = o.ier;
-    if (o.ier == 3) {
-        *bad_a = o.bad_a;
-        *bad_b = o.bad_b;
-    }
+    store_outcome(o, result, abserr, ier, bad_a, bad_b);
 }
 
 void d01alfn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const int* npts, const double* points,
