@@ -86,6 +86,24 @@ inline double estimate(double abserr, double resabs, double resasc, const Consts
     return abserr;
 }
 
+// The close of a scalar rule whose values at the centre and at the NG pairs
+// of abscissae are fc, fv1 and fv2: the sum of deviations from the Kronrod
+// mean resk/2, and the outcome with the absolute sums scaled by `scale`.
+template <int NG>
+inline RuleOut close_rule(double fc, const double* fv1, const double* fv2, double resk, double resg, double resabs,
+                          double hlgth, double scale, const Consts& k) {
+    using P = Pair<NG>;
+    const double reskh = resk * 0.5;
+    double resasc = P::wgk[NG] * std::fabs(fc - reskh);
+    for (int j = 0; j < NG; ++j) resasc = resasc + P::wgk[j] * (std::fabs(fv1[j] - reskh) + std::fabs(fv2[j] - reskh));
+    RuleOut r;
+    r.result = resk * hlgth;
+    r.resabs = resabs * scale;
+    r.resasc = resasc * scale;
+    r.abserr = estimate(std::fabs((resk - resg) * hlgth), r.resabs, r.resasc, k);
+    return r;
+}
+
 // The scalar rule of the pair with NG Gauss points (NG even: 10 and 30): the
 // centre, then c - hx and c + hx for the Gauss abscissae from the outermost
 // inwards, then likewise for the Kronrod-only abscissae.
@@ -125,15 +143,7 @@ inline RuleOut gk_rule(const F& f, double a, double b, const Consts& k) {
         resk = resk + P::wgk[jtwm1 - 1] * fsum;
         resabs = resabs + P::wgk[jtwm1 - 1] * (std::fabs(fval1) + std::fabs(fval2));
     }
-    const double reskh = resk * 0.5;
-    double resasc = P::wgk[NG] * std::fabs(fc - reskh);
-    for (int j = 0; j < NG; ++j) resasc = resasc + P::wgk[j] * (std::fabs(fv1[j] - reskh) + std::fabs(fv2[j] - reskh));
-    RuleOut r;
-    r.result = resk * hlgth;
-    r.resabs = resabs * dhlgth;
-    r.resasc = resasc * dhlgth;
-    r.abserr = estimate(std::fabs((resk - resg) * hlgth), r.resabs, r.resasc, k);
-    return r;
+    return close_rule<NG>(fc, fv1, fv2, resk, resg, resabs, hlgth, dhlgth, k);
 }
 
 // The 15-point rule on [a, b] in (0, 1] for g(t) = F(x(t))/t^2, x(t) = BOUND
@@ -178,15 +188,7 @@ inline RuleOut gk_rule_inf(const F& f, double bound, int inf, double a, double b
         resk = resk + P::wgk[j] * fsum;
         resabs = resabs + P::wgk[j] * (std::fabs(f1) + std::fabs(f2));
     }
-    const double reskh = resk * 0.5;
-    double resasc = P::wgk[7] * std::fabs(fc - reskh);
-    for (int j = 0; j < 7; ++j) resasc = resasc + P::wgk[j] * (std::fabs(fv1[j] - reskh) + std::fabs(fv2[j] - reskh));
-    RuleOut r;
-    r.result = resk * hlgth;
-    r.resasc = resasc * hlgth;
-    r.resabs = resabs * hlgth;
-    r.abserr = estimate(std::fabs((resk - resg) * hlgth), r.resabs, r.resasc, k);
-    return r;
+    return close_rule<7>(fc, fv1, fv2, resk, resg, resabs, hlgth, hlgth, k);
 }
 
 // The vectorised rule: one point array symmetric about position NG+1 (from
