@@ -400,6 +400,32 @@ struct Lists {
     int limit;
 };
 
+// How an extrapolating loop ends: with the plain sum of the list, with the
+// divergence test, or with neither (the extrapolated result kept as it
+// is). A failure still open becomes IER = 3, and an error found under
+// roundoff gets its stored correction back.
+enum class Ending { Sum, Divergence, Decrement };
+inline Ending ending(bool sum_up, bool ierro, double correc, double result, double area, double errsum, double& abserr,
+                     int& ier, const Consts& k) {
+    if (sum_up || abserr == k.omega) return Ending::Sum;
+    if (ier == 0 && !ierro) return Ending::Divergence;
+    if (ierro) abserr = abserr + correc;
+    if (ier == 0) ier = 3;
+    if (result != 0.0 && area != 0.0)
+        return abserr / std::fabs(result) > errsum / std::fabs(area) ? Ending::Sum : Ending::Divergence;
+    if (abserr > errsum) return Ending::Sum;
+    if (area == 0.0) return Ending::Decrement;
+    return Ending::Divergence;
+}
+
+// The divergence test of the end: the extrapolated result and the summed
+// area disagree by more than a factor 100, or the summed error exceeds the
+// area (skipped for a small result of an integrand of both signs).
+inline bool diverges(int ksgn, double result, double area, double errsum, double absint) {
+    if (ksgn == -1 && std::max(std::fabs(result), std::fabs(area)) <= absint * 0.01) return false;
+    return 0.01 > result / area || result / area > 100.0 || errsum > std::fabs(area);
+}
+
 struct LoopOut {
     double result = 0.0, abserr = 0.0;
     int ier = 0;
@@ -612,34 +638,18 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
     }
 
     // The final result: extrapolated or summed.
-    enum class Next { Sum, Divergence, Decrement };
-    Next next = Next::Divergence;
-    if (sum_up || abserr == k.omega) {
-        next = Next::Sum;
-    } else if (ier != 0 || ierro) {
-        if (ierro) abserr = abserr + correc;
-        if (ier == 0) ier = 3;
-        if (result != 0.0 && area != 0.0) {
-            next = abserr / std::fabs(result) > errsum / std::fabs(area) ? Next::Sum : Next::Divergence;
-        } else if (abserr > errsum) {
-            next = Next::Sum;
-        } else if (area == 0.0) {
-            next = Next::Decrement;
+    const Ending end = ending(sum_up, ierro, correc, result, area, errsum, abserr, ier, k);
+    if (end == Ending::Divergence) {
+        if (diverges(ksgn, result, area, errsum, defabs)) {
+            ier = 5;
+            o.result = result;
+            o.abserr = abserr;
+            o.ier = ier;
+            o.last = last;
+            ord(1) = last;
+            return o;
         }
-    }
-    if (next == Next::Divergence) {
-        if (!(ksgn == -1 && std::max(std::fabs(result), std::fabs(area)) <= defabs * 0.01)) {
-            if (0.01 > result / area || result / area > 100.0 || errsum > std::fabs(area)) {
-                ier = 5;
-                o.result = result;
-                o.abserr = abserr;
-                o.ier = ier;
-                o.last = last;
-                ord(1) = last;
-                return o;
-            }
-        }
-    } else if (next == Next::Sum) {
+    } else if (end == Ending::Sum) {
         result = sum_results(l.rlist, last, sum_by);
         abserr = errsum;
     }

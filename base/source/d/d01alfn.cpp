@@ -218,26 +218,10 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
         erlarg = errsum;
     }
 
-    enum class Next { Sum, Divergence, Decrement };
-    Next next = Next::Divergence;
-    if (sum_up || abserr == k.omega) {
-        next = Next::Sum;
-    } else if (ier != 0 || ierro) {
-        if (ierro) abserr = abserr + correc;
-        if (ier == 0) ier = 3;
-        if (result != 0.0 && area != 0.0) {
-            next = abserr / std::fabs(result) > errsum / std::fabs(area) ? Next::Sum : Next::Divergence;
-        } else if (abserr > errsum) {
-            next = Next::Sum;
-        } else if (area == 0.0) {
-            next = Next::Decrement;
-        }
-    }
-    if (next == Next::Divergence) {
-        if (!(ksgn == -1 && std::max(std::fabs(result), std::fabs(area)) <= resabs * 0.01)) {
-            if (0.01 > result / area || result / area > 100.0 || errsum > std::fabs(area)) return finish(5);
-        }
-    } else if (next == Next::Sum) {
+    const Ending end = ending(sum_up, ierro, correc, result, area, errsum, abserr, ier, k);
+    if (end == Ending::Divergence) {
+        if (diverges(ksgn, result, area, errsum, resabs)) return finish(5);
+    } else if (end == Ending::Sum) {
         result = sum_results(l.rlist, last, SumBy::ListOrder);
         abserr = errsum;
     }
