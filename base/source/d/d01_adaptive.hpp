@@ -400,6 +400,20 @@ struct Lists {
     int limit;
 };
 
+// The roundoff signs of a bisection whose halves r1 and r2 replace a
+// subinterval of value `whole` and error errmax: halves summing to the whole
+// with no gain in error (counted in `close`), and a grown error after ten
+// bisections (in `grown`). Halves whose error is their whole deviation sum
+// count for neither.
+inline void roundoff_signs(const RuleOut& r1, const RuleOut& r2, double whole, double errmax, int last, int& close,
+                           int& grown) {
+    if (r1.resasc == r1.abserr || r2.resasc == r2.abserr) return;
+    const double area12 = r1.result + r2.result;
+    const double erro12 = r1.abserr + r2.abserr;
+    if (std::fabs(whole - area12) <= 1e-5 * std::fabs(area12) && erro12 >= 0.99 * errmax) ++close;
+    if (last > 10 && erro12 > errmax) ++grown;
+}
+
 // How an extrapolating loop ends: with the plain sum of the list, with the
 // divergence test, or with neither (the extrapolated result kept as it
 // is). A failure still open becomes IER = 3, and an error found under
@@ -552,15 +566,7 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
         const double erro12 = r1.abserr + r2.abserr;
         errsum = errsum + erro12 - errmax;
         area = area + area12 - rl(maxerr);
-        if (r1.resasc != r1.abserr && r2.resasc != r2.abserr) {
-            if (std::fabs(rl(maxerr) - area12) <= 1e-5 * std::fabs(area12) && erro12 >= 0.99 * errmax) {
-                if (extrap)
-                    ++iroff2;
-                else
-                    ++iroff1;
-            }
-            if (last > 10 && erro12 > errmax) ++iroff3;
-        }
+        roundoff_signs(r1, r2, rl(maxerr), errmax, last, extrap ? iroff2 : iroff1, iroff3);
         rl(maxerr) = r1.result;
         rl(last) = r2.result;
         errbnd = std::max(epsabs, epsrel * std::fabs(area));
@@ -715,10 +721,7 @@ LoopOut plain_loop(const Rule& rule, double a, double b, int key, double epsabs,
         const double erro12 = r1.abserr + r2.abserr;
         errsum = errsum + erro12 - errmax;
         area = area + area12 - rl(maxerr);
-        if (r1.resasc != r1.abserr && r2.resasc != r2.abserr) {
-            if (std::fabs(rl(maxerr) - area12) <= 1e-5 * std::fabs(area12) && erro12 >= 0.99 * errmax) ++iroff1;
-            if (last > 10 && erro12 > errmax) ++iroff2;
-        }
+        roundoff_signs(r1, r2, rl(maxerr), errmax, last, iroff1, iroff2);
         rl(maxerr) = r1.result;
         rl(last) = r2.result;
         errbnd = std::max(epsabs, epsrel * std::fabs(area));

@@ -139,15 +139,7 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
         const double erro12 = r1.abserr + r2.abserr;
         errsum = errsum + erro12 - errmax;
         area = area + area12 - rl(maxerr);
-        if (r1.resasc != r1.abserr && r2.resasc != r2.abserr) {
-            if (std::fabs(rl(maxerr) - area12) <= 1e-5 * std::fabs(area12) && erro12 >= 0.99 * errmax) {
-                if (extrap)
-                    ++iroff2;
-                else
-                    ++iroff1;
-            }
-            if (last > 10 && erro12 > errmax) ++iroff3;
-        }
+        roundoff_signs(r1, r2, rl(maxerr), errmax, last, extrap ? iroff2 : iroff1, iroff3);
         lev(maxerr) = levcur;
         lev(last) = levcur;
         rl(maxerr) = r1.result;
