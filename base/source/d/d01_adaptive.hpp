@@ -400,6 +400,16 @@ struct Lists {
     int limit;
 };
 
+// [a, b] alone in the lists, its sums still zero, and the rule on it.
+template <class Rule>
+inline RuleOut first_interval(const Rule& rule, double a, double b, const Lists& l) {
+    at(l.alist, 1) = a;
+    at(l.blist, 1) = b;
+    at(l.rlist, 1) = 0.0;
+    at(l.elist, 1) = 0.0;
+    return rule(a, b);
+}
+
 // The roundoff signs of a bisection whose halves r1 and r2 replace a
 // subinterval of value `whole` and error errmax: halves summing to the whole
 // with no gain in error (counted in `close`), and a grown error after ten
@@ -508,11 +518,7 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
     auto rl = [&](int i) -> double& { return at(l.rlist, i); };
     auto ord = [&](int i) -> int& { return at(l.iord, i); };
 
-    al(1) = a;
-    bl(1) = b;
-    rl(1) = 0.0;
-    el(1) = 0.0;
-    const RuleOut first = rule(a, b);
+    const RuleOut first = first_interval(rule, a, b, l);
     double result = first.result, abserr = first.abserr;
     const double defabs = first.resabs;
     const double dres = std::fabs(result);
@@ -681,11 +687,7 @@ LoopOut plain_loop(const Rule& rule, double a, double b, int key, double epsabs,
     auto bl = [&](int i) -> double& { return at(l.blist, i); };
     auto el = [&](int i) -> double& { return at(l.elist, i); };
     auto rl = [&](int i) -> double& { return at(l.rlist, i); };
-    al(1) = a;
-    bl(1) = b;
-    rl(1) = 0.0;
-    el(1) = 0.0;
-    const RuleOut first = rule(a, b);
+    const RuleOut first = first_interval(rule, a, b, l);
     double result = first.result, abserr = first.abserr;
     const double defabs = first.resabs;
     rl(1) = result;
