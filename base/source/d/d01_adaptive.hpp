@@ -424,6 +424,19 @@ inline void roundoff_signs(const RuleOut& r1, const RuleOut& r2, double whole, d
     if (last > 10 && erro12 > errmax) ++grown;
 }
 
+// The failures an extrapolating loop finds after a bisection left the error
+// above its bound: the capacity reached (IER = 1), too many roundoff signs
+// (IER = 2; ierro once five come while extrapolating) and halves
+// [a1, a2], [a2, b2] too small to tell apart (IER = 4).
+inline void bisection_failures(int last, int limit, int iroff1, int iroff2, int iroff3, double a1, double a2,
+                               double b2, const Consts& k, int& ier, bool& ierro) {
+    if (last == limit) ier = 1;
+    if (iroff1 + iroff2 >= 10 || iroff3 >= 20) ier = 2;
+    if (iroff2 >= 5) ierro = true;
+    if (std::max(std::fabs(a1), std::fabs(b2)) <= (1.0 + 1000.0 * k.eps) * (std::fabs(a2) + 1000.0 * k.sigma))
+        ier = 4;
+}
+
 // How an extrapolating loop ends: with the plain sum of the list, with the
 // divergence test, or with neither (the extrapolated result kept as it
 // is). A failure still open becomes IER = 3, and an error found under
@@ -582,11 +595,7 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
             sum_up = true;
             break;
         }
-        if (last == limit) ier = 1;
-        if (iroff1 + iroff2 >= 10 || iroff3 >= 20) ier = 2;
-        if (iroff2 >= 5) ierro = true;
-        if (std::max(std::fabs(a1), std::fabs(b2)) <= (1.0 + 1000.0 * k.eps) * (std::fabs(a2) + 1000.0 * k.sigma))
-            ier = 4;
+        bisection_failures(last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro);
         if (ier > 1) break;
         if (last == 2) {
             small = std::fabs(b - a) * 0.375;

@@ -151,11 +151,7 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
             sum_up = true;
             break;
         }
-        if (last == limit) ier = 1;
-        if (iroff1 + iroff2 >= 10 || iroff3 >= 20) ier = 2;
-        if (iroff2 >= 5) ierro = true;
-        if (std::max(std::fabs(a1), std::fabs(b2)) <= (1.0 + 1000.0 * k.eps) * (std::fabs(a2) + 1000.0 * k.sigma))
-            ier = 4;
+        bisection_failures(last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro);
         if (ier > 1) break;
         if (noext) continue;
         erlarg = erlarg - erlast;
