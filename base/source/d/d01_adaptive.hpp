@@ -86,6 +86,24 @@ inline double estimate(double abserr, double resabs, double resasc, const Consts
     return abserr;
 }
 
+// The close of a scalar rule whose values at the centre and at the NG pairs
+// of abscissae are fc, fv1 and fv2: the sum of deviations from the Kronrod
+// mean resk/2, and the outcome with the absolute sums scaled by `scale`.
+template <int NG>
+inline RuleOut close_rule(double fc, const double* fv1, const double* fv2, double resk, double resg, double resabs,
+                          double hlgth, double scale, const Consts& k) {
+    using P = Pair<NG>;
+    const double reskh = resk * 0.5;
+    double resasc = P::wgk[NG] * std::fabs(fc - reskh);
+    for (int j = 0; j < NG; ++j) resasc = resasc + P::wgk[j] * (std::fabs(fv1[j] - reskh) + std::fabs(fv2[j] - reskh));
+    RuleOut r;
+    r.result = resk * hlgth;
+    r.resabs = resabs * scale;
+    r.resasc = resasc * scale;
+    r.abserr = estimate(std::fabs((resk - resg) * hlgth), r.resabs, r.resasc, k);
+    return r;
+}
+
 // The scalar rule of the pair with NG Gauss points (NG even: 10 and 30): the
 // centre, then c - hx and c + hx for the Gauss abscissae from the outermost
 // inwards, then likewise for the Kronrod-only abscissae.
@@ -125,15 +143,7 @@ inline RuleOut gk_rule(const F& f, double a, double b, const Consts& k) {
         resk = resk + P::wgk[jtwm1 - 1] * fsum;
         resabs = resabs + P::wgk[jtwm1 - 1] * (std::fabs(fval1) + std::fabs(fval2));
     }
-    const double reskh = resk * 0.5;
-    double resasc = P::wgk[NG] * std::fabs(fc - reskh);
-    for (int j = 0; j < NG; ++j) resasc = resasc + P::wgk[j] * (std::fabs(fv1[j] - reskh) + std::fabs(fv2[j] - reskh));
-    RuleOut r;
-    r.result = resk * hlgth;
-    r.resabs = resabs * dhlgth;
-    r.resasc = resasc * dhlgth;
-    r.abserr = estimate(std::fabs((resk - resg) * hlgth), r.resabs, r.resasc, k);
-    return r;
+    return close_rule<NG>(fc, fv1, fv2, resk, resg, resabs, hlgth, dhlgth, k);
 }
 
 // The 15-point rule on [a, b] in (0, 1] for g(t) = F(x(t))/t^2, x(t) = BOUND
@@ -178,15 +188,7 @@ inline RuleOut gk_rule_inf(const F& f, double bound, int inf, double a, double b
         resk = resk + P::wgk[j] * fsum;
         resabs = resabs + P::wgk[j] * (std::fabs(f1) + std::fabs(f2));
     }
-    const double reskh = resk * 0.5;
-    double resasc = P::wgk[7] * std::fabs(fc - reskh);
-    for (int j = 0; j < 7; ++j) resasc = resasc + P::wgk[j] * (std::fabs(fv1[j] - reskh) + std::fabs(fv2[j] - reskh));
-    RuleOut r;
-    r.result = resk * hlgth;
-    r.resasc = resasc * hlgth;
-    r.resabs = resabs * hlgth;
-    r.abserr = estimate(std::fabs((resk - resg) * hlgth), r.resabs, r.resasc, k);
-    return r;
+    return close_rule<7>(fc, fv1, fv2, resk, resg, resabs, hlgth, hlgth, k);
 }
 
 // The vectorised rule: one point array symmetric about position NG+1 (from
@@ -398,12 +400,87 @@ struct Lists {
     int limit;
 };
 
+// [a, b] alone in the lists, its sums still zero, and the rule on it.
+template <class Rule>
+inline RuleOut first_interval(const Rule& rule, double a, double b, const Lists& l) {
+    at(l.alist, 1) = a;
+    at(l.blist, 1) = b;
+    at(l.rlist, 1) = 0.0;
+    at(l.elist, 1) = 0.0;
+    return rule(a, b);
+}
+
+// The roundoff signs of a bisection whose halves r1 and r2 replace a
+// subinterval of value `whole` and error errmax: halves summing to the whole
+// with no gain in error (counted in `close`), and a grown error after ten
+// bisections (in `grown`). Halves whose error is their whole deviation sum
+// count for neither.
+inline void roundoff_signs(const RuleOut& r1, const RuleOut& r2, double whole, double errmax, int last, int& close,
+                           int& grown) {
+    if (r1.resasc == r1.abserr || r2.resasc == r2.abserr) return;
+    const double area12 = r1.result + r2.result;
+    const double erro12 = r1.abserr + r2.abserr;
+    if (std::fabs(whole - area12) <= 1e-5 * std::fabs(area12) && erro12 >= 0.99 * errmax) ++close;
+    if (last > 10 && erro12 > errmax) ++grown;
+}
+
+// The failures an extrapolating loop finds after a bisection left the error
+// above its bound: the capacity reached (IER = 1), too many roundoff signs
+// (IER = 2; ierro once five come while extrapolating) and halves
+// [a1, a2], [a2, b2] too small to tell apart (IER = 4).
+inline void bisection_failures(int last, int limit, int iroff1, int iroff2, int iroff3, double a1, double a2,
+                               double b2, const Consts& k, int& ier, bool& ierro) {
+    if (last == limit) ier = 1;
+    if (iroff1 + iroff2 >= 10 || iroff3 >= 20) ier = 2;
+    if (iroff2 >= 5) ierro = true;
+    if (std::max(std::fabs(a1), std::fabs(b2)) <= (1.0 + 1000.0 * k.eps) * (std::fabs(a2) + 1000.0 * k.sigma))
+        ier = 4;
+}
+
+// How an extrapolating loop ends: with the plain sum of the list, with the
+// divergence test, or with neither (the extrapolated result kept as it
+// is). A failure still open becomes IER = 3, and an error found under
+// roundoff gets its stored correction back.
+enum class Ending { Sum, Divergence, Decrement };
+inline Ending ending(bool sum_up, bool ierro, double correc, double result, double area, double errsum, double& abserr,
+                     int& ier, const Consts& k) {
+    if (sum_up || abserr == k.omega) return Ending::Sum;
+    if (ier == 0 && !ierro) return Ending::Divergence;
+    if (ierro) abserr = abserr + correc;
+    if (ier == 0) ier = 3;
+    if (result != 0.0 && area != 0.0)
+        return abserr / std::fabs(result) > errsum / std::fabs(area) ? Ending::Sum : Ending::Divergence;
+    if (abserr > errsum) return Ending::Sum;
+    if (area == 0.0) return Ending::Decrement;
+    return Ending::Divergence;
+}
+
+// The divergence test of the end: the extrapolated result and the summed
+// area disagree by more than a factor 100, or the summed error exceeds the
+// area (skipped for a small result of an integrand of both signs).
+inline bool diverges(int ksgn, double result, double area, double errsum, double absint) {
+    if (ksgn == -1 && std::max(std::fabs(result), std::fabs(area)) <= absint * 0.01) return false;
+    return 0.01 > result / area || result / area > 100.0 || errsum > std::fabs(area);
+}
+
 struct LoopOut {
     double result = 0.0, abserr = 0.0;
     int ier = 0;
     int last = 0;
     double bad_a = 0.0, bad_b = 0.0;
 };
+
+// A loop's outcome into an engine's arguments: the bad subinterval only when
+// IER = 3 names one.
+inline void store_outcome(const LoopOut& o, double* result, double* abserr, int* ier, double* bad_a, double* bad_b) {
+    *result = o.result;
+    *abserr = o.abserr;
+    *ier = o.ier;
+    if (o.ier == 3) {
+        *bad_a = o.bad_a;
+        *bad_b = o.bad_b;
+    }
+}
 
 // Stores the halves of a bisected subinterval: the one with the larger error
 // keeps the bisected index.
@@ -454,11 +531,7 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
     auto rl = [&](int i) -> double& { return at(l.rlist, i); };
     auto ord = [&](int i) -> int& { return at(l.iord, i); };
 
-    al(1) = a;
-    bl(1) = b;
-    rl(1) = 0.0;
-    el(1) = 0.0;
-    const RuleOut first = rule(a, b);
+    const RuleOut first = first_interval(rule, a, b, l);
     double result = first.result, abserr = first.abserr;
     const double defabs = first.resabs;
     const double dres = std::fabs(result);
@@ -512,15 +585,7 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
         const double erro12 = r1.abserr + r2.abserr;
         errsum = errsum + erro12 - errmax;
         area = area + area12 - rl(maxerr);
-        if (r1.resasc != r1.abserr && r2.resasc != r2.abserr) {
-            if (std::fabs(rl(maxerr) - area12) <= 1e-5 * std::fabs(area12) && erro12 >= 0.99 * errmax) {
-                if (extrap)
-                    ++iroff2;
-                else
-                    ++iroff1;
-            }
-            if (last > 10 && erro12 > errmax) ++iroff3;
-        }
+        roundoff_signs(r1, r2, rl(maxerr), errmax, last, extrap ? iroff2 : iroff1, iroff3);
         rl(maxerr) = r1.result;
         rl(last) = r2.result;
         errbnd = std::max(epsabs, epsrel * std::fabs(area));
@@ -530,11 +595,7 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
             sum_up = true;
             break;
         }
-        if (last == limit) ier = 1;
-        if (iroff1 + iroff2 >= 10 || iroff3 >= 20) ier = 2;
-        if (iroff2 >= 5) ierro = true;
-        if (std::max(std::fabs(a1), std::fabs(b2)) <= (1.0 + 1000.0 * k.eps) * (std::fabs(a2) + 1000.0 * k.sigma))
-            ier = 4;
+        bisection_failures(last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro);
         if (ier > 1) break;
         if (last == 2) {
             small = std::fabs(b - a) * 0.375;
@@ -598,34 +659,18 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
     }
 
     // The final result: extrapolated or summed.
-    enum class Next { Sum, Divergence, Decrement };
-    Next next = Next::Divergence;
-    if (sum_up || abserr == k.omega) {
-        next = Next::Sum;
-    } else if (ier != 0 || ierro) {
-        if (ierro) abserr = abserr + correc;
-        if (ier == 0) ier = 3;
-        if (result != 0.0 && area != 0.0) {
-            next = abserr / std::fabs(result) > errsum / std::fabs(area) ? Next::Sum : Next::Divergence;
-        } else if (abserr > errsum) {
-            next = Next::Sum;
-        } else if (area == 0.0) {
-            next = Next::Decrement;
+    const Ending end = ending(sum_up, ierro, correc, result, area, errsum, abserr, ier, k);
+    if (end == Ending::Divergence) {
+        if (diverges(ksgn, result, area, errsum, defabs)) {
+            ier = 5;
+            o.result = result;
+            o.abserr = abserr;
+            o.ier = ier;
+            o.last = last;
+            ord(1) = last;
+            return o;
         }
-    }
-    if (next == Next::Divergence) {
-        if (!(ksgn == -1 && std::max(std::fabs(result), std::fabs(area)) <= defabs * 0.01)) {
-            if (0.01 > result / area || result / area > 100.0 || errsum > std::fabs(area)) {
-                ier = 5;
-                o.result = result;
-                o.abserr = abserr;
-                o.ier = ier;
-                o.last = last;
-                ord(1) = last;
-                return o;
-            }
-        }
-    } else if (next == Next::Sum) {
+    } else if (end == Ending::Sum) {
         result = sum_results(l.rlist, last, sum_by);
         abserr = errsum;
     }
@@ -651,11 +696,7 @@ LoopOut plain_loop(const Rule& rule, double a, double b, int key, double epsabs,
     auto bl = [&](int i) -> double& { return at(l.blist, i); };
     auto el = [&](int i) -> double& { return at(l.elist, i); };
     auto rl = [&](int i) -> double& { return at(l.rlist, i); };
-    al(1) = a;
-    bl(1) = b;
-    rl(1) = 0.0;
-    el(1) = 0.0;
-    const RuleOut first = rule(a, b);
+    const RuleOut first = first_interval(rule, a, b, l);
     double result = first.result, abserr = first.abserr;
     const double defabs = first.resabs;
     rl(1) = result;
@@ -691,10 +732,7 @@ LoopOut plain_loop(const Rule& rule, double a, double b, int key, double epsabs,
         const double erro12 = r1.abserr + r2.abserr;
         errsum = errsum + erro12 - errmax;
         area = area + area12 - rl(maxerr);
-        if (r1.resasc != r1.abserr && r2.resasc != r2.abserr) {
-            if (std::fabs(rl(maxerr) - area12) <= 1e-5 * std::fabs(area12) && erro12 >= 0.99 * errmax) ++iroff1;
-            if (last > 10 && erro12 > errmax) ++iroff2;
-        }
+        roundoff_signs(r1, r2, rl(maxerr), errmax, last, iroff1, iroff2);
         rl(maxerr) = r1.result;
         rl(last) = r2.result;
         errbnd = std::max(epsabs, epsrel * std::fabs(area));

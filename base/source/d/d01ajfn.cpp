@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "d/d01_adaptive.hpp"
-#include "d/d01_failures.hpp"
+#include "d/d01_extrapolating.hpp"
 #include "qorvex/d01.h"
 
 extern "C" {
@@ -36,37 +36,19 @@ void d01ajvn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, con
     const auto rule = [&](double x1, double x2) { return gk_rule<10>(fn, x1, x2, k); };
     const LoopOut o = extrapolating_loop(rule, *a, *b, *epsabs, *epsrel,
                                          Lists{alist, blist, elist, rlist, iord, *limit}, SumBy::VectorKernel, k);
-    *result = o.result;
-    *abserr = o.abserr;
-    *ier = o.ier;
-    if (o.ier == 3) {
-        *bad_a = o.bad_a;
-        *bad_b = o.bad_b;
-    }
+    store_outcome(o, result, abserr, ier, bad_a, bad_b);
 }
 
 void d01ajfn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const double* epsabs, const double* epsrel,
               double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw, int* iuser,
               double* ruser, char* errbuf, int* ierr, int errbuf_len) {
-    using namespace qv::d01;
-    qv::Record<aj::Set> rec(errbuf, errbuf_len, ierr);
-    if (*lw < 4) return rec.fail<aj::kLw>(*lw);
-    if (*liw < 1) return rec.fail<aj::kLiw>(*liw);
-    const int limit = std::min(*lw / 4, *liw);
-    const double ta = std::fabs(*epsabs), tr = std::fabs(*epsrel);
-    int ier = 0;
-    double bad_a = 0.0, bad_b = 0.0;
-    d01ajvn_(f, hook, a, b, &ta, &tr, w, w + limit, w + 2 * limit, w + 3 * limit, &limit, iw, result, abserr, &ier,
-             &bad_a, &bad_b, iuser, ruser);
-    sorted_subdivision(w, *lw, iw, limit, iw[0]);
-    switch (ier) {
-    case 1: return rec.fail<aj::kCapacity>(limit, *lw, *liw);
-    case 2: return rec.fail<aj::kRoundoff>(tol_rec(*epsabs), tol_rec(*epsrel));
-    case 3: return rec.fail<aj::kBad>(end_rec(bad_a), end_rec(bad_b));
-    case 4: return rec.fail<aj::kExtrap>();
-    case 5: return rec.fail<aj::kDiverge>();
-    default: return;
-    }
+    qv::d01::extrapolating_driver(
+        epsabs, epsrel, w, lw, iw, liw, errbuf, ierr, errbuf_len,
+        [&](const double* ta, const double* tr, double* alist, double* blist, double* elist, double* rlist,
+            const int* limit, int* ier, double* bad_a, double* bad_b) {
+            d01ajvn_(f, hook, a, b, ta, tr, alist, blist, elist, rlist, limit, iw, result, abserr, ier, bad_a, bad_b,
+                     iuser, ruser);
+        });
 }
 
 }  // extern "C"

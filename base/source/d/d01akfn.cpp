@@ -28,14 +28,8 @@ void d01akvn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, con
     const auto rule = [&](double x1, double x2) { return gk_rule<30>(fn, x1, x2, k); };
     const LoopOut o =
         plain_loop(rule, *a, *b, *key, *epsabs, *epsrel, Lists{alist, blist, elist, rlist, iord, *limit}, k);
-    *result = o.result;
-    *abserr = o.abserr;
     *last = o.last;
-    *ier = o.ier;
-    if (o.ier == 3) {
-        *bad_a = o.bad_a;
-        *bad_b = o.bad_b;
-    }
+    store_outcome(o, result, abserr, ier, bad_a, bad_b);
 }
 
 void d01akfn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const double* epsabs, const double* epsrel,

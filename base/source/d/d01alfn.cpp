@@ -139,15 +139,7 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
         const double erro12 = r1.abserr + r2.abserr;
         errsum = errsum + erro12 - errmax;
         area = area + area12 - rl(maxerr);
-        if (r1.resasc != r1.abserr && r2.resasc != r2.abserr) {
-            if (std::fabs(rl(maxerr) - area12) <= 1e-5 * std::fabs(area12) && erro12 >= 0.99 * errmax) {
-                if (extrap)
-                    ++iroff2;
-                else
-                    ++iroff1;
-            }
-            if (last > 10 && erro12 > errmax) ++iroff3;
-        }
+        roundoff_signs(r1, r2, rl(maxerr), errmax, last, extrap ? iroff2 : iroff1, iroff3);
         lev(maxerr) = levcur;
         lev(last) = levcur;
         rl(maxerr) = r1.result;
@@ -159,11 +151,7 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
             sum_up = true;
             break;
         }
-        if (last == limit) ier = 1;
-        if (iroff1 + iroff2 >= 10 || iroff3 >= 20) ier = 2;
-        if (iroff2 >= 5) ierro = true;
-        if (std::max(std::fabs(a1), std::fabs(b2)) <= (1.0 + 1000.0 * k.eps) * (std::fabs(a2) + 1000.0 * k.sigma))
-            ier = 4;
+        bisection_failures(last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro);
         if (ier > 1) break;
         if (noext) continue;
         erlarg = erlarg - erlast;
@@ -218,26 +206,10 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
         erlarg = errsum;
     }
 
-    enum class Next { Sum, Divergence, Decrement };
-    Next next = Next::Divergence;
-    if (sum_up || abserr == k.omega) {
-        next = Next::Sum;
-    } else if (ier != 0 || ierro) {
-        if (ierro) abserr = abserr + correc;
-        if (ier == 0) ier = 3;
-        if (result != 0.0 && area != 0.0) {
-            next = abserr / std::fabs(result) > errsum / std::fabs(area) ? Next::Sum : Next::Divergence;
-        } else if (abserr > errsum) {
-            next = Next::Sum;
-        } else if (area == 0.0) {
-            next = Next::Decrement;
-        }
-    }
-    if (next == Next::Divergence) {
-        if (!(ksgn == -1 && std::max(std::fabs(result), std::fabs(area)) <= resabs * 0.01)) {
-            if (0.01 > result / area || result / area > 100.0 || errsum > std::fabs(area)) return finish(5);
-        }
-    } else if (next == Next::Sum) {
+    const Ending end = ending(sum_up, ierro, correc, result, area, errsum, abserr, ier, k);
+    if (end == Ending::Divergence) {
+        if (diverges(ksgn, result, area, errsum, resabs)) return finish(5);
+    } else if (end == Ending::Sum) {
         result = sum_results(l.rlist, last, SumBy::ListOrder);
         abserr = errsum;
     }
@@ -260,13 +232,7 @@ void d01alvn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, con
     const Consts k = Consts::get();
     const LoopOut o = break_point_loop(Integrand{f, hook, iuser, ruser}, *a, *b, *p, points, pts, *epsabs, *epsrel,
                                        Lists{alist, blist, elist, rlist, iord, *limit}, level, ndin, k);
-    *result = o.result;
-    *abserr = o.abserr;
-    *ier = o.ier;
-    if (o.ier == 3) {
-        *bad_a = o.bad_a;
-        *bad_b = o.bad_b;
-    }
+    store_outcome(o, result, abserr, ier, bad_a, bad_b);
 }
 
 void d01alfn_(qv_proc f, qv_d01_hook hook, const double* a, const double* b, const int* npts, const double* points,

@@ -36,15 +36,9 @@ void d01auvn_(qv_proc f, qv_d01_vhook hook, const double* a, const double* b, co
     const auto rule = [&](double x1, double x2) { return gk_rule_vec(ng, fn, x1, x2, k); };
     const LoopOut o =
         plain_loop(rule, *a, *b, *key, *epsabs, *epsrel, Lists{alist, blist, elist, rlist, iord, *limit}, k);
-    *result = o.result;
-    *abserr = o.abserr;
     *last = o.last;
     *neval = (2 * ng + 1) * (2 * (o.last - 1) + 1);
-    *ier = o.ier;
-    if (o.ier == 3) {
-        *bad_a = o.bad_a;
-        *bad_b = o.bad_b;
-    }
+    store_outcome(o, result, abserr, ier, bad_a, bad_b);
 }
 
 void d01aufn_(qv_proc f, qv_d01_vhook hook, const double* a, const double* b, const int* key, const double* epsabs,

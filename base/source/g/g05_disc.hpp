@@ -2,6 +2,7 @@
 // words, the integer power, the family markers of the reference vectors and
 // the sorting of a block of uniforms.
 #pragma once
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -68,6 +69,113 @@ inline void sort_block(const double* u, int b, int* perm) {
     int ie = 0;
     m01dafn_(u, &one, &b, "A", perm, eb, &ie, 1, 200);
     m01zafn_(perm, &one, &b, eb, &ie, 200);
+}
+
+// The tables of running sums of p(lo..hi) into t[0..hi - lo], with up and
+// down as for the searches below.
+
+// Upward from p(lo) = plo.
+template <class Up>
+void table_up(double* t, int lo, int hi, double plo, Up up) {
+    double p = plo, s = p;
+    t[0] = s;
+    for (int v = lo + 1; v <= hi; ++v) t[v - lo] = s += p = up(p, v);
+}
+
+// Downward from p(hi) = phi, the probabilities first, then their sums.
+template <class Down>
+void table_down(double* t, int lo, int hi, double phi, Down down) {
+    double p = phi;
+    t[hi - lo] = p;
+    for (int v = hi; v > lo; --v) t[v - 1 - lo] = p = down(p, v);
+    for (int j = 1; j <= hi - lo; ++j) t[j] += t[j - 1];
+}
+
+// Outward from the mode a, p(a) = pa: downward to lo, then upward to hi.
+template <class Down, class Up>
+void table_from_mode(double* t, int lo, int a, int hi, double pa, Down down, Up up) {
+    table_down(t, lo, a, pa, down);
+    double p = pa, s = t[a - lo];
+    for (int v = a + 1; v <= hi; ++v) t[v - lo] = s += p = up(p, v);
+}
+
+// The searches of a block of uniforms through a run of probabilities, the
+// uniforms taken in ascending order: U(i) = u(perm(i + 1)), and the value
+// found for it goes to x(perm(i + 1)). up(p, v) is p(v) from p = p(v - 1),
+// down(p, v) is p(v - 1) from p = p(v).
+
+// Upward from lo, p(lo) = plo: the least v <= hi whose running sum exceeds
+// U(i); a uniform beyond the sum up to hi takes `past`.
+template <class Up>
+void search_up(const double* u, const int* perm, int b, int* x, int lo, int hi, double plo, Up up, int past) {
+    double p = plo, f = 0.0;
+    int i = 0;
+    for (int v = lo; v <= hi && i < b; ++v) {
+        if (v > lo) p = up(p, v);
+        f += p;
+        for (; i < b && u[perm[i] - 1] < f; ++i) x[perm[i] - 1] = v;
+    }
+    for (; i < b; ++i) x[perm[i] - 1] = past;
+}
+
+// Downward from hi, p(hi) = phi, by the upper tail sums: the greatest
+// v >= lo whose tail sum reaches 1 - U(i); the rest take lo.
+template <class Down>
+void search_down(const double* u, const int* perm, int b, int* x, int lo, int hi, double phi, Down down) {
+    double p = phi, s = 0.0;
+    int i = b - 1;
+    for (int v = hi; v >= lo && i >= 0; --v) {
+        if (v < hi) p = down(p, v + 1);
+        s += p;
+        for (; i >= 0 && u[perm[i] - 1] >= 1.0 - s; --i) x[perm[i] - 1] = v;
+    }
+    for (; i >= 0; --i) x[perm[i] - 1] = lo;
+}
+
+// Outward from the mode a, p(a) = pa: S, the sum of p(a) down to p(sum_lo + 1),
+// splits the block; below S downward from a (the rest take lo), from S
+// upward to hi (the rest take hi).
+template <class Down, class Up>
+void search_from_mode(const double* u, const int* perm, int b, int* x, int lo, int a, int hi, int sum_lo, double pa,
+                      Down down, Up up) {
+    auto U = [&](int i) { return u[perm[i] - 1]; };
+    auto X = [&](int i, int v) { x[perm[i] - 1] = v; };
+    double p = pa, s = pa;
+    for (int k = a; k > sum_lo; --k) s += p = down(p, k);
+    int first = 0;
+    while (first < b && U(first) < s) ++first;
+    int i = first - 1;
+    double cur = s;
+    p = pa;
+    for (int v = a; v > lo && i >= 0; --v) {
+        const double below = cur - p;
+        for (; i >= 0 && U(i) > below; --i) X(i, v);
+        cur = below;
+        p = down(p, v);
+    }
+    for (; i >= 0; --i) X(i, lo);
+    i = first;
+    cur = s;
+    p = pa;
+    for (int v = a + 1; v <= hi && i < b; ++v) {
+        cur += p = up(p, v);
+        for (; i < b && U(i) < cur; ++i) X(i, v);
+    }
+    for (; i < b; ++i) X(i, hi);
+}
+
+// n values in blocks of B uniforms: fill(b, u) draws a block, which is
+// sorted and searched by gen.assign(u, perm, b, x).
+template <int B, class Fill, class Gen>
+void assign_in_blocks(int n, Fill fill, const Gen& gen, int* x) {
+    double u[B];
+    int perm[B];
+    for (int i0 = 0; i0 < n; i0 += B) {
+        const int b = std::min(B, n - i0);
+        fill(b, u);
+        sort_block(u, b, perm);
+        gen.assign(u, perm, b, x + i0);
+    }
 }
 
 }  // namespace qv::g05

@@ -68,76 +68,24 @@ struct Binomial {
 
     // The running sums of p(c..w) into t[0..nt-1].
     void table(double* t) const {
-        if (kase == 'A') {
-            double pj = start, s = pj;
-            t[0] = s;
-            for (int j = 1; j < nt; ++j) t[j] = s += pj = up_a(pj, j);
-        } else if (kase == 'B') {
-            double pj = start;
-            t[nt - 1] = pj;
-            for (int j = 1; j < nt; ++j) t[nt - 1 - j] = pj = down_b(pj, j);
-            for (int j = 1; j < nt; ++j) t[j] += t[j - 1];
-        } else {
-            double pk = start;
-            t[a - c] = pk;
-            for (int k = a; k > c; --k) t[k - 1 - c] = pk = down_c(pk, k);
-            for (int j = 1; j <= a - c; ++j) t[j] += t[j - 1];
-            double s = t[a - c];
-            pk = start;
-            for (int k = a; k < w; ++k) t[k + 1 - c] = s += pk = up_c(pk, k);
-        }
+        auto down = [&](double pk, int k) { return down_c(pk, k); };
+        auto up = [&](double pk, int v) { return up_c(pk, v - 1); };
+        if (kase == 'A') table_up(t, 0, nt - 1, start, [&](double pj, int j) { return up_a(pj, j); });
+        else if (kase == 'B') table_down(t, c, m, start, [&](double pj, int v) { return down_b(pj, m + 1 - v); });
+        else table_from_mode(t, c, a, w, start, down, up);
     }
 
     // Values of b uniforms u by inversion, perm(1..b) their ascending order.
     void assign(const double* u, const int* perm, int b, int* x) const {
-        auto U = [&](int i) { return u[perm[i] - 1]; };
-        auto X = [&](int i, int v) { x[perm[i] - 1] = v; };
         if (kase == 'A') {
-            double pj = start, f = 0.0;
-            int i = 0;
-            for (int v = 0; v <= w && i < b; ++v) {
-                if (v > 0) pj = up_a(pj, v);
-                f += pj;
-                for (; i < b && U(i) < f; ++i) X(i, v);
-            }
             // Past the summed range: w + 1, and M for a uniform at or above
             // the whole sum when w = M.
-            for (; i < b; ++i) X(i, std::min(w + 1, m));
+            search_up(u, perm, b, x, 0, w, start, [&](double pj, int v) { return up_a(pj, v); }, std::min(w + 1, m));
         } else if (kase == 'B') {
-            double pj = start, hsum = 0.0;
-            int i = b - 1;
-            for (int v = m; v >= c && i >= 0; --v) {
-                if (v < m) pj = down_b(pj, m - v);
-                hsum += pj;
-                for (; i >= 0 && U(i) >= 1.0 - hsum; --i) X(i, v);
-            }
-            for (; i >= 0; --i) X(i, c);
+            search_down(u, perm, b, x, c, m, start, [&](double pj, int v) { return down_b(pj, m + 1 - v); });
         } else {
-            double pk = start, s = start;
-            for (int k = a; k > c; --k) s += pk = down_c(pk, k);
-            int first = 0;
-            while (first < b && U(first) < s) ++first;
-            // Below S, downward from the largest.
-            int i = first - 1;
-            double cur = s;
-            pk = start;
-            for (int v = a; v > c && i >= 0; --v) {
-                const double lower = cur - pk;
-                for (; i >= 0 && U(i) > lower; --i) X(i, v);
-                cur = lower;
-                pk = down_c(pk, v);
-            }
-            for (; i >= 0; --i) X(i, c);
-            // From S upward.
-            i = first;
-            cur = s;
-            pk = start;
-            for (int v = a + 1; v <= w && i < b; ++v) {
-                pk = up_c(pk, v - 1);
-                cur += pk;
-                for (; i < b && U(i) < cur; ++i) X(i, v);
-            }
-            for (; i < b; ++i) X(i, w);
+            search_from_mode(u, perm, b, x, c, a, w, c, start, [&](double pk, int k) { return down_c(pk, k); },
+                             [&](double pk, int v) { return up_c(pk, v - 1); });
         }
     }
 };
@@ -208,14 +156,7 @@ void g05tazn_(const int* n, const int* m, const double* p, int* state, int* x, c
         return;
     }
     const Binomial bin(*m, *p);
-    double u[128];
-    int perm[128];
-    for (int i0 = 0; i0 < *n; i0 += 128) {
-        const int b = std::min(128, *n - i0);
-        draw(b, state, u, lstate, kernel, hook);
-        sort_block(u, b, perm);
-        bin.assign(u, perm, b, x + i0);
-    }
+    assign_in_blocks<128>(*n, [&](int b, double* u) { draw(b, state, u, lstate, kernel, hook); }, bin, x);
 }
 
 void g05taan_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state,
@@ -289,14 +230,7 @@ void g05mjzn_(const double* p, const int* m, double* r, const int* nr) {
 
 void g05mjxn_(const double* p, const int* m, const int* n, int* x, const int* igen, int* iseed) {
     const Binomial bin(*m, *p);
-    double u[250];
-    int perm[250];
-    for (int i0 = 0; i0 < *n; i0 += 250) {
-        const int b = std::min(250, *n - i0);
-        g05lgwn_(&b, u, igen, iseed);
-        sort_block(u, b, perm);
-        bin.assign(u, perm, b, x + i0);
-    }
+    assign_in_blocks<250>(*n, [&](int b, double* u) { g05lgwn_(&b, u, igen, iseed); }, bin, x);
 }
 
 int g05mjwn_(const int* m, const double* p, const double* u) {

@@ -81,79 +81,23 @@ struct Hyper {
 
     void table(double* tb) const {
         if (kase == 'A') {
-            double p = start, s = p;
-            tb[0] = s;
-            for (int j = 1; j < nt; ++j) tb[j] = s += p = inward(p, j);
+            table_up(tb, 0, nt - 1, start, [&](double p, int j) { return inward(p, j); });
         } else if (kase == 'B') {
-            double p = start;
-            tb[nt - 1] = p;
-            for (int j = 1; j < nt; ++j) tb[nt - 1 - j] = p = inward(p, j);
-            for (int j = 1; j < nt; ++j) tb[j] += tb[j - 1];
+            table_down(tb, 0, nt - 1, start, [&](double p, int v) { return inward(p, nt - v); });
         } else {
-            double p = start;
-            tb[k - lo] = p;
-            for (int x = k; x > lo; --x) tb[x - 1 - lo] = p = down(p, x);
-            for (int j = 1; j <= k - lo; ++j) tb[j] += tb[j - 1];
-            double s = tb[k - lo];
-            p = start;
-            for (int x = k + 1; x <= hi; ++x) tb[x - lo] = s += p = up(p, x);
+            table_from_mode(tb, lo, k, hi, start, [&](double p, int x) { return down(p, x); },
+                            [&](double p, int x) { return up(p, x); });
         }
     }
 
     void assign(const double* u, const int* perm, int nb, int* xo) const {
-        auto U = [&](int i) { return u[perm[i] - 1]; };
-        auto X = [&](int i, int v) { xo[perm[i] - 1] = v; };
         if (kase == 'A') {
-            double p = start, f = p;
-            int x = lo, i = 0;
-            while (i < nb) {
-                if (U(i) < f) {
-                    X(i++, x);
-                } else if (x < hi) {
-                    ++x;
-                    f += p = inward(p, x - lo);
-                } else {
-                    break;
-                }
-            }
-            for (; i < nb; ++i) X(i, hi);
+            search_up(u, perm, nb, xo, lo, hi, start, [&](double p, int x) { return inward(p, x - lo); }, hi);
         } else if (kase == 'B') {
-            double p = start, s = p;
-            int x = hi, i = nb - 1;
-            while (i >= 0) {
-                if (U(i) >= 1.0 - s) {
-                    X(i--, x);
-                } else if (x > lo) {
-                    --x;
-                    s += p = inward(p, hi - x);
-                } else {
-                    break;
-                }
-            }
-            for (; i >= 0; --i) X(i, lo);
+            search_down(u, perm, nb, xo, lo, hi, start, [&](double p, int x) { return inward(p, hi + 1 - x); });
         } else {
-            double p = start, f = start;
-            for (int x = k; x > lo; --x) f += p = down(p, x);
-            int first = 0;
-            while (first < nb && U(first) < f) ++first;
-            int i = first - 1;
-            double cur = f;
-            p = start;
-            for (int x = k; x > lo && i >= 0; --x) {
-                const double below = cur - p;
-                for (; i >= 0 && U(i) > below; --i) X(i, x);
-                cur = below;
-                p = down(p, x);
-            }
-            for (; i >= 0; --i) X(i, lo);
-            i = first;
-            cur = f;
-            p = start;
-            for (int x = k + 1; x <= hi && i < nb; ++x) {
-                cur += p = up(p, x);
-                for (; i < nb && U(i) < cur; ++i) X(i, x);
-            }
-            for (; i < nb; ++i) X(i, hi);
+            search_from_mode(u, perm, nb, xo, lo, k, hi, lo, start, [&](double p, int x) { return down(p, x); },
+                             [&](double p, int x) { return up(p, x); });
         }
     }
 };
@@ -218,14 +162,7 @@ void g05tezn_(const int* n, const int* ns, const int* np, const int* m, int* sta
         return;
     }
     const Hyper h(*ns, *np, *m, false);
-    double u[128];
-    int perm[128];
-    for (int i0 = 0; i0 < *n; i0 += 128) {
-        const int b = std::min(128, *n - i0);
-        draw(b, state, u, lstate, kernel, hook);
-        sort_block(u, b, perm);
-        h.assign(u, perm, b, x + i0);
-    }
+    assign_in_blocks<128>(*n, [&](int b, double* u) { draw(b, state, u, lstate, kernel, hook); }, h, x);
 }
 
 void g05tean_(const int* mode, const int* n, const int* ns, const int* np, const int* m, double* r, const int* lr,
@@ -299,14 +236,7 @@ void g05mlzn_(const int* ns, const int* np, const int* m, double* r, const int* 
 
 void g05mlxn_(const int* ns, const int* np, const int* m, const int* n, int* x, const int* igen, int* iseed) {
     const Hyper h(*ns, *np, *m, true);
-    double u[250];
-    int perm[250];
-    for (int i0 = 0; i0 < *n; i0 += 250) {
-        const int b = std::min(250, *n - i0);
-        g05lgwn_(&b, u, igen, iseed);
-        sort_block(u, b, perm);
-        h.assign(u, perm, b, x + i0);
-    }
+    assign_in_blocks<250>(*n, [&](int b, double* u) { g05lgwn_(&b, u, igen, iseed); }, h, x);
 }
 
 void g05mlfn_(const int* mode, const int* ns, const int* np, const int* m, const int* n, int* x, const int* igen,

@@ -62,56 +62,16 @@ struct NegBin {
 
     // The running sums of p(b..top) into t[0..count-1].
     void table(double* t) const {
-        if (lower <= 0) {
-            double pk = start, s = pk;
-            t[0] = s;
-            for (int k = 1; k < count; ++k) t[k] = s += pk = up(pk, k - 1);
-            return;
-        }
-        double pk = start;
-        t[a - b] = pk;
-        for (int k = a; k > b; --k) t[k - 1 - b] = pk = down(pk, k);
-        for (int j = 1; j <= a - b; ++j) t[j] += t[j - 1];
-        double s = t[a - b];
-        pk = start;
-        for (int k = a; k < top; ++k) t[k + 1 - b] = s += pk = up(pk, k);
+        auto next = [&](double pk, int v) { return up(pk, v - 1); };
+        if (lower <= 0) return table_up(t, 0, count - 1, start, next);
+        table_from_mode(t, b, a, top, start, [&](double pk, int k) { return down(pk, k); }, next);
     }
 
     void assign(const double* u, const int* perm, int n, int* x) const {
-        auto U = [&](int i) { return u[perm[i] - 1]; };
-        auto X = [&](int i, int v) { x[perm[i] - 1] = v; };
-        if (lower <= 0) {
-            double pk = start, f = 0.0;
-            int i = 0;
-            for (int v = 0; v <= top && i < n; ++v) {
-                if (v > 0) pk = up(pk, v - 1);
-                f += pk;
-                for (; i < n && U(i) < f; ++i) X(i, v);
-            }
-            for (; i < n; ++i) X(i, top);
-            return;
-        }
-        double pk = start, w = start;
-        for (int k = a; k > lower; --k) w += pk = down(pk, k);
-        int first = 0;
-        while (first < n && U(first) < w) ++first;
-        int i = first - 1;
-        double t = w;
-        pk = start;
-        for (int v = a; v > lower && i >= 0; --v) {
-            t -= pk;
-            for (; i >= 0 && U(i) > t; --i) X(i, v);
-            pk = down(pk, v);
-        }
-        for (; i >= 0; --i) X(i, lower);
-        i = first;
-        t = w;
-        pk = start;
-        for (int v = a + 1; v <= top && i < n; ++v) {
-            t += pk = up(pk, v - 1);
-            for (; i < n && U(i) < t; ++i) X(i, v);
-        }
-        for (; i < n; ++i) X(i, top);
+        auto next = [&](double pk, int v) { return up(pk, v - 1); };
+        if (lower <= 0) return search_up(u, perm, n, x, 0, top, start, next, top);
+        search_from_mode(u, perm, n, x, lower, a, top, lower, start, [&](double pk, int k) { return down(pk, k); },
+                         next);
     }
 };
 
@@ -195,14 +155,7 @@ void g05thzn_(const int* n, const int* m, const double* p, int* state, int* x, c
         return;
     }
     nb.finish();
-    double u[128];
-    int perm[128];
-    for (int i0 = 0; i0 < *n; i0 += 128) {
-        const int b = std::min(128, *n - i0);
-        draw(b, state, u, lstate, kernel, hook);
-        sort_block(u, b, perm);
-        nb.assign(u, perm, b, x + i0);
-    }
+    assign_in_blocks<128>(*n, [&](int b, double* u) { draw(b, state, u, lstate, kernel, hook); }, nb, x);
 }
 
 void g05than_(const int* mode, const int* n, const int* m, const double* p, double* r, const int* lr, int* state,
@@ -282,14 +235,7 @@ void g05mczn_(const double* p, const int* m, double* r, const int* nr) {
 void g05mcxn_(const double* p, const int* m, const int* n, int* x, const int* igen, int* iseed) {
     NegBin nb(*m, *p);
     nb.finish();
-    double u[250];
-    int perm[250];
-    for (int i0 = 0; i0 < *n; i0 += 250) {
-        const int b = std::min(250, *n - i0);
-        g05lgwn_(&b, u, igen, iseed);
-        sort_block(u, b, perm);
-        nb.assign(u, perm, b, x + i0);
-    }
+    assign_in_blocks<250>(*n, [&](int b, double* u) { g05lgwn_(&b, u, igen, iseed); }, nb, x);
 }
 
 void g05mcfn_(const int* mode, const int* m, const double* p, const int* n, int* x, const int* igen, int* iseed,

@@ -59,20 +59,9 @@ void setup_range(double l, int* c, int* nt) {
 // The running sums of p(c..c+nt-1) into t[0..nt-1].
 void poisson_table(double l, int c, int nt, double* t) {
     const Poisson po(l, c == 0);
-    if (c == 0) {
-        double pk = po.start, s = pk;
-        t[0] = s;
-        for (int k = 1; k < nt; ++k) t[k] = s += pk = po.up(pk, k);
-        return;
-    }
-    const int a = po.a;
-    double pk = po.start;
-    t[a - c] = pk;
-    for (int k = a; k > c; --k) t[k - 1 - c] = pk = po.down(pk, k);
-    for (int j = 1; j <= a - c; ++j) t[j] += t[j - 1];
-    double s = t[a - c];
-    pk = po.start;
-    for (int k = a + 1; k < c + nt; ++k) t[k - c] = s += pk = po.up(pk, k);
+    auto up = [&](double pk, int k) { return po.up(pk, k); };
+    if (c == 0) return table_up(t, 0, nt - 1, po.start, up);
+    table_from_mode(t, c, po.a, c + nt - 1, po.start, [&](double pk, int k) { return po.down(pk, k); }, up);
 }
 
 // The direct method's values for b uniforms, perm(1..b) their ascending order.
@@ -84,43 +73,11 @@ struct PoissonWalk {
           w(static_cast<int>(l + po.t + 8.5)) {}
 
     void assign(const double* u, const int* perm, int b, int* x) const {
-        auto U = [&](int i) { return u[perm[i] - 1]; };
-        auto X = [&](int i, int v) { x[perm[i] - 1] = v; };
-        if (po.from_zero) {
-            double pk = po.start, f = 0.0;
-            int i = 0;
-            for (int v = 0; v <= w && i < b; ++v) {
-                if (v > 0) pk = po.up(pk, v);
-                f += pk;
-                for (; i < b && U(i) < f; ++i) X(i, v);
-            }
-            for (; i < b; ++i) X(i, w);
-            return;
-        }
-        const int a = po.a;
+        auto up = [&](double pk, int v) { return po.up(pk, v); };
+        if (po.from_zero) return search_up(u, perm, b, x, 0, w, po.start, up, w);
         // S = p(a) + p(a - 1) + ... + p(c - 1).
-        double pk = po.start, s = po.start;
-        for (int k = a; k >= c; --k) s += pk = po.down(pk, k);
-        int first = 0;
-        while (first < b && U(first) < s) ++first;
-        int i = first - 1;
-        double cur = s;
-        pk = po.start;
-        for (int v = a; v > c && i >= 0; --v) {
-            const double lower = cur - pk;
-            for (; i >= 0 && U(i) > lower; --i) X(i, v);
-            cur = lower;
-            pk = po.down(pk, v);
-        }
-        for (; i >= 0; --i) X(i, c);
-        i = first;
-        cur = s;
-        pk = po.start;
-        for (int v = a + 1; v <= w && i < b; ++v) {
-            cur += pk = po.up(pk, v);
-            for (; i < b && U(i) < cur; ++i) X(i, v);
-        }
-        for (; i < b; ++i) X(i, w);
+        search_from_mode(u, perm, b, x, c, po.a, w, c - 1, po.start, [&](double pk, int k) { return po.down(pk, k); },
+                         up);
     }
 };
 
@@ -179,14 +136,7 @@ void g05tjzn_(const int* n, const double* lambda, int* state, int* x, const int*
         return;
     }
     const PoissonWalk walk(*lambda);
-    double u[128];
-    int perm[128];
-    for (int i0 = 0; i0 < *n; i0 += 128) {
-        const int b = std::min(128, *n - i0);
-        draw(b, state, u, lstate, kernel, hook);
-        sort_block(u, b, perm);
-        walk.assign(u, perm, b, x + i0);
-    }
+    assign_in_blocks<128>(*n, [&](int b, double* u) { draw(b, state, u, lstate, kernel, hook); }, walk, x);
 }
 
 void g05tjan_(const int* mode, const int* n, const double* lambda, double* r, const int* lr, int* state, int* x,
@@ -263,14 +213,7 @@ void g05mkzn_(const double* lambda, double* r, const int* nr) {
 
 void g05mkxn_(const double* lambda, const int* n, int* x, const int* igen, int* iseed) {
     const PoissonWalk walk(*lambda);
-    double u[250];
-    int perm[250];
-    for (int i0 = 0; i0 < *n; i0 += 250) {
-        const int b = std::min(250, *n - i0);
-        g05lgwn_(&b, u, igen, iseed);
-        sort_block(u, b, perm);
-        walk.assign(u, perm, b, x + i0);
-    }
+    assign_in_blocks<250>(*n, [&](int b, double* u) { g05lgwn_(&b, u, igen, iseed); }, walk, x);
 }
 
 void g05mkfn_(const int* mode, const double* lambda, const int* n, int* x, const int* igen, int* iseed, double* r,
