@@ -1,4 +1,4 @@
-// The adaptive quadrature routines side by side with GSL's QUADPACK port
+// The adaptive quadrature routines side by side with GSL's adaptive integrators
 // (benchmark peer only): d01ajf and d01atf against qags, d01akf and d01auf
 // against qag with the same rule, d01alf against qagp, d01amf against qagiu
 // and qagi. Cheap integrands, so the time is the overhead outside the

@@ -1,5 +1,5 @@
 // Adaptive one-dimensional quadrature: the rules, the list keeper and the
-// epsilon step, the adaptive loops against QUADPACK (run through SciPy) and
+// epsilon step, the adaptive loops against SciPy's quad and
 // 40-digit references, the hooks, the exit layout and the messages.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,7 +18,7 @@ namespace {
 
 using qv::testing::capture_stdout;
 
-// The integrands of the reference runs (tests/data/gen_d01_quadpack.py
+// The integrands of the reference runs (tests/data/gen_d01_reference.py
 // defines the same ones with the same operations).
 double integrand(int id, double x) {
     switch (id) {
@@ -68,7 +68,7 @@ struct Row {
 
 const Row kRows[] = {
 #define QV_NAN std::nan("")
-#include "data/d01_quadpack.inc"
+#include "data/d01_reference.inc"
 #undef QV_NAN
 };
 
@@ -113,7 +113,7 @@ Outcome run_row(const Row& r) {
     return out;
 }
 
-// Rows whose path differs from QUADPACK's (same error code, other
+// Rows whose path differs from SciPy's quad (same error code, other
 // subdivision). eps is 2^-53 here and 2^-52 there: the epsilon table's
 // agreement test is stricter, so the step function (row 6) is bisected twice
 // more before the extrapolation settles, and x^-1/2 on [0, inf) (row 30)
@@ -122,7 +122,7 @@ Outcome run_row(const Row& r) {
 // of row 29 is found two bisections sooner.
 bool own_path(int row) { return row == 6 || row == 29 || row == 30; }
 
-TEST(D01Reference, QuadpackAndFortyDigits) {
+TEST(D01Reference, ReferenceRunsAndFortyDigits) {
     int k = 0;
     for (const Row& r : kRows) {
         const int row = k++;
