@@ -1,7 +1,7 @@
 // Entries and trace layers of ln(1+x) and the complex exponential.
 #include "qorvex/s.h"
 #include "qv/routine.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s01_failures.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 // and their inverses: one argument X each.
 #include "qorvex/s.h"
 #include "qv/routine.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s07_s11_failures.hpp"
 
 namespace {

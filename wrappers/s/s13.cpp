@@ -1,7 +1,7 @@
 // Entries and trace layers of the exponential, cosine and sine integrals.
 #include "qorvex/s.h"
 #include "qv/routine.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s13_failures.hpp"
 
 namespace {

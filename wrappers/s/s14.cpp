@@ -1,7 +1,7 @@
 // Entries and trace layers of gamma, log-gamma and the incomplete gamma ratios.
 #include "qorvex/s.h"
 #include "qv/routine.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s14_failures.hpp"
 
 namespace {

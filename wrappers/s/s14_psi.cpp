@@ -4,7 +4,7 @@
 
 #include "qorvex/s.h"
 #include "qv/routine.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s14_psi_failures.hpp"
 
 namespace {

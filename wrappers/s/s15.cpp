@@ -1,7 +1,7 @@
 // Entries and trace layers of the error functions and the normal tails.
 #include "qorvex/s.h"
 #include "qv/routine.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s15_failures.hpp"
 
 namespace {

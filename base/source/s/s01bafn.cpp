@@ -1,7 +1,7 @@
 // ln(1+x) for x > -1.
 #include "qorvex/s.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s01_failures.hpp"
 #include "s/s01_log1p.hpp"
 

@@ -5,7 +5,7 @@
 #include "qorvex/s.h"
 #include "qorvex/frame.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s01_failures.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "qorvex/s.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s07_s11_failures.hpp"
 #include "s/s07_s11_sets.hpp"
 

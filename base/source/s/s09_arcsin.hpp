@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "qorvex/types.h"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s07_s11_sets.hpp"
 
 namespace qv::s09 {

@@ -3,7 +3,7 @@
 
 #include "qorvex/s.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s07_s11_failures.hpp"
 
 extern "C" double s10acfn_(const double* px, char* errbuf, int* ierr, int errbuf_len) {

@@ -6,7 +6,7 @@
 #pragma once
 #include <array>
 
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 
 namespace qv::s13 {
 

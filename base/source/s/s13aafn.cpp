@@ -5,7 +5,7 @@
 #include "qorvex/frame.h"
 #include "qorvex/s.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s13_failures.hpp"
 #include "s/s13_sets.hpp"
 

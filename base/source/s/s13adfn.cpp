@@ -3,7 +3,7 @@
 
 #include "qorvex/frame.h"
 #include "qorvex/s.h"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s13_sets.hpp"
 
 extern "C" double s13adfn_(const double* px) {

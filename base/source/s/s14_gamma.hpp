@@ -2,7 +2,7 @@
 #pragma once
 #include <array>
 
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 
 namespace qv::s14 {
 

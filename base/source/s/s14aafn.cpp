@@ -4,7 +4,7 @@
 
 #include "qorvex/s.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s14_failures.hpp"
 #include "s/s14_gamma.hpp"
 

@@ -6,7 +6,7 @@
 #include "qorvex/s.h"
 #include "qorvex/frame.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s14_failures.hpp"
 #include "s/s14_gamma.hpp"
 

@@ -5,7 +5,7 @@
 #include "qorvex/s.h"
 #include "qorvex/frame.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s14_failures.hpp"
 
 extern "C" void s14abzn_(const double* px, double* lgam, double* sign, char* errbuf, int* ierr, int errbuf_len) {

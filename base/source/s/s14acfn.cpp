@@ -1,7 +1,7 @@
 // psi(x) - ln x for x > 0, from the psi kernel (mode 2, order 0).
 #include "qorvex/s.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s14_psi_failures.hpp"
 
 extern "C" double s14acfn_(const double* px, char* errbuf, int* ierr, int errbuf_len) {

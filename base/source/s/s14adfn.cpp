@@ -2,7 +2,7 @@
 // for x > 0 (W(0, x) = -psi(x)); ANS is left as it was on every failure.
 #include "qorvex/s.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s14_psi_failures.hpp"
 
 extern "C" void s14adfn_(const double* px, const int* pn, const int* pm, double* ans, char* errbuf, int* ierr,

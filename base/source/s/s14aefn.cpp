@@ -8,7 +8,7 @@
 #include "qorvex/frame.h"
 #include "qorvex/s.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s14_psi_failures.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "qorvex/s.h"
 #include "qv/field.hpp"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s14_psi_failures.hpp"
 
 namespace {

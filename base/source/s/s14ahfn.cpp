@@ -6,7 +6,7 @@
 #include "qorvex/frame.h"
 #include "qorvex/s.h"
 #include "qv/record.hpp"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s01_log1p.hpp"
 #include "s/s14_psi_failures.hpp"
 

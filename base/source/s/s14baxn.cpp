@@ -1,7 +1,7 @@
 // mu - ln(1 + mu) for -0.3 <= mu <= 0.4, as mu^2 times a polynomial: no
 // logarithm, and no cancellation near mu = 0.
 #include "qorvex/s.h"
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 #include "s/s14ba_sets.hpp"
 
 extern "C" double s14baxn_(const double* pmu) {

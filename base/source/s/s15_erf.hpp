@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "qv/special.hpp"
+#include "qv/sfun.hpp"
 
 namespace qv::s15 {
 
