@@ -21,13 +21,6 @@ inline int nm2_1(const qv::ArgView& v) { return at_least1(v.i("N") - 2); }
 inline int nm2_0(const qv::ArgView& v) { return clamp_len(v.i("N") - 2LL); }
 template <int K> int times_n(const qv::ArgView& v) { return clamp_len(static_cast<long long>(K) * v.i("N")); }
 
-// A one-letter argument the routine may write (EQUED).
-constexpr Arg written_letter(const char* name) {
-    Arg a = letter(name);
-    a.dir = Dir::InOut;
-    return a;
-}
-
 template <std::size_t N>
 constexpr qv::Routine<N> routine(const char* name, const std::array<Arg, N>& a) {
     return qv::Routine<N>{.name = name, .args = a};
@@ -100,7 +93,7 @@ constexpr auto gb_expert(const char* name) {
         name, cat(args(call_vendor(), sorder(), letter("FACT"), letter("TRANS"), in<int>("N"), in<int>("KL"),
                        in<int>("KU"), in<int>("NRHS"), inout<T>("AB", ext::max0("LDAB"), ext::max0("N")),
                        in<int>("LDAB"), inout<T>("AFB", ext::max0("LDAFB"), ext::max0("N")), in<int>("LDAFB"),
-                       inout<int>("IPIV", ext::max0("N")), written_letter("EQUED"), inout<double>("R", ext::max0("N")),
+                       inout<int>("IPIV", ext::max0("N")), letter("EQUED", Dir::InOut), inout<double>("R", ext::max0("N")),
                        inout<double>("C", ext::max0("N")), inout<T>("B", ext::max0("LDB"), ext::max0("NRHS")),
                        in<int>("LDB"), out<T>("X", ext::max0("LDX"), ext::max0("NRHS")), in<int>("LDX"),
                        out<double>("RCOND"), out<double>("FERR", ext::max0("NRHS")),
