@@ -34,9 +34,6 @@
 #include "qorvex/g05_quasi.h"
 #include "qorvex/d01.h"
 #include "qorvex/c06.h"
-#ifdef __cplusplus
-}
-#endif
 #include "qorvex/g05_disc.h"
 #include "qorvex/c09.h"
 
