@@ -64,3 +64,12 @@ formats = [b"(F8.4)", b"(1PE13.4)", b"'[',F5.1,']'", b"(3(1X,ES12.3E3):)", b"(I5
            b"(EEEEEE/EEEEddEE//EEEEEE/EE/EEEEEE/EEEEEEEddddtddddEE/EEEEEEE)", b"(2HAB,SP,G12.4,TL3,Z17)"]
 for k, f in enumerate(formats):
     write("caller_format", f"seed{k}", f + b"\x00\x00\x00\x00\x00\x00\xf0\x3f" + bytes([1, 80, 1, k % 3]))
+
+# Option lines: phrases of every kind, a lookup key and a small table, then
+# mode, listing switches, entry length, sorted and units from the back.
+option_lines = [b"Major Iterations Limit = 250", b"LU rook pivoting", b"IW 500 7", b"RW 400 1.5D-3",
+                b"Objective = OBJ", b"Verify level 1", b"System information yes", b"* comment",
+                b"Defaults", b"Major XYZ 3", b"Feasible exit", b"MIN 1-2 --1 E1 1E999"]
+table = b"ITERATIONS      ITNS :ITERATIONSLIST            LISTING         "
+for k, ln in enumerate(option_lines):
+    write("option_line", f"seed{k}", s(ln) + s(b"IT") + s(table) + bytes([k % 2, 1, 1, 16, 1, 3]))
