@@ -34,6 +34,7 @@
 #include "qorvex/g05_quasi.h"
 #include "qorvex/d01.h"
 #include "qorvex/c06.h"
+#include "qorvex/c06_series.h"
 #include "qorvex/e04_options.h"
 #include "qorvex/g05_disc.h"
 #include "qorvex/c09.h"
