@@ -49,6 +49,12 @@ inline double rc(double x, double y) {
         const double lambda = 2.0 * std::sqrt(x) * std::sqrt(y) + y;
         y = (y + lambda) / 4.0;
         x = (x + lambda) / 4.0;
+        // s is near (y - x)/(x + 2y): well beyond the tolerance the next
+        // step is certain and its divisions are skipped.
+        if (std::fabs(y - x) > 0.0015 * (x + 2.0 * y)) {
+            s = 1.0;
+            continue;
+        }
         mu = (2.0 * y + x) / 3.0;
         s = (mu + y) / mu - 2.0;
     }
@@ -89,7 +95,20 @@ inline double rf_ordered(double p, double q, double r) {
     }
     double mu, dr, dp;
     for (;;) {
-        mu = (p + q + r) / 3.0;
+        // With mu = sum/3 the deviations are near (3r - sum)/sum and
+        // (sum - 3p)/sum: well beyond the tolerance (by more than rounding
+        // can move them) the step is taken at once, so the divisions are
+        // formed only for the last steps, which decide as written below.
+        const double sum = p + q + r;
+        if (3.0 * r - sum > 0.003 * sum || sum - 3.0 * p > 0.003 * sum) {
+            const double sp = std::sqrt(p), sq = std::sqrt(q);
+            const double lambda = (sp + sq) * std::sqrt(r) + sq * sp;
+            r = (r + lambda) / 4.0;
+            p = (p + lambda) / 4.0;
+            q = (q + lambda) / 4.0;
+            continue;
+        }
+        mu = sum / 3.0;
         dr = 2.0 - (r + mu) / mu;
         dp = 2.0 - (p + mu) / mu;
         double dev = -dr;
@@ -126,13 +145,16 @@ inline double rd(double x, double y, double z) {
     double sigma = 0.0, f = 1.0, mu, dx, dy, dz;
     for (;;) {
         mu = (x + y + 3.0 * z) * 0.2;
-        dx = (mu - x) / mu;
+        const double far = 0.002 * mu;   // a deviation beyond it exceeds the tolerance whatever the rounding
+        if (!(std::fabs(mu - x) > far || std::fabs(mu - y) > far || std::fabs(mu - z) > far)) {
+            dx = (mu - x) / mu;
         dz = (mu - z) / mu;
-        dy = (mu - y) / mu;
-        double dev = std::fabs(dx);
-        if (std::fabs(dy) > dev) dev = std::fabs(dy);
-        if (std::fabs(dz) > dev) dev = std::fabs(dz);
-        if (dev < 0.00163) break;
+            dy = (mu - y) / mu;
+            double dev = std::fabs(dx);
+            if (std::fabs(dy) > dev) dev = std::fabs(dy);
+            if (std::fabs(dz) > dev) dev = std::fabs(dz);
+            if (dev < 0.00163) break;
+        }
         const double sx = std::sqrt(x), sy = std::sqrt(y), sz = std::sqrt(z);
         const double lambda = sx * sy + sy * sz + sx * sz;
         sigma = sigma + f / (sz * (z + lambda));
@@ -165,15 +187,19 @@ inline double rj(double x, double y, double z, double r) {
     double sigma = 0.0, f = 1.0, mu, dx, dy, dz, dp;
     for (;;) {
         mu = (x + y + z + 2.0 * p) * 0.2;
-        dx = (mu - x) / mu;
-        dy = (mu - y) / mu;
-        dz = (mu - z) / mu;
-        dp = (mu - p) / mu;
-        double dev = std::fabs(dx);
-        if (std::fabs(dy) > dev) dev = std::fabs(dy);
-        if (std::fabs(dz) > dev) dev = std::fabs(dz);
-        if (std::fabs(dp) > dev) dev = std::fabs(dp);
-        if (dev < 0.00163) break;
+        const double far = 0.002 * mu;   // as in R_D
+        if (!(std::fabs(mu - x) > far || std::fabs(mu - y) > far || std::fabs(mu - z) > far ||
+              std::fabs(mu - p) > far)) {
+            dx = (mu - x) / mu;
+            dy = (mu - y) / mu;
+            dz = (mu - z) / mu;
+            dp = (mu - p) / mu;
+            double dev = std::fabs(dx);
+            if (std::fabs(dy) > dev) dev = std::fabs(dy);
+            if (std::fabs(dz) > dev) dev = std::fabs(dz);
+            if (std::fabs(dp) > dev) dev = std::fabs(dp);
+            if (dev < 0.00163) break;
+        }
         const double sx = std::sqrt(x), sy = std::sqrt(y), sz = std::sqrt(z);
         const double lambda = sy * sz + sx * sy + sz * sx;
         const double al = (sx + sy + sz) * p + sz * sx * sy;
