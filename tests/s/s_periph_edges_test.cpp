@@ -583,6 +583,13 @@ TEST(SpecialPeripheryFailures, ScaledComplexErfc) {
           " ** argument Z = (  0.10000E+01, -0.30000E+02)."}},
         {{0, -1e200}, 5,
          {" ** Result has no precision when entered with", " ** argument Z = (  0.00000E+00, -0.10000+201)."}},
+        // e^(-z^2) = e^900 (cos 0, sin 0): only the real part overflows.
+        {{0, -30}, 1,
+         {" ** Real part of result overflows when entered with", " ** argument Z = (  0.00000E+00, -0.30000E+02)."}},
+        // 2xy = 2e8 is beyond the exponential's half-precision limit.
+        {{1e4, -1e4}, 4,
+         {" ** Result has less than half precision when entered with",
+          " ** argument Z = (  0.10000E+05, -0.10000E+05)."}},
     };
     for (const Case& c : cases) {
         int ifail = -1;
@@ -592,6 +599,8 @@ TEST(SpecialPeripheryFailures, ScaledComplexErfc) {
         EXPECT_EQ(lines(out), with_exit(c.message, "S15DDF", c.ifail));
         if (c.ifail == 5) EXPECT_EQ(v, qv_complex(0, 0));
         if (c.ifail == 3) EXPECT_EQ(std::fabs(v.real()) + std::fabs(v.imag()), 2 * 4.494232837155789E307);
+        if (c.ifail == 1) EXPECT_EQ(v.real(), 4.494232837155789E307);
+        if (c.ifail == 4) EXPECT_TRUE(std::isfinite(v.real()) && std::isfinite(v.imag()));
     }
 }
 
@@ -697,6 +706,19 @@ TEST(SpecialPeripheryProtocol, CannotFailAndTrace) {
     EXPECT_EQ(names(ls), (Lines{"K", "X", "Q", "S21CCFT", "K", "X", "Q", "ERRBUF", "IFAIL"}));
     ls = traced([&] { s20acf_(&u, &ifail); });
     EXPECT_EQ(names(ls), (Lines{"X", "S20ACFT", "X"}));
+    const int mode = 1, mm = 1, nl = 2;
+    double p[3];
+    ls = traced([&] { s22aaf_(&mode, &u, &mm, &nl, p, &ifail); });
+    // Arrays show their first and last elements at trace level 1.
+    EXPECT_EQ(names(ls), (Lines{"MODE", "X", "M", "NL", "MODE", "X", "M", "NL", "P", "P", "ERRBUF", "IFAIL"}));
+    const int n = 3;
+    const double xs[3] = {0.1, 0.2, 0.3};
+    double f[3];
+    ls = traced([&] { s20aqf_(&n, xs, f, &ifail); });
+    EXPECT_EQ(names(ls), (Lines{"N", "X", "X", "N", "X", "X", "F", "F", "ERRBUF", "IFAIL"}));
+    const qv_complex z(0.5, -0.5);
+    ls = traced([&] { s15ddf_(&z, &ifail); });
+    EXPECT_EQ(names(ls), (Lines{"Z", "S15DDFT", "Z", "ERRBUF", "IFAIL"}));
 }
 
 }  // namespace
