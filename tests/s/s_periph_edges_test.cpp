@@ -621,6 +621,11 @@ TEST(SpecialPeripheryFailures, LegendreFunctionChecks) {
         {1, 0.5, 0, 101, {" ** On entry, NL =              101.", " ** Constraint: when abs(M) = 0, NL <= 100."}},
         {1, 0.5, -2, -1, {" ** On entry, NL =               -1.", " ** Constraint: when abs(M) /= 0, NL >= 0."}},
         {1, 0.5, 28, 0, {" ** On entry, abs(M) =               28.", " ** Constraint: abs(M) <= 27."}},
+        // |M| of the most negative integer is formed without overflow.
+        {1, 0.5, -2147483647 - 1, 0,
+         {" ** On entry, abs(M) =       2147483648.", " ** Constraint: abs(M) <= 27."}},
+        {1, 0.5, 3, 2147483647,
+         {" ** On entry, NL =       2147483647 and abs(M) =                3.", " ** Constraint: NL+abs(M) <= 55."}},
         {1, 0.5, -27, 29,
          {" ** On entry, NL =               29 and abs(M) =               27.", " ** Constraint: NL+abs(M) <= 55."}},
     };
