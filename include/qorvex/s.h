@@ -5,13 +5,15 @@
  * complex and the scaled log-gamma (s14ag, s14ah), the incomplete gamma
  * ratios (s14ba), the logarithm of the beta function and the incomplete beta
  * ratio (s14cb, s14cc, no user routines), the error functions and the normal
- * tails (s15).
+ * tails, Dawson's integral and the scaled complex erfc (s15), the Fresnel
+ * integrals (s20), the elliptic integrals, the Jacobian elliptic and theta
+ * functions (s21) and the associated Legendre functions (s22).
  *
  * Each user routine s??a?f takes its arguments and IFAIL and returns the
  * function value; its trace layer s??a?ft and engine s??a?fn take the
  * arguments, then ERRBUF (200 characters) and the error number, with ERRBUF's
- * length last. Routines that cannot fail (s10aaf, s11abf, s13adf, s15abf to s15aef)
- * have neither below their entry. Included by qorvex.h. */
+ * length last. Routines that cannot fail (s10aaf, s11abf, s13adf, s15abf to s15aef,
+ * s15aff, s20acf, s20adf) have neither below their entry. Included by qorvex.h. */
 #ifndef QORVEX_S_H
 #define QORVEX_S_H
 
@@ -168,6 +170,89 @@ double s15aefn_(const double* x);
 double s15agf_(const double* x, int* ifail);
 double s15agft_(const double* x, char* errbuf, int* ierr, int errbuf_len);
 double s15agfn_(const double* x, char* errbuf, int* ierr, int errbuf_len);
+
+double s15aff_(const double* x, int* ifail);
+double s15afft_(const double* x);
+double s15affn_(const double* x);
+qv_complex s15ddf_(const qv_complex* z, int* ifail);
+qv_complex s15ddft_(const qv_complex* z, char* errbuf, int* ierr, int errbuf_len);
+qv_complex s15ddfn_(const qv_complex* z, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- Fresnel integrals --------------------------------------------------- */
+double s20acf_(const double* x, int* ifail);
+double s20acft_(const double* x);
+double s20acfn_(const double* x);
+double s20adf_(const double* x, int* ifail);
+double s20adft_(const double* x);
+double s20adfn_(const double* x);
+void s20aqf_(const int* n, const double* x, double* f, int* ifail);
+void s20aqft_(const int* n, const double* x, double* f, char* errbuf, int* ierr, int errbuf_len);
+void s20aqfn_(const int* n, const double* x, double* f, char* errbuf, int* ierr, int errbuf_len);
+void s20arf_(const int* n, const double* x, double* f, int* ifail);
+void s20arft_(const int* n, const double* x, double* f, char* errbuf, int* ierr, int errbuf_len);
+void s20arfn_(const int* n, const double* x, double* f, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- Carlson's symmetric elliptic integrals ------------------------------ */
+double s21baf_(const double* x, const double* y, int* ifail);
+double s21baft_(const double* x, const double* y, char* errbuf, int* ierr, int errbuf_len);
+double s21bafn_(const double* x, const double* y, char* errbuf, int* ierr, int errbuf_len);
+double s21bbf_(const double* x, const double* y, const double* z, int* ifail);
+double s21bbft_(const double* x, const double* y, const double* z, char* errbuf, int* ierr, int errbuf_len);
+double s21bbfn_(const double* x, const double* y, const double* z, char* errbuf, int* ierr, int errbuf_len);
+double s21bcf_(const double* x, const double* y, const double* z, int* ifail);
+double s21bcft_(const double* x, const double* y, const double* z, char* errbuf, int* ierr, int errbuf_len);
+double s21bcfn_(const double* x, const double* y, const double* z, char* errbuf, int* ierr, int errbuf_len);
+double s21bdf_(const double* x, const double* y, const double* z, const double* r, int* ifail);
+double s21bdft_(const double* x, const double* y, const double* z, const double* r, char* errbuf, int* ierr,
+                int errbuf_len);
+double s21bdfn_(const double* x, const double* y, const double* z, const double* r, char* errbuf, int* ierr,
+                int errbuf_len);
+
+/* ---- elliptic integrals in Legendre form (parameter m = k^2) ------------- */
+double s21bef_(const double* phi, const double* dm, int* ifail);
+double s21beft_(const double* phi, const double* dm, char* errbuf, int* ierr, int errbuf_len);
+double s21befn_(const double* phi, const double* dm, char* errbuf, int* ierr, int errbuf_len);
+double s21bff_(const double* phi, const double* dm, int* ifail);
+double s21bfft_(const double* phi, const double* dm, char* errbuf, int* ierr, int errbuf_len);
+double s21bffn_(const double* phi, const double* dm, char* errbuf, int* ierr, int errbuf_len);
+double s21bgf_(const double* dn, const double* phi, const double* dm, int* ifail);
+double s21bgft_(const double* dn, const double* phi, const double* dm, char* errbuf, int* ierr, int errbuf_len);
+double s21bgfn_(const double* dn, const double* phi, const double* dm, char* errbuf, int* ierr, int errbuf_len);
+double s21bhf_(const double* dm, int* ifail);
+double s21bhft_(const double* dm, char* errbuf, int* ierr, int errbuf_len);
+double s21bhfn_(const double* dm, char* errbuf, int* ierr, int errbuf_len);
+double s21bjf_(const double* dm, int* ifail);
+double s21bjft_(const double* dm, char* errbuf, int* ierr, int errbuf_len);
+double s21bjfn_(const double* dm, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- Jacobian elliptic functions and theta functions --------------------- */
+void s21caf_(const double* u, const double* m, double* sn, double* cn, double* dn, int* ifail);
+void s21caft_(const double* u, const double* m, double* sn, double* cn, double* dn, char* errbuf, int* ierr,
+              int errbuf_len);
+void s21cafn_(const double* u, const double* m, double* sn, double* cn, double* dn, char* errbuf, int* ierr,
+              int errbuf_len);
+void s21cbf_(const qv_complex* z, const double* ak2, qv_complex* sn, qv_complex* cn, qv_complex* dn, int* ifail);
+void s21cbft_(const qv_complex* z, const double* ak2, qv_complex* sn, qv_complex* cn, qv_complex* dn, char* errbuf,
+              int* ierr, int errbuf_len);
+void s21cbfn_(const qv_complex* z, const double* ak2, qv_complex* sn, qv_complex* cn, qv_complex* dn, char* errbuf,
+              int* ierr, int errbuf_len);
+double s21ccf_(const int* k, const double* x, const double* q, int* ifail);
+double s21ccft_(const int* k, const double* x, const double* q, char* errbuf, int* ierr, int errbuf_len);
+double s21ccfn_(const int* k, const double* x, const double* q, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- complex general elliptic integral of the second kind ---------------- */
+qv_complex s21daf_(const qv_complex* z, const double* akp, const double* a, const double* b, int* ifail);
+qv_complex s21daft_(const qv_complex* z, const double* akp, const double* a, const double* b, char* errbuf,
+                    int* ierr, int errbuf_len);
+qv_complex s21dafn_(const qv_complex* z, const double* akp, const double* a, const double* b, char* errbuf,
+                    int* ierr, int errbuf_len);
+
+/* ---- associated Legendre functions P_n^m(x), n = 0 ... NL ----------------- */
+void s22aaf_(const int* mode, const double* x, const int* m, const int* nl, double* p, int* ifail);
+void s22aaft_(const int* mode, const double* x, const int* m, const int* nl, double* p, char* errbuf, int* ierr,
+              int errbuf_len);
+void s22aafn_(const int* mode, const double* x, const int* m, const int* nl, double* p, char* errbuf, int* ierr,
+              int errbuf_len);
 
 #ifdef __cplusplus
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-#include "../data/c06_series.inc"
+#include "data/c06_series.inc"
 
 using qv::testing::capture_stdout;
 using qv::testing::lines;
