@@ -4,6 +4,7 @@
 // vendor's pivots, and on the edge cases of the method; and the 2 by 2
 // eigen kernel.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -239,6 +240,7 @@ void check_family(int n, Kind kind, int lwork_cap, std::uint64_t seed) {
         F::tf2(ul, &n, u.data(), &u.ld, upiv.data(), &uinfo, 1);
         EXPECT_EQ(ppiv, upiv);
         EXPECT_EQ(pinfo, uinfo);
+        if (kind != Kind::Singular) EXPECT_EQ(ipiv, upiv) << "blocked and unblocked pivots";
         const Mat<T> pf = qv::testing::from_packed(ap, n, upper);
         double worst = 0;
         for (int j = 0; j < n; ++j)
@@ -297,6 +299,443 @@ TEST(SymFactor, HermitianRebuildsSolvesInvertsAndMatchesVendor) {
 }
 TEST(SymFactor, ComplexSymmetricRebuildsSolvesInvertsAndMatchesVendor) {
     for (const Shape& s : kShapes) check_family<cplx, false>(s.n, s.kind, s.lwork, 37 + s.n);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- edge cases of the factorisations --------------------------------------
+
+// Runs the blocked, unblocked and packed factorisations of one family on a
+// small matrix given by its full (symmetric) contents and returns, per
+// engine, the factored triangle (as a full array) and IPIV.
+template <class T, bool H>
+struct Small {
+    std::vector<T> full[3];  // blocked, unblocked, packed (unpacked)
+    std::vector<int> ipiv[3];
+    int info[3];
+};
+template <class T, bool H>
+Small<T, H> factor_small(const char* ul, int n, const std::vector<T>& a) {
+    using F = Fam<T, H>;
+    Small<T, H> r;
+    const bool upper = ul[0] == 'U';
+    Mat<T> m(n, n);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) m(i, j) = a[i + j * n];
+    const int lwork = 64 * std::max(n, 1);
+    std::vector<T> work(lwork);
+    r.full[0] = m.v, r.ipiv[0].assign(n, 0);
+    F::trf(ul, &n, r.full[0].data(), &m.ld, r.ipiv[0].data(), work.data(), &lwork, &r.info[0], 1);
+    r.full[1] = m.v, r.ipiv[1].assign(n, 0);
+    F::tf2(ul, &n, r.full[1].data(), &m.ld, r.ipiv[1].data(), &r.info[1], 1);
+    std::vector<T> ap = qv::testing::to_packed(m, upper);
+    r.ipiv[2].assign(n, 0);
+    F::sptrf(ul, &n, ap.data(), r.ipiv[2].data(), &r.info[2], 1);
+    r.full[2] = qv::testing::from_packed(ap, n, upper).v;
+    return r;
+}
+
+template <class T, bool H>
+void factor_edges() {
+    SCOPED_TRACE((Fam<T, H>::name));
+    const T z(0), one(1);
+    {  // zero diagonal, off-diagonal 1: one 2 by 2 block, nothing changes
+        const std::vector<T> a = {z, one, one, z};
+        for (const char* ul : {"U", "L"}) {
+            const auto r = factor_small<T, H>(ul, 2, a);
+            const int p = ul[0] == 'U' ? -1 : -2;
+            for (int e = 0; e < 3; ++e) {
+                SCOPED_TRACE(::testing::Message() << ul << " engine " << e);
+                EXPECT_EQ(r.info[e], 0);
+                EXPECT_EQ(r.ipiv[e], (std::vector<int>{p, p}));
+                EXPECT_EQ(r.full[e][0], z);
+                EXPECT_EQ(r.full[e][3], z);
+                EXPECT_EQ(r.full[e][ul[0] == 'U' ? 2 : 1], one);
+            }
+        }
+    }
+    {  // zero matrix of order 3: every column zero, INFO by elimination order
+        const std::vector<T> a(9, z);
+        for (const char* ul : {"U", "L"}) {
+            const auto r = factor_small<T, H>(ul, 3, a);
+            for (int e = 0; e < 3; ++e) {
+                SCOPED_TRACE(::testing::Message() << ul << " engine " << e);
+                EXPECT_EQ(r.info[e], ul[0] == 'U' ? 3 : 1);
+                EXPECT_EQ(r.ipiv[e], (std::vector<int>{1, 2, 3}));
+            }
+        }
+    }
+    {  // order 1: D = A; zero gives INFO 1; a NaN is a zero column too
+        for (const double v : {-2.5, 0.0, kNaN}) {
+            const auto r = factor_small<T, H>("L", 1, {T(v)});
+            for (int e = 0; e < 3; ++e) {
+                SCOPED_TRACE(::testing::Message() << v << " engine " << e);
+                EXPECT_EQ(r.info[e], v == -2.5 ? 0 : 1);
+                EXPECT_EQ(r.ipiv[e], std::vector<int>{1});
+                EXPECT_TRUE(std::isnan(std::real(r.full[e][0])) ? std::isnan(v) : r.full[e][0] == T(v));
+            }
+        }
+    }
+    {  // a tie ABSAKK = ALPHA·COLMAX takes the 1 by 1 pivot, no interchange
+        const T al(0.6403882032022076);
+        const std::vector<T> a = {al, one, one, T(5)};
+        for (const char* ul : {"U", "L"}) {
+            std::vector<T> b = a;
+            if (ul[0] == 'U') std::swap(b[0], b[3]), b[0] = T(5), b[3] = al;
+            const auto r = factor_small<T, H>(ul, 2, b);
+            for (int e = 0; e < 3; ++e) EXPECT_EQ(r.ipiv[e], (std::vector<int>{1, 2})) << ul << " engine " << e;
+        }
+    }
+}
+
+TEST(SymEdges, FactorisationsOfTheSmallCases) {
+    factor_edges<double, false>();
+    factor_edges<cplx, true>();
+    factor_edges<cplx, false>();
+}
+
+TEST(SymEdges, PackedExampleInterchangesAndScales) {
+    const int n = 2;
+    double ap[3] = {4.0, 1.0, 0.0};
+    int ipiv[2] = {0, 0}, info = -1;
+    f07pdfn_("U", &n, ap, ipiv, &info, 1);
+    EXPECT_EQ(info, 0);
+    EXPECT_EQ(ipiv[0], 1);
+    EXPECT_EQ(ipiv[1], 1);
+    EXPECT_EQ(ap[0], -0.25);
+    EXPECT_EQ(ap[1], 0.25);
+    EXPECT_EQ(ap[2], 4.0);
+}
+
+TEST(SymEdges, DriverWorkspaceQueryShortWorkspaceAndOrderZero) {
+    const int n100 = 100, n200 = 200, zero = 0, query = -1;
+    std::vector<double> a(200 * 200, 7.0), work(600, 0.0);
+    std::vector<int> ipiv(200, -5);
+    int info = -9;
+    f07mdfn_("U", &n100, a.data(), &n100, ipiv.data(), work.data(), &query, &info, 1);
+    EXPECT_EQ(info, 0);
+    EXPECT_EQ(work[0], 6400.0);
+    EXPECT_EQ(a[0], 7.0);
+    EXPECT_EQ(ipiv[0], -5);
+    // The table is read on every call: a block size set there is reported.
+    const int ispec = 1, set = 1, get = 0;
+    int old = 0, nb = 16;
+    f07zazn_(&ispec, "F07MDFN", &old, &get, 7);
+    f07zazn_(&ispec, "F07MDFN", &nb, &set, 7);
+    f07mdfn_("U", &n100, a.data(), &n100, ipiv.data(), work.data(), &query, &info, 1);
+    EXPECT_EQ(work[0], 1600.0);
+    f07zazn_(&ispec, "F07MDFN", &old, &set, 7);
+    cplx cw[1] = {};
+    std::vector<cplx> ca(1);
+    f07mrfn_("L", &n100, ca.data(), &n100, ipiv.data(), cw, &query, &info, 1);
+    EXPECT_EQ(cw[0], cplx(6400.0, 0.0));
+    f07mdfn_("L", &zero, a.data(), &n100, ipiv.data(), work.data(), &query + 0, &info, 1);
+    const int one = 1;
+    work[0] = -3;
+    f07mdfn_("L", &zero, a.data(), &one, ipiv.data(), work.data(), &one, &info, 1);
+    EXPECT_EQ(info, 0);
+    EXPECT_EQ(work[0], 1.0);
+    EXPECT_EQ(ipiv[0], -5);
+    // LWORK 400 with N 200: the block size 2 is below the minimum, the
+    // unblocked routine runs; WORK(1) reports the full optimum all the same.
+    const Mat<double> m = make<double, false>(200, Kind::Indefinite, 3);
+    Mat<double> f = m, u = m;
+    const int lw = 400;
+    f07mdfn_("U", &n200, f.data(), &f.ld, ipiv.data(), work.data(), &lw, &info, 1);
+    EXPECT_EQ(work[0], 12800.0);
+    std::vector<int> upiv(200);
+    f07mdzn_("U", &n200, u.data(), &u.ld, upiv.data(), &info, 1);
+    EXPECT_EQ(ipiv, upiv);
+    EXPECT_EQ(f.v, u.v);
+}
+
+TEST(SymEdges, PanelFactorisesNbOrOneFewerColumns) {
+    for (const char* ul : {"U", "L"})
+        for (const Kind kind : {Kind::Indefinite, Kind::SmallDiagonal}) {
+            const int n = 40, nb = 8;
+            Mat<double> a = make<double, false>(n, kind, 91);
+            std::vector<int> ipiv(n, 0);
+            std::vector<double> w(n * nb);
+            int kb = -1, info = -1;
+            f07mdyn_(ul, &n, &nb, &kb, a.data(), &a.ld, ipiv.data(), w.data(), &n, &info, 1);
+            EXPECT_EQ(info, 0);
+            EXPECT_TRUE(kb == nb || kb == nb - 1) << ul << " kb=" << kb;
+            const int lo = ul[0] == 'U' ? n - kb : 0;
+            for (int k = lo; k < lo + kb; ++k) EXPECT_NE(ipiv[k], 0);
+        }
+}
+
+TEST(SymEdges, HermitianDiagonalImaginaryPartsAreIgnoredAndCleared) {
+    const int n = 90;
+    const Mat<cplx> a = make<cplx, true>(n, Kind::SmallDiagonal, 5);
+    Mat<cplx> g = a;
+    for (int k = 0; k < n; ++k) g(k, k) = cplx(g(k, k).real(), 3.0 + k);
+    for (const char* ul : {"U", "L"}) {
+        const bool upper = ul[0] == 'U';
+        const auto clean = factor_small<cplx, true>(ul, n, a.v);
+        const auto dirty = factor_small<cplx, true>(ul, n, g.v);
+        for (int e = 0; e < 3; ++e) {
+            SCOPED_TRACE(::testing::Message() << ul << " engine " << e);
+            EXPECT_EQ(clean.ipiv[e], dirty.ipiv[e]);
+            for (int j = 0; j < n; ++j) {
+                EXPECT_EQ(std::memcmp(&dirty.full[e][j + j * n], &clean.full[e][j + j * n], sizeof(cplx)), 0);
+                for (int i = upper ? 0 : j; i < (upper ? j + 1 : n); ++i)
+                    ASSERT_EQ(dirty.full[e][i + j * n], clean.full[e][i + j * n]) << i << "," << j;
+            }
+        }
+        // A column whose diagonal is (0, 5) and which is otherwise zero is zero.
+        std::vector<cplx> z(9, cplx(0));
+        z[4] = cplx(0, 5);
+        z[0] = cplx(2), z[8] = cplx(3);
+        const auto r = factor_small<cplx, true>(ul, 3, z);
+        for (int e = 0; e < 3; ++e) {
+            EXPECT_EQ(r.info[e], 2);
+            EXPECT_EQ(r.full[e][4], cplx(0, 0));
+        }
+    }
+}
+
+// ---- solves ----------------------------------------------------------------
+
+TEST(SymSolve, SmallCasesOfTheFullAndPackedSolves) {
+    const int one = 1, two = 2, nrhs = 2;
+    int info = -1;
+    {  // order 1: multiplied by the reciprocal, not divided
+        const double a = 3.0;
+        const int ipiv = 1;
+        double b[2] = {5.0, 0.1}, bp[2] = {5.0, 0.1};
+        f07mefn_("U", &one, &nrhs, &a, &one, &ipiv, b, &one, &info, 1);
+        f07pefn_("L", &one, &nrhs, &a, &ipiv, bp, &one, &info, 1);
+        for (int j = 0; j < 2; ++j) {
+            const double want = (j == 0 ? 5.0 : 0.1) * (1.0 / 3.0);
+            EXPECT_EQ(b[j], want);
+            EXPECT_EQ(bp[j], want);
+        }
+        EXPECT_NE(5.0 * (1.0 / 3.0), 5.0 / 3.0);
+    }
+    {  // the zero-diagonal 2 by 2 block exchanges the two rows
+        const double a[4] = {0, 1, 1, 0}, ap[3] = {0, 1, 0};
+        const int ipu[2] = {-1, -1}, ipl[2] = {-2, -2};
+        for (const char* ul : {"U", "L"}) {
+            const int* ip = ul[0] == 'U' ? ipu : ipl;
+            double b[4] = {2, 3, -4, 7}, bp[4] = {2, 3, -4, 7};
+            f07mefn_(ul, &two, &nrhs, a, &two, ip, b, &two, &info, 1);
+            f07pefn_(ul, &two, &nrhs, ap, ip, bp, &two, &info, 1);
+            EXPECT_EQ(std::vector<double>(b, b + 4), (std::vector<double>{3, 2, 7, -4}));
+            EXPECT_EQ(std::vector<double>(bp, bp + 4), (std::vector<double>{3, 2, 7, -4}));
+        }
+    }
+    {  // a zero pivot: infinities, INFO 0
+        const double a = 0.0;
+        const int ipiv = 1;
+        double b[2] = {1.0, -1.0};
+        f07mefn_("L", &one, &nrhs, &a, &one, &ipiv, b, &one, &info, 1);
+        EXPECT_EQ(info, 0);
+        EXPECT_TRUE(std::isinf(b[0]) && std::isinf(b[1]));
+    }
+    {  // Hermitian: a 1 by 1 pivot's imaginary part has no effect
+        const cplx a(4.0, 9.0), c(4.0, 0.0);
+        const int ipiv = 1;
+        cplx b[1] = {cplx(1, 2)}, d[1] = {cplx(1, 2)};
+        f07msfn_("U", &one, &one, &a, &one, &ipiv, b, &one, &info, 1);
+        f07psfn_("U", &one, &one, &c, &ipiv, d, &one, &info, 1);
+        EXPECT_EQ(b[0], cplx(0.25, 0.5));
+        EXPECT_EQ(d[0], b[0]);
+    }
+}
+
+// ---- inverses --------------------------------------------------------------
+
+TEST(SymInverse, SingularityScanAndSmallCases) {
+    const int n = 6, one = 1;
+    int info = -1;
+    // Zero 1 by 1 pivots at 2 and 5: 'U' finds 5 first, 'L' 2; A untouched.
+    for (const char* ul : {"U", "L"}) {
+        std::vector<double> a(36, 0.0), ap(21, 0.0);
+        std::vector<int> ipiv = {1, 2, 3, 4, 5, 6};
+        for (int k = 0; k < n; ++k) a[k + 6 * k] = (k == 1 || k == 4) ? (k == 1 ? -0.0 : 0.0) : 2.0;
+        const bool upper = ul[0] == 'U';
+        for (int k = 1; k <= n; ++k) {
+            const std::size_t pos = upper ? k + k * (k - 1) / 2 - 1 : k + (k - 1) * (2 * n - k) / 2 - 1;
+            ap[pos] = a[(k - 1) * 7];
+        }
+        const auto a0 = a, ap0 = ap;
+        std::vector<double> work(n);
+        f07mjfn_(ul, &n, a.data(), &n, ipiv.data(), work.data(), &info, 1);
+        EXPECT_EQ(info, upper ? 5 : 2);
+        EXPECT_TRUE(qv::testing::same_bits(a, a0));
+        f07pjfn_(ul, &n, ap.data(), ipiv.data(), work.data(), &info, 1);
+        EXPECT_EQ(info, upper ? 5 : 2);
+        EXPECT_TRUE(qv::testing::same_bits(ap, ap0));
+    }
+    {  // a NaN pivot is not zero; -0 is
+        double a = kNaN, w[1];
+        const int ipiv = 1;
+        f07mjfn_("U", &one, &a, &one, &ipiv, w, &info, 1);
+        EXPECT_EQ(info, 0);
+        a = -0.0;
+        f07pjfn_("L", &one, &a, &ipiv, w, &info, 1);
+        EXPECT_EQ(info, 1);
+        a = 4.0;
+        f07mjfn_("L", &one, &a, &one, &ipiv, w, &info, 1);
+        EXPECT_EQ(a, 0.25);
+    }
+    {  // (0, 5) is a zero Hermitian pivot, not a zero complex symmetric one
+        cplx a(0, 5), w[1];
+        const int ipiv = 1;
+        f07mwfn_("U", &one, &a, &one, &ipiv, w, &info, 1);
+        EXPECT_EQ(info, 1);
+        f07pwfn_("U", &one, &a, &ipiv, w, &info, 1);
+        EXPECT_EQ(info, 1);
+        f07nwfn_("U", &one, &a, &one, &ipiv, w, &info, 1);
+        EXPECT_EQ(info, 0);
+        EXPECT_EQ(a, cplx(0, -0.2));
+    }
+    {  // the zero-diagonal 2 by 2 block is its own inverse, zeros negative
+        const int two = 2;
+        double ap[3] = {0, 1, 0}, a[4] = {0, 1, 1, 0}, w[2];
+        const int ipiv[2] = {-1, -1};
+        f07pjfn_("U", &two, ap, ipiv, w, &info, 1);
+        f07mjfn_("U", &two, a, &two, ipiv, w, &info, 1);
+        const double want[3] = {-0.0, 1.0, -0.0};
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(std::memcmp(&ap[k], &want[k], 8), 0) << k;
+        EXPECT_TRUE(std::signbit(a[0]) && std::signbit(a[3]) && a[2] == 1.0);
+    }
+}
+
+// Packed positions beyond the 32-bit range: the order-65536 triangle has
+// 2147516416 elements, more than the largest 32-bit integer. The inverse's
+// singularity scan reads only the diagonal element the IPIV entries point it
+// to, so a reserved (never touched) mapping of the whole array serves.
+TEST(SymInverse, PackedPositionsAreFormedIn64Bits) {
+    const int n = 65536;
+    const std::size_t count = static_cast<std::size_t>(n) * (n + 1) / 2;
+    void* mem = mmap(nullptr, count * sizeof(double), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                     -1, 0);
+    if (mem == MAP_FAILED) GTEST_SKIP() << "no address space for the mapping";
+    double* ap = static_cast<double*>(mem);
+    std::vector<int> ipiv(n, -1);  // 2 by 2 blocks are not tested...
+    ipiv[n - 1] = n;               // ...the last, 1 by 1 and zero, is
+    int info = -1;
+    f07pjfn_("U", &n, ap, ipiv.data(), nullptr, &info, 1);
+    EXPECT_EQ(info, n);
+    ipiv[n - 1] = -1, ipiv[0] = 1;
+    ap[0] = 1.0;  // 'L' scans upwards: the first is nonzero
+    ipiv[n - 1] = n;
+    f07pjfn_("L", &n, ap, ipiv.data(), nullptr, &info, 1);
+    EXPECT_EQ(info, n);
+    munmap(mem, count * sizeof(double));
+}
+
+// ---- bad arguments -----------------------------------------------------------
+
+TEST(SymErrors, BadArgumentsInCheckOrderWriteNothing) {
+    qv::testing::reporter_silent();
+    struct Bad { const char* uplo; int n, nrhs, lda, ldb, lwork, trf, tf2, trs, tri, sptrf, sptrs; };
+    const Bad rows[] = {
+        {"x", -1, 1, 2, 2, 4, -1, -1, -1, -1, -1, -1}, {"U", -1, 1, 2, 2, 4, -2, -2, -2, -2, -2, -2},
+        {"L", 2, -1, 2, 2, 4, 0, 0, -3, 0, 0, -3},     {"u", 3, 1, 2, 3, 9, -4, -4, -5, -4, 0, 0},
+        {"l", 3, 1, 3, 2, 9, 0, 0, -8, 0, 0, -7},      {"U", 0, 0, 0, 1, 1, -4, -4, -5, -4, 0, 0},
+        {"U", 0, 0, 1, 0, 1, 0, 0, -8, 0, 0, -7},      {"L", 2, 1, 2, 2, 0, -7, 0, 0, 0, 0, 0},
+        {"L", 2, 1, 2, 2, -2, -7, 0, 0, 0, 0, 0},
+    };
+    for (const Bad& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.uplo << " n=" << r.n << " nrhs=" << r.nrhs << " lda=" << r.lda
+                                          << " ldb=" << r.ldb << " lwork=" << r.lwork);
+        auto run = [&](auto t, auto fam) {
+            using T = decltype(t);
+            using F = decltype(fam);
+            std::vector<T> a(9, T(5)), b(9, T(5)), w(9, T(5));
+            std::vector<int> ipiv(9, 1);
+            int info = 9;
+            auto untouched = [&] {
+                for (int k = 0; k < 9; ++k) EXPECT_TRUE(a[k] == T(5) && b[k] == T(5) && w[k] == T(5) && ipiv[k] == 1);
+            };
+            if (r.trf < 0) {
+                F::trf(r.uplo, &r.n, a.data(), &r.lda, ipiv.data(), w.data(), &r.lwork, &info, 1);
+                EXPECT_EQ(info, r.trf);
+                untouched();
+            }
+            if (r.tf2 < 0) {
+                F::tf2(r.uplo, &r.n, a.data(), &r.lda, ipiv.data(), &info, 1);
+                EXPECT_EQ(info, r.tf2);
+                F::tri(r.uplo, &r.n, a.data(), &r.lda, ipiv.data(), w.data(), &info, 1);
+                EXPECT_EQ(info, r.tri);
+                untouched();
+            }
+            if (r.trs < 0) {
+                F::trs(r.uplo, &r.n, &r.nrhs, a.data(), &r.lda, ipiv.data(), b.data(), &r.ldb, &info, 1);
+                EXPECT_EQ(info, r.trs);
+            }
+            if (r.sptrf < 0) {
+                F::sptrf(r.uplo, &r.n, a.data(), ipiv.data(), &info, 1);
+                EXPECT_EQ(info, r.sptrf);
+                F::sptri(r.uplo, &r.n, a.data(), ipiv.data(), w.data(), &info, 1);
+                EXPECT_EQ(info, r.sptrf);
+            }
+            if (r.sptrs < 0) {
+                F::sptrs(r.uplo, &r.n, &r.nrhs, a.data(), ipiv.data(), b.data(), &r.ldb, &info, 1);
+                EXPECT_EQ(info, r.sptrs);
+            }
+            untouched();
+        };
+        run(0.0, Fam<double, false>{});
+        run(cplx(), Fam<cplx, true>{});
+        run(cplx(), Fam<cplx, false>{});
+    }
+}
+
+TEST(SymErrorsDeathTest, DriverMessageNamesArgumentSeven) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int n = 2, lda = 2, lwork = 0;
+    double a[4] = {}, w[1] = {};
+    int ipiv[2] = {}, info = 0;
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            f07mdfn_("U", &n, a, &lda, ipiv, w, &lwork, &info, 1);
+        },
+        ::testing::ExitedWithCode(0), " \\*\\* On entry to F07MDF/DSYTRF parameter number  7 had an illegal value");
+}
+
+// ---- the 2 by 2 eigen kernel -------------------------------------------------
+
+TEST(SymEigen2, EdgeCasesBitForBit) {
+    struct Case { double a, b, c, rt1, rt2, cs1, sn1; const char* note; };
+    const Case cases[] = {
+        {2, 0, 1, 2, 1, -1, -0.0, "diagonal: CT = -0, turned by a quarter"},
+        {0, 0, 0, 0, -0.0, -0.0, 1, "zero matrix"},
+        {1, 1, 1, 2, 0, 0.70710678118654746, 0.70710678118654746, "[1 1; 1 1], RT2 = 1/2 - 1/2"},
+        {3, 0, -3, 3, -3, -1, -0.0, "trace zero: RT1 = |A|"},
+        {-3, 0, 3, 3, -3, 0, 1, "|A| = |C|, A = -C: ACMX = C"},
+        {1, 2, 1, 3, -1, 0.70710678118654746, 0.70710678118654746, "A = C: A + |B|, A - |B|"},
+        {-1, 2, -1, -3, 1, 0.70710678118654746, -0.70710678118654746, "negative trace, ACS = AB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        double rt1, rt2, cs1, sn1;
+        f07mdxn_(&c.a, &c.b, &c.c, &rt1, &rt2, &cs1, &sn1);
+        const double got[4] = {rt1, rt2, cs1, sn1}, want[4] = {c.rt1, c.rt2, c.cs1, c.sn1};
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(std::memcmp(&got[k], &want[k], 8), 0) << k << ": " << got[k] << " vs " << want[k];
+    }
+    // Generic matrices: the rotation diagonalises, RT1 the larger magnitude.
+    qv::testing::Rng rng(77);
+    for (int t = 0; t < 200; ++t) {
+        const double a = rng.symmetric() * 10, b = rng.symmetric(), c = rng.symmetric() * 3;
+        double rt1, rt2, cs, sn;
+        f07mdxn_(&a, &b, &c, &rt1, &rt2, &cs, &sn);
+        EXPECT_GE(std::fabs(rt1), std::fabs(rt2));
+        EXPECT_NEAR(cs * cs + sn * sn, 1.0, 4 * kEps);
+        // [cs sn; -sn cs]·[a b; b c]·[cs -sn; sn cs]
+        const double off = -sn * (a * cs + b * sn) + cs * (b * cs + c * sn);
+        const double d1 = cs * (a * cs + b * sn) + sn * (b * cs + c * sn);
+        const double scale = std::fabs(a) + std::fabs(b) + std::fabs(c);
+        EXPECT_LT(std::fabs(off), 8 * kEps * scale);
+        EXPECT_LT(std::fabs(d1 - rt1), 8 * kEps * scale);
+        EXPECT_LT(std::fabs(a + c - rt1 - rt2), 8 * kEps * scale);
+    }
 }
 
 }  // namespace
