@@ -82,6 +82,8 @@ void update2_upper(const L& A, int k) {
             const T* ck = A.at(1, k);
             const T* ck1 = A.at(1, k - 1);
             const T cwk = conj(wk), cwkm1 = conj(wkm1);
+            // Columns j, k-1 and k (k, k+1) are distinct: no dependence.
+#pragma omp simd
             for (int i = 0; i < j; ++i) cj[i] = (cj[i] - mul(ck[i], cwk)) - mul(ck1[i], cwkm1);
             A(j, k) = wk;
             A(j, k - 1) = wkm1;
@@ -99,6 +101,8 @@ void update2_upper(const L& A, int k) {
             T* cj = A.at(1, j);
             const T* ck = A.at(1, k);
             const T* ck1 = A.at(1, k - 1);
+            // Columns j, k-1 and k (k, k+1) are distinct: no dependence.
+#pragma omp simd
             for (int i = 0; i < j; ++i) cj[i] = (cj[i] - mul(ck[i], wk)) - mul(ck1[i], wkm1);
             A(j, k) = wk;
             A(j, k - 1) = wkm1;
@@ -123,6 +127,8 @@ void update2_lower(const L& A, int n, int k) {
             const T* ck = A.at(j, k);
             const T* ck1 = A.at(j, k + 1);
             const T cwk = conj(wk), cwkp1 = conj(wkp1);
+            // Columns j, k-1 and k (k, k+1) are distinct: no dependence.
+#pragma omp simd
             for (int i = 0; i <= n - j; ++i) cj[i] = (cj[i] - mul(ck[i], cwk)) - mul(ck1[i], cwkp1);
             A(j, k) = wk;
             A(j, k + 1) = wkp1;
@@ -140,6 +146,8 @@ void update2_lower(const L& A, int n, int k) {
             T* cj = A.at(j, j);
             const T* ck = A.at(j, k);
             const T* ck1 = A.at(j, k + 1);
+            // Columns j, k-1 and k (k, k+1) are distinct: no dependence.
+#pragma omp simd
             for (int i = 0; i <= n - j; ++i) cj[i] = (cj[i] - mul(ck[i], wk)) - mul(ck1[i], wkp1);
             A(j, k) = wk;
             A(j, k + 1) = wkp1;
