@@ -1,6 +1,7 @@
-// Diagonal pivoting (Bunch-Kaufman) factorisation in full storage: the
-// unblocked factorisation, the panel that factorises NB columns against a
-// workspace and defers their update of the rest, and the blocked driver.
+// Diagonal pivoting (Bunch-Kaufman) factorisation: the unblocked
+// factorisation (full and packed storage), the panel that factorises NB
+// columns against a workspace and defers their update of the rest, and the
+// blocked driver.
 //
 // Indices in this file are 1-based, as the factor form and IPIV are; A(i, j)
 // is element (i, j) of the caller's array. The pivot tests are written with
@@ -54,12 +55,6 @@ using View = FullLayout<T>;
 // The larger of m and v as the searches keep it: v replaces m when it is
 // larger or m is a NaN.
 inline double keep_max(double m, double v) { return (v > m || std::isnan(m)) ? v : m; }
-
-// The pivot decision at one column, from the magnitudes the search found.
-struct Pivot {
-    int kp = 0, kstep = 1;
-    bool zero = false;
-};
 
 // The 2 by 2 elimination of the unblocked routine on the columns of one
 // block: 'U' updates rows and columns 1..k-2 with columns k-1 and k, 'L'
