@@ -200,8 +200,15 @@ void check_family(int n, Kind kind, int lwork_cap, std::uint64_t seed) {
         int info = -9;
         F::trf(ul, &n, f.data(), &f.ld, ipiv.data(), work.data(), &lwork, &info, 1);
         EXPECT_EQ(work[0], T(static_cast<double>(std::max(1, n * 64))));
-        if (kind == Kind::Singular) EXPECT_GT(info, 0);
-        else EXPECT_EQ(info, 0);
+        if (kind == Kind::Singular) {
+            // The first zero column in elimination order: a 1 by 1 block
+            // without interchange whose stored D(k,k) is zero.
+            ASSERT_GT(info, 0);
+            EXPECT_EQ(ipiv[info - 1], info);
+            EXPECT_EQ(f(info - 1, info - 1), T(0));
+        } else {
+            EXPECT_EQ(info, 0);
+        }
         for (int k = 0; k < n; ++k) {
             ASSERT_NE(ipiv[k], 0);
             if constexpr (H) EXPECT_EQ(f(k, k).imag(), 0.0);
