@@ -434,6 +434,11 @@ TEST(SymEdges, DriverWorkspaceQueryShortWorkspaceAndOrderZero) {
     f07mdfn_("U", &n100, a.data(), &n100, ipiv.data(), work.data(), &query, &info, 1);
     EXPECT_EQ(work[0], 1600.0);
     f07zazn_(&ispec, "F07MDFN", &old, &set, 7);
+    // N·NB beyond the 32-bit range is formed in 64 bits and stored exactly.
+    const int huge = 40000000;
+    f07mdfn_("U", &huge, a.data(), &huge, ipiv.data(), work.data(), &query, &info, 1);
+    EXPECT_EQ(info, 0);
+    EXPECT_EQ(work[0], 2560000000.0);
     cplx cw[1] = {};
     std::vector<cplx> ca(1);
     f07mrfn_("L", &n100, ca.data(), &n100, ipiv.data(), cw, &query, &info, 1);
