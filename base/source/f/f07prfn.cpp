@@ -1,0 +1,10 @@
+// Diagonal pivoting factorisation of a complex Hermitian matrix in
+// packed storage.
+#include "f/f07_sym_factor.hpp"
+#include "qorvex/f07_sym.h"
+
+using qv::sym::cplx;
+
+extern "C" void f07prfn_(const char* uplo, const int* n, qv_complex* ap, int* ipiv, int* info, int) {
+    qv::sym::sptrf<cplx, true>(uplo, n, ap, ipiv, info);
+}
