@@ -796,6 +796,15 @@ inline void sorted_subdivision(double* w, int lw, int* iw, int limit, int n) {
             for (int i = 0; i < n; ++i) w[list * n + i] = w[list * limit + i];
     }
     for (long long i = 4LL * n; i < lw; ++i) w[i] = 0.0;
+    // Left ends already strictly ascending rank as themselves: the ranking
+    // and the rearrangements would change nothing.
+    bool ascending = true;
+    for (int i = 1; i < n && ascending; ++i) ascending = w[i - 1] < w[i];
+    if (ascending) {
+        for (int i = 0; i < n; ++i) iw[i] = i + 1;
+        iw[0] = n;
+        return;
+    }
     char eb[kErrbufLenD01];
     int ie = 0;
     const int one = 1;
