@@ -44,9 +44,13 @@ void tridiagonal_solve(int n, double* c, double* d, double* e, double* b) {
         E(kp1) = 0.0;
         B(kp1) = B(kp1) + t * B(k);
     }
-    B(n) = B(n) / C(n);
-    B(n - 1) = (B(n - 1) - D(n - 1) * B(n)) / C(n - 1);
-    for (int k = n - 2; k >= 1; --k) B(k) = (B(k) - D(k) * B(k + 1) - E(k) * B(k + 2)) / C(k);
+    // The pivots' reciprocals are independent of one another: formed ahead,
+    // they keep the divisions off the back substitution's dependency chain.
+    double rc[32];
+    for (int k = 1; k <= n; ++k) rc[k - 1] = 1.0 / C(k);
+    B(n) = B(n) * rc[n - 1];
+    B(n - 1) = (B(n - 1) - D(n - 1) * B(n)) * rc[n - 2];
+    for (int k = n - 2; k >= 1; --k) B(k) = (B(k) - D(k) * B(k + 1) - E(k) * B(k + 2)) * rc[k - 1];
 }
 
 // The modified Chebyshev moments of cos(p t) (even degrees 0..24) and
