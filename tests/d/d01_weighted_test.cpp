@@ -555,6 +555,24 @@ TEST(D01WeightedEdges, EndPointFamily) {
         EXPECT_EQ(nev, 15);
         EXPECT_NE(rasc, -1.0);
     }
+    // Met by the first two halves: IW(1) = 2 and both laid out and sorted
+    // (the halves are stored larger error first, so the list needs its sort).
+    {
+        Work w2(40, 10);
+        double a0 = 0, b1 = 1, am = -0.5, bm = -0.5, r2, e2;
+        int k1 = 1;
+        ifail = 1;
+        d01apf_(g_one, &a0, &b1, &am, &bm, &k1, &ea, &er, &r2, &e2, w2.w.data(), &w2.lw, w2.iw.data(), &w2.liw,
+                &ifail);
+        EXPECT_EQ(ifail, 0);
+        EXPECT_NEAR(r2, kPi, 1e-14);
+        EXPECT_EQ(w2.iw[0], 2);
+        EXPECT_EQ(w2.w[0], 0.0);
+        EXPECT_EQ(w2.w[1], 0.5);
+        EXPECT_EQ(w2.w[2], 0.5);
+        EXPECT_EQ(w2.w[3], 1.0);
+        for (int i = 8; i < w2.lw; ++i) EXPECT_EQ(w2.w[i], 0.0);
+    }
     // LW = 8: LIMIT = 2; a kink inside is not resolved by two halves:
     // error 1 with the two-subinterval result, laid out and sorted.
     Work w8(8, 2);
