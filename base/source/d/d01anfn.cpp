@@ -168,15 +168,26 @@ struct OscRule {
 
         double c12[13], c24[25];
         cheb_of(g, centr, hlgth, c12, c24);
-        auto M = [&](int j) { return chebmo[(j - 1) * maxrow + (m - 1)]; };
+        double mo[25];
+        for (int j = 0; j < 25; ++j) mo[j] = chebmo[j * maxrow + (m - 1)];
+        // Each sum in increasing degree; one pass, so that the five chains
+        // of additions overlap.
         double resc = 0.0, ress = 0.0, estc = 0.0, ests = 0.0, resabs = 0.0;
-        for (int j = 1; j <= 25; j += 2) resc = resc + c24[j - 1] * M(j);
-        for (int j = 2; j <= 24; j += 2) ress = ress + c24[j - 1] * M(j);
-        for (int j = 1; j <= 13; j += 2) estc = estc + std::fabs((c12[j - 1] - c24[j - 1]) * M(j));
-        for (int j = 15; j <= 25; j += 2) estc = estc + std::fabs(c24[j - 1] * M(j));
-        for (int j = 2; j <= 12; j += 2) ests = ests + std::fabs((c12[j - 1] - c24[j - 1]) * M(j));
-        for (int j = 16; j <= 24; j += 2) ests = ests + std::fabs(c24[j - 1] * M(j));
-        for (int j = 1; j <= 25; ++j) resabs = resabs + std::fabs(c24[j - 1]);
+        for (int j = 0; j < 12; j += 2) {
+            resc = resc + c24[j] * mo[j];
+            ress = ress + c24[j + 1] * mo[j + 1];
+            estc = estc + std::fabs((c12[j] - c24[j]) * mo[j]);
+            ests = ests + std::fabs((c12[j + 1] - c24[j + 1]) * mo[j + 1]);
+        }
+        resc = resc + c24[12] * mo[12];
+        estc = estc + std::fabs((c12[12] - c24[12]) * mo[12]);
+        for (int j = 13; j < 25; j += 2) {
+            ress = ress + c24[j] * mo[j];
+            if (j >= 15) ests = ests + std::fabs(c24[j] * mo[j]);
+            resc = resc + c24[j + 1] * mo[j + 1];
+            estc = estc + std::fabs(c24[j + 1] * mo[j + 1]);
+        }
+        for (int j = 0; j < 25; ++j) resabs = resabs + std::fabs(c24[j]);
         r.resabs = resabs * std::fabs(hlgth);
         if (key == 2) {
             r.result = conc * ress + cons * resc;
