@@ -388,6 +388,52 @@ inline void eps_step(int& n, double* epstab, double& result, double& abserr, dou
     abserr = std::max(abserr, 5.0 * (2.0 * k.eps) * std::fabs(result));
 }
 
+// The epsilon table of an extrapolating loop and what its extrapolation
+// step keeps from pass to pass: the last three results, the step count,
+// the steps since the last improvement, the correction kept for round-off
+// and the bound of the latest improved result.
+struct Extrapolation {
+    double table[kTableLen];
+    double res3la[3] = {0.0, 0.0, 0.0};
+    int n = 0;
+    int nres = 0;
+    int ktmin = 0;
+    double correc = 0.0;
+    double ertest = 0.0;
+    void append(double area) { table[n++] = area; }
+};
+
+// The extrapolation step of a pass: the sum `area` joins the table and,
+// once it holds three sums, the epsilon step runs. An extrapolated value
+// with a smaller error replaces (result, abserr), keeping `erlarg` as the
+// correction; IER becomes 5 after more than five steps without improvement
+// and a small error. Returns true when the loop is to be left (the bound
+// met, a code of 1 becoming 0, or a code of 1 or 5); `noext` is set when the
+// table collapses to one element.
+inline bool extrapolate(Extrapolation& x, double area, double errsum, double erlarg, double epsabs, double epsrel,
+                        double& result, double& abserr, int& ier, bool& noext, const Consts& k) {
+    x.append(area);
+    if (x.n <= 2) return false;
+    double reseps = 0.0, abseps = 0.0;
+    eps_step(x.n, x.table, reseps, abseps, x.res3la, x.nres, k);
+    ++x.ktmin;
+    if (x.ktmin > 5 && abserr < 1e-3 * errsum) ier = 5;
+    if (abseps < abserr) {
+        x.ktmin = 0;
+        abserr = abseps;
+        result = reseps;
+        x.correc = erlarg;
+        x.ertest = std::max(epsabs, epsrel * std::fabs(reseps));
+        if (abserr <= x.ertest) {
+            if (ier == 1) ier = 0;
+            return true;
+        }
+    }
+    if (ier == 1 || ier == 5) return true;
+    if (x.n == 1) noext = true;
+    return false;
+}
+
 // ------------------------------------------------------------ the loops
 
 // The interval list of one loop (W and IW of the caller).
@@ -457,10 +503,12 @@ inline Ending ending(bool sum_up, bool ierro, double correc, double result, doub
 
 // The divergence test of the end: the extrapolated result and the summed
 // area disagree by more than a factor 100, or the summed error exceeds the
-// area (skipped for a small result of an integrand of both signs).
-inline bool diverges(int ksgn, double result, double area, double errsum, double absint) {
+// area (reaches it, with `or_equal`; skipped for a small result of an
+// integrand of both signs).
+inline bool diverges(int ksgn, double result, double area, double errsum, double absint, bool or_equal = false) {
     if (ksgn == -1 && std::max(std::fabs(result), std::fabs(area)) <= absint * 0.01) return false;
-    return 0.01 > result / area || result / area > 100.0 || errsum > std::fabs(area);
+    const bool large = or_equal ? errsum >= std::fabs(area) : errsum > std::fabs(area);
+    return 0.01 > result / area || result / area > 100.0 || large;
 }
 
 struct LoopOut {
@@ -553,21 +601,17 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
     if (abserr <= 100.0 * k.eps * defabs && abserr > errbnd) return done(2);
     if (limit == 1) return done(1);
 
-    double rlist2[kTableLen];
-    double res3la[3] = {0.0, 0.0, 0.0};
-    rlist2[0] = result;
-    int numrl2 = 2;
-    int nres = 0;
+    Extrapolation ex;
+    ex.append(result);
     double errmax = abserr;
     int maxerr = 1;
     double area = result;
     double errsum = abserr;
     abserr = k.omega;
     int nrmax = 1;
-    int ktmin = 0;
     bool extrap = false, noext = false, ierro = false;
     int iroff1 = 0, iroff2 = 0, iroff3 = 0;
-    double small = 0.0, erlarg = 0.0, ertest = 0.0, correc = 0.0;
+    double small = 0.0, erlarg = 0.0;
     const int ksgn = dres >= (1.0 - 50.0 * k.eps) * defabs ? 1 : -1;
     double a1 = a, b1 = b, a2 = a, b2 = b;
     bool sum_up = false;
@@ -600,8 +644,8 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
         if (last == 2) {
             small = std::fabs(b - a) * 0.375;
             erlarg = errsum;
-            ertest = errbnd;
-            rlist2[1] = area;
+            ex.ertest = errbnd;
+            ex.append(area);
             continue;
         }
         if (noext) continue;
@@ -613,7 +657,7 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
             extrap = true;
             nrmax = 2;
         }
-        if (!ierro && erlarg > ertest) {
+        if (!ierro && erlarg > ex.ertest) {
             // The smallest interval has the largest error: bisect the larger
             // intervals first, as far as the ordered part of the list reaches.
             const int id = nrmax;
@@ -631,25 +675,7 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
             }
             if (large) continue;
         }
-        ++numrl2;
-        rlist2[numrl2 - 1] = area;
-        double reseps = 0.0, abseps = 0.0;
-        eps_step(numrl2, rlist2, reseps, abseps, res3la, nres, k);
-        ++ktmin;
-        if (ktmin > 5 && abserr < 1e-3 * errsum) ier = 5;
-        if (abseps < abserr) {
-            ktmin = 0;
-            abserr = abseps;
-            result = reseps;
-            correc = erlarg;
-            ertest = std::max(epsabs, epsrel * std::fabs(reseps));
-            if (abserr <= ertest) {
-                if (ier == 1) ier = 0;
-                break;
-            }
-        }
-        if (ier == 1 || ier == 5) break;
-        if (numrl2 == 1) noext = true;
+        if (extrapolate(ex, area, errsum, erlarg, epsabs, epsrel, result, abserr, ier, noext, k)) break;
         maxerr = ord(1);
         errmax = el(maxerr);
         nrmax = 1;
@@ -659,7 +685,7 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
     }
 
     // The final result: extrapolated or summed.
-    const Ending end = ending(sum_up, ierro, correc, result, area, errsum, abserr, ier, k);
+    const Ending end = ending(sum_up, ierro, ex.correc, result, area, errsum, abserr, ier, k);
     if (end == Ending::Divergence) {
         if (diverges(ksgn, result, area, errsum, defabs)) {
             ier = 5;
@@ -770,6 +796,15 @@ inline void sorted_subdivision(double* w, int lw, int* iw, int limit, int n) {
             for (int i = 0; i < n; ++i) w[list * n + i] = w[list * limit + i];
     }
     for (long long i = 4LL * n; i < lw; ++i) w[i] = 0.0;
+    // Left ends already strictly ascending rank as themselves: the ranking
+    // and the rearrangements would change nothing.
+    bool ascending = true;
+    for (int i = 1; i < n && ascending; ++i) ascending = w[i - 1] < w[i];
+    if (ascending) {
+        for (int i = 0; i < n; ++i) iw[i] = i + 1;
+        iw[0] = n;
+        return;
+    }
     char eb[kErrbufLenD01];
     int ie = 0;
     const int one = 1;

@@ -101,6 +101,86 @@ inline constexpr Failure<int> kLiw{5, 99998, QV_D01_LIW};
 using Set = Failures<kCapacity, kRoundoff, kBad, kKey, kLw, kLiw>;
 }  // namespace au
 
+#define QV_D01_LIW2 "** On entry, LIW = {I16}.\n** Constraint: LIW >= 2."
+#define QV_D01_KEY_LO "** On entry, KEY = {I16}.\n** Constraint: KEY >= 1."
+#define QV_D01_LIMIT_LW_LIW "** LIMIT = {I16}, LW = {I16} and LIW = {I16}."
+
+// d01anf (sine and cosine weights).
+namespace an {
+inline constexpr Failure<int, int, int> kCapacity{1, 99997, QV_D01_CAPACITY QV_D01_LIMIT_LW_LIW};
+inline constexpr Failure<Num, Num> kRoundoff{2, 99996, QV_D01_ROUNDOFF};
+inline constexpr Failure<Num, Num> kBad{3, 99995, QV_D01_BAD "** ({D15.7} , {D15.7} )."};
+inline constexpr Failure<> kExtrap{4, 99994, QV_D01_EXTRAP};
+inline constexpr Failure<> kDiverge{5, 99993, QV_D01_DIVERGE};
+inline constexpr Failure<int> kKey{6, 99992, "** On entry, KEY = {I16}.\n** Constraint: KEY >= 1 and KEY <= 2."};
+inline constexpr Failure<int> kLw{7, 99999, QV_D01_LW};
+inline constexpr Failure<int> kLiw{7, 99998, QV_D01_LIW2};
+using Set = Failures<kCapacity, kRoundoff, kBad, kExtrap, kDiverge, kKey, kLw, kLiw>;
+}  // namespace an
+
+// The reals of d01apf's argument failures and d01asf's subinterval and
+// cycle ends travel in 1PE12.4.
+inline RecValue arg_rec(double v) { return RecValue::scaled(v, 12, 4); }
+
+// d01apf (algebraic-logarithmic end-point weights).
+namespace ap {
+inline constexpr Failure<int, int, int> kCapacity{1, 99992, QV_D01_CAPACITY QV_D01_LIMIT_LW_LIW};
+inline constexpr Failure<Num, Num> kRoundoff{2, 99991, QV_D01_ROUNDOFF};
+inline constexpr Failure<Num, Num> kBad{3, 99990, QV_D01_BAD "** ({D15.7} , {D15.7} )."};
+inline constexpr Failure<Num, Num> kRange{4, 99999, "** On entry, B = {E12.4} and A = {E12.4}.\n** Constraint: B > A."};
+inline constexpr Failure<Num> kAlfa{4, 99998, "** On entry, ALFA = {E12.4}.\n** Constraint: ALFA > -1.0."};
+inline constexpr Failure<Num> kBeta{4, 99997, "** On entry, BETA = {E12.4}.\n** Constraint: BETA > -1.0."};
+inline constexpr Failure<int> kKeyLo{4, 99996, QV_D01_KEY_LO};
+inline constexpr Failure<int> kKeyHi{4, 99995, "** On entry, KEY = {I16}.\n** Constraint: KEY <= 4."};
+inline constexpr Failure<int> kLw{5, 99994, "** On entry, LW = {I16}.\n** Constraint: LW >= 8."};
+inline constexpr Failure<int> kLiw{5, 99993, QV_D01_LIW2};
+using Set = Failures<kCapacity, kRoundoff, kBad, kRange, kAlfa, kBeta, kKeyLo, kKeyHi, kLw, kLiw>;
+}  // namespace ap
+
+// d01aqf (Cauchy principal value).
+namespace aq {
+inline constexpr Failure<int, int, int> kCapacity{1, 99997, QV_D01_CAPACITY QV_D01_LIMIT_LW_LIW};
+inline constexpr Failure<Num, Num> kRoundoff{2, 99996, QV_D01_ROUNDOFF};
+inline constexpr Failure<Num, Num> kBad{3, 99995, QV_D01_BAD "** ({D15.7} , {D15.7} )."};
+inline constexpr Failure<Num, Num, Num> kPole{4, 99994,
+                                              "** On entry, A = {D13.5}, B = {D13.5} and C = {D13.5}.\n"
+                                              "** Constraint: C /= A and C /= B."};
+inline constexpr Failure<int> kLw{5, 99999, QV_D01_LW};
+inline constexpr Failure<int> kLiw{5, 99998, QV_D01_LIW};
+using Set = Failures<kCapacity, kRoundoff, kBad, kPole, kLw, kLiw>;
+}  // namespace aq
+
+// d01asf (Fourier integrals over [A, infinity)). The ends of a cycle or a
+// subinterval travel in 1PE12.4.
+namespace as {
+inline constexpr Failure<int, int, int> kCapacity{1, 99994, QV_D01_CAPACITY QV_D01_LIMIT_LW_LIW};
+inline constexpr Failure<Num> kRoundoff{
+    2, 99993, "** Round-off error prevents the requested tolerance from being achieved:\n** EPSABS = {D8.1}."};
+inline constexpr Failure<Num, Num> kBad{3, 99987, QV_D01_BAD "** ({E12.4}, {E12.4})."};
+inline constexpr Failure<> kExtrap{4, 99992, QV_D01_EXTRAP};
+inline constexpr Failure<> kDiverge{5, 99991, QV_D01_DIVERGE};
+inline constexpr Failure<int> kKeyLo{6, 99999, QV_D01_KEY_LO};
+inline constexpr Failure<int> kKeyHi{6, 99998, "** On entry, KEY = {I16}.\n** Constraint: KEY <= 2."};
+inline constexpr Failure<int> kLimlst{6, 99997, "** On entry, LIMLST = {I16}.\n** Constraint: LIMLST >= 3."};
+inline constexpr Failure<int, Num, Num> kCycle{7, 99990,
+                                               "** Bad integration behaviour occurs within interval K:\n"
+                                               "** K = {I10}: ({E12.4}, {E12.4}).\n"
+                                               "** Inspect IERLST for more details."};
+inline constexpr Failure<int> kCycles{8, 99989,
+                                      "** The maximum number of intervals (LIMLST) has been reached:\n"
+                                      "** LIMLST = {I16}.\n** Inspect IERLST for more details."};
+inline constexpr Failure<> kNoConv{9, 99988,
+                                   "** Extrapolation does not converge to the requested accuracy.\n"
+                                   "** Inspect IERLST for more details."};
+inline constexpr Failure<int> kLw{10, 99996, QV_D01_LW};
+inline constexpr Failure<int> kLiw{10, 99995, QV_D01_LIW2};
+using Set = Failures<kCapacity, kRoundoff, kBad, kExtrap, kDiverge, kKeyLo, kKeyHi, kLimlst, kCycle, kCycles, kNoConv,
+                     kLw, kLiw>;
+}  // namespace as
+
+#undef QV_D01_LIW2
+#undef QV_D01_KEY_LO
+#undef QV_D01_LIMIT_LW_LIW
 #undef QV_D01_CAPACITY
 #undef QV_D01_ROUNDOFF
 #undef QV_D01_BAD

@@ -101,18 +101,15 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
     }
     if (ier != 0) return finish(ier);
 
-    double rlist2[kTableLen];
-    double res3la[3] = {0.0, 0.0, 0.0};
-    rlist2[0] = result;
-    int numrl2 = 1;
-    int nres = 0;
+    Extrapolation ex;
+    ex.append(result);
     int maxerr = ord(1);
     double errmax = el(maxerr);
     double area = result;
     int nrmax = 1;
-    int ktmin = 0;
     bool extrap = false, noext = false, ierro = false;
-    double erlarg = errsum, ertest = errbnd, correc = 0.0;
+    double erlarg = errsum;
+    ex.ertest = errbnd;
     int levmax = 1;
     int iroff1 = 0, iroff2 = 0, iroff3 = 0;
     abserr = k.omega;
@@ -161,7 +158,7 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
             extrap = true;
             nrmax = 2;
         }
-        if (!ierro && erlarg > ertest) {
+        if (!ierro && erlarg > ex.ertest) {
             const int id = nrmax;
             int jupbnd = last;
             if (last > 2 + limit / 2) jupbnd = limit + 3 - last;
@@ -177,27 +174,7 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
             }
             if (coarse) continue;
         }
-        ++numrl2;
-        rlist2[numrl2 - 1] = area;
-        if (numrl2 > 2) {
-            double reseps = 0.0, abseps = 0.0;
-            eps_step(numrl2, rlist2, reseps, abseps, res3la, nres, k);
-            ++ktmin;
-            if (ktmin > 5 && abserr < 1e-3 * errsum) ier = 5;
-            if (abseps < abserr) {
-                ktmin = 0;
-                abserr = abseps;
-                result = reseps;
-                correc = erlarg;
-                ertest = std::max(epsabs, epsrel * std::fabs(reseps));
-                if (abserr <= ertest) {
-                    if (ier == 1) ier = 0;
-                    break;
-                }
-            }
-            if (ier == 1 || ier >= 5) break;
-            if (numrl2 == 1) noext = true;
-        }
+        if (extrapolate(ex, area, errsum, erlarg, epsabs, epsrel, result, abserr, ier, noext, k)) break;
         maxerr = ord(1);
         errmax = el(maxerr);
         nrmax = 1;
@@ -206,7 +183,7 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
         erlarg = errsum;
     }
 
-    const Ending end = ending(sum_up, ierro, correc, result, area, errsum, abserr, ier, k);
+    const Ending end = ending(sum_up, ierro, ex.correc, result, area, errsum, abserr, ier, k);
     if (end == Ending::Divergence) {
         if (diverges(ksgn, result, area, errsum, resabs)) return finish(5);
     } else if (end == Ending::Sum) {

@@ -1,0 +1,35 @@
+// Entry, trace layer and hook of d01aqf (Cauchy principal value).
+#include "d01_routines.hpp"
+#include "qorvex/d01.h"
+
+namespace {
+using namespace qv::desc;
+using namespace qv::d01;
+
+constexpr qv::Routine kD01aqf{
+    .name = "D01AQF",
+    .args = cat(procedure("G"), args(in<double>("A"), in<double>("B"), in<double>("C")), tolerances_to_end()),
+    .messages = aq::Set::messages,
+};
+}  // namespace
+
+extern "C" {
+double d01aqf_gh_(qv_proc g, const double* x, int* iuser, double* ruser) {
+    return qv::hooks::plain<qv_d01_fun>(g, x, iuser, ruser);
+}
+
+void d01aqft_(qv_proc g, qv_d01_hook hook, const double* a, const double* b, const double* c, const double* epsabs,
+              const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw,
+              int* iuser, double* ruser, char* eb, int* ie, int eb_len) {
+    qv::trace<kD01aqf>(d01aqfn_, g, hook, a, b, c, epsabs, epsrel, result, abserr, w, lw, iw, liw, iuser, ruser, eb,
+                       ie, eb_len);
+}
+
+void d01aqf_(qv_d01_fun g, const double* a, const double* b, const double* c, const double* epsabs,
+             const double* epsrel, double* result, double* abserr, double* w, const int* lw, int* iw, const int* liw,
+             int* ifail) {
+    qv::UnusedUser u;
+    qv::entry<kD01aqf>(d01aqft_, ifail, reinterpret_cast<qv_proc>(g), d01aqf_gh_, a, b, c, epsabs, epsrel, result,
+                       abserr, w, lw, iw, liw, u.iuser, u.ruser);
+}
+}  // extern "C"
