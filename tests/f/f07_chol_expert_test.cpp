@@ -984,6 +984,36 @@ TEST(CholExpertErrors, BadArgumentTables) {
     EXPECT_EQ(info, -2);
 }
 
+// CALL_VENDOR: the full-storage driver's trace layer then calls the published
+// name this library exports (the same engine), the refinement's the
+// vendor's routine, which the engine calls too: identical bits either way.
+TEST(CholExpertVendorSwitch, SameBitsEitherWay) {
+    const int n = 12, nrhs = 2, sorder = 1;
+    const Mat<double> a0 = qv::testing::hermitian_definite<double>(n, 1e2, Spread::Geometric, 77);
+    const Mat<double> b0 = qv::testing::random_matrix<double>(n, nrhs, 78);
+    std::vector<std::vector<double>> xs, fs;
+    for (const qv_logical cv : {0, 1}) {
+        Posvx<double> p(a0, b0);
+        int info = -1;
+        f07fbft_(&cv, &sorder, "E", "L", &n, &nrhs, p.a.data(), &p.a.ld, p.af.data(), &p.af.ld, &p.equed, p.s.data(),
+                 p.b.data(), &p.b.ld, p.x.data(), &p.x.ld, &p.rcond, p.ferr.data(), p.berr.data(), p.work.data(),
+                 p.iwork.data(), &info, 1, 1, 1);
+        EXPECT_EQ(info, 0);
+        xs.push_back(p.x.v);
+        fs.push_back(p.ferr);
+        Mat<double> x = p.x;
+        for (int j = 0; j < nrhs; ++j) x(0, j) += 1e-6;
+        f07fhft_(&cv, &sorder, "L", &n, &nrhs, p.a.data(), &p.a.ld, p.af.data(), &p.af.ld, p.b.data(), &p.b.ld,
+                 x.data(), &x.ld, p.ferr.data(), p.berr.data(), p.work.data(), p.iwork.data(), &info, 1);
+        xs.push_back(x.v);
+        fs.push_back(p.ferr);
+    }
+    EXPECT_TRUE(qv::testing::same_bits(xs[0], xs[2]));
+    EXPECT_TRUE(qv::testing::same_bits(xs[1], xs[3]));
+    EXPECT_TRUE(qv::testing::same_bits(fs[0], fs[2]));
+    EXPECT_TRUE(qv::testing::same_bits(fs[1], fs[3]));
+}
+
 // ---- trace -----------------------------------------------------------------
 TEST(CholExpertTrace, GoldenTextOfTridiagonalConditionAndExpertExit) {
     const int n = 2, nrhs = 1, lda = 2;
