@@ -1038,4 +1038,22 @@ TEST(CholExpertTrace, GoldenTextOfTridiagonalConditionAndExpertExit) {
     EXPECT_EQ(out, qv::testing::golden("f07_chol_expert_trace.txt"));
 }
 
+// With NRHS = 0 the right-hand sides and solutions are traced with no
+// columns: no element outside the caller's (here absent) arrays is read.
+TEST(CholExpertTrace, NoRightHandSidesReadNothing) {
+    const int n = 2, nrhs = 0, ld = 2;
+    double a[4] = {4, 0, 2, 5}, af[4] = {2, 0, 1, 2}, w[6];
+    int iw[2], info = -1;
+    std::string out;
+    {
+        qv::testing::TraceOn on;
+        out = qv::testing::capture_stdout([&] {
+            f07fhf_("U", &n, &nrhs, a, &ld, af, &ld, nullptr, &ld, nullptr, &ld, nullptr, nullptr, w, iw, &info, 1);
+        });
+    }
+    EXPECT_EQ(info, 0);
+    EXPECT_NE(out.find("    B\n       Extent is zero in dimension               :                       2"),
+              std::string::npos);
+}
+
 }  // namespace
