@@ -2,7 +2,8 @@
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
-extern "C" void f07fffn_(const int* n, const double* a, const int* lda, double* s, double* scond, double* amax, int* info) {
+extern "C" void f07fffn_(const int* n, const double* a, const int* lda, double* s, double* scond, double* amax,
+                         int* info) {
     using namespace qv::chol;
     constexpr const char* name = "F07FFF/DPOEQU";
     *info = 0;

@@ -2,7 +2,8 @@
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
-extern "C" void f07ftfn_(const int* n, const qv_complex* a, const int* lda, double* s, double* scond, double* amax, int* info) {
+extern "C" void f07ftfn_(const int* n, const qv_complex* a, const int* lda, double* s, double* scond, double* amax,
+                         int* info) {
     using namespace qv::chol;
     constexpr const char* name = "F07FTF/ZPOEQU";
     *info = 0;

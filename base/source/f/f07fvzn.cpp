@@ -1,11 +1,14 @@
 // This library's own refinement with error bounds, full storage, complex: residual
 // correction with the factor, then the componentwise backward error and the
 // estimated forward error bound.
-#include "f/f07_chol_expert.hpp"
-#include "qorvex/f07_chol_expert.h"
 #include <algorithm>
 
-extern "C" void f07fvzn_(const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* af, const int* ldaf, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int) {
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07fvzn_(const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda,
+                         const qv_complex* af, const int* ldaf, const qv_complex* b, const int* ldb, qv_complex* x,
+                         const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07FVF/ZPORFS";
     *info = 0;
@@ -25,8 +28,11 @@ extern "C" void f07fvzn_(const char* uplo, const int* n, const int* nrhs, const 
     const int one = 1;
     const idx nn = *n;
     const qv_complex mone(-1.0), pone(1.0);
-    auto symv = [&](const qv_complex* x, qv_complex* r) { qv::vendor::zhemv(uplo, n, &mone, a, lda, x, &one, &pone, r, &one, 1); };
+    auto symv = [&](const qv_complex* x, qv_complex* r) {
+        qv::vendor::zhemv(uplo, n, &mone, a, lda, x, &one, &pone, r, &one, 1);
+    };
     auto solve = [&](qv_complex* r) { f07fsfn_(uplo, n, &one, af, ldaf, r, n, info, 1); };
     const xp::FullMat<const qv_complex> m{a, *lda, *n, is_upper(uplo)};
-    xp::own_refine<qv_complex>(m, *nrhs, b, *ldb, x, *ldx, ferr, berr, rwork, work, work + nn, static_cast<int*>(nullptr), static_cast<double>(*n) + 1.0, symv, solve);
+    xp::own_refine<qv_complex>(m, *nrhs, b, *ldb, x, *ldx, ferr, berr, rwork, work, work + nn,
+                               static_cast<int*>(nullptr), static_cast<double>(*n) + 1.0, symv, solve);
 }

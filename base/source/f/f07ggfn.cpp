@@ -1,9 +1,11 @@
 // Condition estimate from a Cholesky factor, packed storage, real.
-#include "f/f07_chol_expert.hpp"
-#include "qorvex/f07_chol_expert.h"
 #include <cstring>
 
-extern "C" void f07ggfn_(const char* uplo, const int* n, const double* ap, const double* anorm, double* rcond, double* work, int* iwork, int* info, int) {
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07ggfn_(const char* uplo, const int* n, const double* ap, const double* anorm, double* rcond,
+                         double* work, int* iwork, int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07GGF/DPPCON";
     *info = 0;

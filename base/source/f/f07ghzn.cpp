@@ -1,11 +1,14 @@
 // This library's own refinement with error bounds, packed storage, real: residual
 // correction with the factor, then the componentwise backward error and the
 // estimated forward error bound.
-#include "f/f07_chol_expert.hpp"
-#include "qorvex/f07_chol_expert.h"
 #include <algorithm>
 
-extern "C" void f07ghzn_(const char* uplo, const int* n, const int* nrhs, const double* ap, const double* afp, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int) {
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07ghzn_(const char* uplo, const int* n, const int* nrhs, const double* ap, const double* afp,
+                         const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr,
+                         double* work, int* iwork, int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07GHF/DPPRFS";
     *info = 0;
@@ -26,5 +29,6 @@ extern "C" void f07ghzn_(const char* uplo, const int* n, const int* nrhs, const 
     auto symv = [&](const double* x, double* r) { qv::vendor::dspmv(uplo, n, &mone, ap, x, &one, &pone, r, &one, 1); };
     auto solve = [&](double* r) { f07gefn_(uplo, n, &one, afp, r, n, info, 1); };
     const xp::PackedMat<const double> m{ap, *n, is_upper(uplo)};
-    xp::own_refine<double>(m, *nrhs, b, *ldb, x, *ldx, ferr, berr, work, work + nn, work + 2 * nn, iwork, static_cast<double>(*n) + 1.0, symv, solve);
+    xp::own_refine<double>(m, *nrhs, b, *ldb, x, *ldx, ferr, berr, work, work + nn, work + 2 * nn, iwork,
+                           static_cast<double>(*n) + 1.0, symv, solve);
 }

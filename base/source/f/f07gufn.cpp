@@ -1,9 +1,11 @@
 // Condition estimate from a Cholesky factor, packed storage, complex.
-#include "f/f07_chol_expert.hpp"
-#include "qorvex/f07_chol_expert.h"
 #include <cstring>
 
-extern "C" void f07gufn_(const char* uplo, const int* n, const qv_complex* ap, const double* anorm, double* rcond, qv_complex* work, double* rwork, int* info, int) {
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07gufn_(const char* uplo, const int* n, const qv_complex* ap, const double* anorm, double* rcond,
+                         qv_complex* work, double* rwork, int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07GUF/ZPPCON";
     *info = 0;

@@ -2,7 +2,8 @@
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
-extern "C" void f07hffn_(const char* uplo, const int* n, const int* kd, const double* ab, const int* ldab, double* s, double* scond, double* amax, int* info, int) {
+extern "C" void f07hffn_(const char* uplo, const int* n, const int* kd, const double* ab, const int* ldab, double* s,
+                         double* scond, double* amax, int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07HFF/DPBEQU";
     *info = 0;

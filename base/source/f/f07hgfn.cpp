@@ -1,9 +1,11 @@
 // Condition estimate from a Cholesky factor, band storage, real.
-#include "f/f07_chol_expert.hpp"
-#include "qorvex/f07_chol_expert.h"
 #include <cstring>
 
-extern "C" void f07hgfn_(const char* uplo, const int* n, const int* kd, const double* ab, const int* ldab, const double* anorm, double* rcond, double* work, int* iwork, int* info, int) {
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07hgfn_(const char* uplo, const int* n, const int* kd, const double* ab, const int* ldab,
+                         const double* anorm, double* rcond, double* work, int* iwork, int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07HGF/DPBCON";
     *info = 0;
@@ -15,7 +17,8 @@ extern "C" void f07hgfn_(const char* uplo, const int* n, const int* kd, const do
     const bool up = is_upper(uplo);
     const char* ul = up ? "Upper" : "Lower";
     auto latrs = [&](const char* tr, const char* normin, double* x, double* scale, double* cnorm) {
-        f07vgzn_(ul, tr, "Non-unit", normin, n, kd, ab, ldab, x, scale, cnorm, info, 5, static_cast<int>(std::strlen(tr)), 8, 1);
+        f07vgzn_(ul, tr, "Non-unit", normin, n, kd, ab, ldab, x, scale, cnorm, info, 5,
+                 static_cast<int>(std::strlen(tr)), 8, 1);
     };
     xp::chol_condition<double>(*n, up, *anorm, rcond, work, work + 2 * static_cast<idx>(*n), iwork, latrs);
 }

@@ -1,11 +1,15 @@
 // This library's own refinement with error bounds, band storage, real: residual
 // correction with the factor, then the componentwise backward error and the
 // estimated forward error bound.
-#include "f/f07_chol_expert.hpp"
-#include "qorvex/f07_chol_expert.h"
 #include <algorithm>
 
-extern "C" void f07hhzn_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab, const int* ldab, const double* afb, const int* ldafb, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int) {
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07hhzn_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
+                         const int* ldab, const double* afb, const int* ldafb, const double* b, const int* ldb,
+                         double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info,
+                         int) {
     using namespace qv::chol;
     constexpr const char* name = "F07HHF/DPBRFS";
     *info = 0;
@@ -26,8 +30,11 @@ extern "C" void f07hhzn_(const char* uplo, const int* n, const int* kd, const in
     const int one = 1;
     const idx nn = *n;
     const double mone(-1.0), pone(1.0);
-    auto symv = [&](const double* x, double* r) { qv::vendor::dsbmv(uplo, n, kd, &mone, ab, ldab, x, &one, &pone, r, &one, 1); };
+    auto symv = [&](const double* x, double* r) {
+        qv::vendor::dsbmv(uplo, n, kd, &mone, ab, ldab, x, &one, &pone, r, &one, 1);
+    };
     auto solve = [&](double* r) { f07hefn_(uplo, n, kd, &one, afb, ldafb, r, n, info, 1); };
     const xp::BandMat<const double> m{ab, *ldab, *kd, *n, is_upper(uplo)};
-    xp::own_refine<double>(m, *nrhs, b, *ldb, x, *ldx, ferr, berr, work, work + nn, work + 2 * nn, iwork, static_cast<double>(std::min(static_cast<long long>(*n) + 1, 2LL * *kd + 2)), symv, solve);
+    xp::own_refine<double>(m, *nrhs, b, *ldb, x, *ldx, ferr, berr, work, work + nn, work + 2 * nn, iwork,
+                           static_cast<double>(std::min(static_cast<long long>(*n) + 1, 2LL * *kd + 2)), symv, solve);
 }

@@ -1,9 +1,11 @@
 // Condition estimate from a Cholesky factor, band storage, complex.
-#include "f/f07_chol_expert.hpp"
-#include "qorvex/f07_chol_expert.h"
 #include <cstring>
 
-extern "C" void f07hufn_(const char* uplo, const int* n, const int* kd, const qv_complex* ab, const int* ldab, const double* anorm, double* rcond, qv_complex* work, double* rwork, int* info, int) {
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07hufn_(const char* uplo, const int* n, const int* kd, const qv_complex* ab, const int* ldab,
+                         const double* anorm, double* rcond, qv_complex* work, double* rwork, int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07HUF/ZPBCON";
     *info = 0;
@@ -15,7 +17,8 @@ extern "C" void f07hufn_(const char* uplo, const int* n, const int* kd, const qv
     const bool up = is_upper(uplo);
     const char* ul = up ? "Upper" : "Lower";
     auto latrs = [&](const char* tr, const char* normin, qv_complex* x, double* scale, double* cnorm) {
-        f07vuzn_(ul, tr, "Non-unit", normin, n, kd, ab, ldab, x, scale, cnorm, info, 5, static_cast<int>(std::strlen(tr)), 8, 1);
+        f07vuzn_(ul, tr, "Non-unit", normin, n, kd, ab, ldab, x, scale, cnorm, info, 5,
+                 static_cast<int>(std::strlen(tr)), 8, 1);
     };
     xp::chol_condition<qv_complex>(*n, up, *anorm, rcond, work, rwork, static_cast<int*>(nullptr), latrs);
 }

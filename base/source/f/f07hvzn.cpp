@@ -1,11 +1,15 @@
 // This library's own refinement with error bounds, band storage, complex: residual
 // correction with the factor, then the componentwise backward error and the
 // estimated forward error bound.
-#include "f/f07_chol_expert.hpp"
-#include "qorvex/f07_chol_expert.h"
 #include <algorithm>
 
-extern "C" void f07hvzn_(const char* uplo, const int* n, const int* kd, const int* nrhs, const qv_complex* ab, const int* ldab, const qv_complex* afb, const int* ldafb, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int) {
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07hvzn_(const char* uplo, const int* n, const int* kd, const int* nrhs, const qv_complex* ab,
+                         const int* ldab, const qv_complex* afb, const int* ldafb, const qv_complex* b, const int* ldb,
+                         qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork,
+                         int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07HVF/ZPBRFS";
     *info = 0;
@@ -26,8 +30,12 @@ extern "C" void f07hvzn_(const char* uplo, const int* n, const int* kd, const in
     const int one = 1;
     const idx nn = *n;
     const qv_complex mone(-1.0), pone(1.0);
-    auto symv = [&](const qv_complex* x, qv_complex* r) { qv::vendor::zhbmv(uplo, n, kd, &mone, ab, ldab, x, &one, &pone, r, &one, 1); };
+    auto symv = [&](const qv_complex* x, qv_complex* r) {
+        qv::vendor::zhbmv(uplo, n, kd, &mone, ab, ldab, x, &one, &pone, r, &one, 1);
+    };
     auto solve = [&](qv_complex* r) { f07hsfn_(uplo, n, kd, &one, afb, ldafb, r, n, info, 1); };
     const xp::BandMat<const qv_complex> m{ab, *ldab, *kd, *n, is_upper(uplo)};
-    xp::own_refine<qv_complex>(m, *nrhs, b, *ldb, x, *ldx, ferr, berr, rwork, work, work + nn, static_cast<int*>(nullptr), static_cast<double>(std::min(static_cast<long long>(*n) + 1, 2LL * *kd + 2)), symv, solve);
+    xp::own_refine<qv_complex>(
+        m, *nrhs, b, *ldb, x, *ldx, ferr, berr, rwork, work, work + nn, static_cast<int*>(nullptr),
+        static_cast<double>(std::min(static_cast<long long>(*n) + 1, 2LL * *kd + 2)), symv, solve);
 }

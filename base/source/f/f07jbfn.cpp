@@ -4,7 +4,9 @@
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
-extern "C" void f07jbfn_(const char* fact, const int* n, const int* nrhs, const double* d, const double* e, double* df, double* ef, const double* b, const int* ldb, double* x, const int* ldx, double* rcond, double* ferr, double* berr, double* work, int* info, int) {
+extern "C" void f07jbfn_(const char* fact, const int* n, const int* nrhs, const double* d, const double* e, double* df,
+                         double* ef, const double* b, const int* ldb, double* x, const int* ldx, double* rcond,
+                         double* ferr, double* berr, double* work, int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07JBF/DPTSVX";
     *info = 0;

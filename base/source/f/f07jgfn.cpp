@@ -3,7 +3,8 @@
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
-extern "C" void f07jgfn_(const int* n, const double* d, const double* e, const double* anorm, double* rcond, double* work, int* info) {
+extern "C" void f07jgfn_(const int* n, const double* d, const double* e, const double* anorm, double* rcond,
+                         double* work, int* info) {
     using namespace qv::chol;
     constexpr const char* name = "F07JGF/DPTCON";
     *info = 0;

@@ -1,9 +1,12 @@
 // This library's own tridiagonal refinement with error bounds, real.
-#include "f/f07_chol_expert.hpp"
-#include "qorvex/f07_chol_expert.h"
 #include <algorithm>
 
-extern "C" void f07jhzn_(const int* n, const int* nrhs, const double* d, const double* e, const double* df, const double* ef, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* info) {
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07jhzn_(const int* n, const int* nrhs, const double* d, const double* e, const double* df,
+                         const double* ef, const double* b, const int* ldb, double* x, const int* ldx, double* ferr,
+                         double* berr, double* work, int* info) {
     using namespace qv::chol;
     constexpr const char* name = "F07JHF/DPTRFS";
     *info = 0;

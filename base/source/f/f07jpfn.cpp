@@ -4,7 +4,9 @@
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
-extern "C" void f07jpfn_(const char* fact, const int* n, const int* nrhs, const double* d, const qv_complex* e, double* df, qv_complex* ef, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int) {
+extern "C" void f07jpfn_(const char* fact, const int* n, const int* nrhs, const double* d, const qv_complex* e,
+                         double* df, qv_complex* ef, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx,
+                         double* rcond, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07JPF/ZPTSVX";
     *info = 0;

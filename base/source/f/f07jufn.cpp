@@ -3,7 +3,8 @@
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
-extern "C" void f07jufn_(const int* n, const double* d, const qv_complex* e, const double* anorm, double* rcond, double* rwork, int* info) {
+extern "C" void f07jufn_(const int* n, const double* d, const qv_complex* e, const double* anorm, double* rcond,
+                         double* rwork, int* info) {
     using namespace qv::chol;
     constexpr const char* name = "F07JUF/ZPTCON";
     *info = 0;

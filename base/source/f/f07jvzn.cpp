@@ -1,9 +1,12 @@
 // This library's own tridiagonal refinement with error bounds, complex.
-#include "f/f07_chol_expert.hpp"
-#include "qorvex/f07_chol_expert.h"
 #include <algorithm>
 
-extern "C" void f07jvzn_(const char* uplo, const int* n, const int* nrhs, const double* d, const qv_complex* e, const double* df, const qv_complex* ef, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int) {
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07jvzn_(const char* uplo, const int* n, const int* nrhs, const double* d, const qv_complex* e,
+                         const double* df, const qv_complex* ef, const qv_complex* b, const int* ldb, qv_complex* x,
+                         const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int) {
     using namespace qv::chol;
     constexpr const char* name = "F07JVF/ZPTRFS";
     *info = 0;
