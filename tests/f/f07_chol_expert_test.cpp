@@ -665,6 +665,20 @@ TEST(CholExpertDriver, EdgeRows) {
         EXPECT_EQ(p.run("F", "U"), -10);
     }
     {
+        // N = 0: every check passes with leading dimensions 1, RCOND = 1.
+        Posvx<double> p(Mat<double>(0, 0), Mat<double>(0, 1));
+        EXPECT_EQ(p.run("E", "U"), 0);
+        EXPECT_EQ(p.rcond, 1.0);
+        EXPECT_EQ(p.equed, 'N');
+        // NRHS = 0: RCOND computed, X, FERR and BERR untouched.
+        Posvx<double> q(diag({1, 1e-17}), Mat<double>(2, 0));
+        q.ferr[0] = q.berr[0] = -5;
+        EXPECT_EQ(q.run("N", "U"), 3);
+        EXPECT_DOUBLE_EQ(q.rcond, 1e-17);
+        EXPECT_EQ(q.ferr[0], -5.0);
+        EXPECT_EQ(q.berr[0], -5.0);
+    }
+    {
         Posvx<double> p(diag({1, -1}), b);
         EXPECT_EQ(p.run("E", "U"), 2);
         EXPECT_EQ(p.equed, 'N');
