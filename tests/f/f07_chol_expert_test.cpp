@@ -877,6 +877,7 @@ TYPED_TEST(CholExpert, InversesFromTheFactor) {
             else f07gjf_(u, &n, ap.data(), &info, 1);
             EXPECT_EQ(info, 0);
             Mat<T> tri = qv::testing::from_packed(ap, n, up), pinv(n, n);
+            for (int i = 0; i < n; ++i) EXPECT_EQ(std::imag(tri(i, i)), 0.0);
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) pinv(i, j) = (up ? i <= j : i >= j) ? tri(i, j) : cj(tri(j, i));
             EXPECT_LT(qv::testing::inverse_ratio(a, pinv), 30.0);
