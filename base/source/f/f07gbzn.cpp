@@ -1,0 +1,9 @@
+// Applies symmetric equilibration, packed storage, real: no checks.
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07gbzn_(const char* uplo, const int* n, double* ap, const double* s, const double* scond,
+                         const double* amax, char* equed, int, int) {
+    using namespace qv::chol;
+    xp::apply_factors(xp::PackedMat<double>{ap, *n, is_upper(uplo)}, s, scond, amax, equed);
+}

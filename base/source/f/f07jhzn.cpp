@@ -1,0 +1,26 @@
+// This library's own tridiagonal refinement with error bounds, real.
+#include <algorithm>
+
+#include "f/f07_chol_expert.hpp"
+#include "qorvex/f07_chol_expert.h"
+
+extern "C" void f07jhzn_(const int* n, const int* nrhs, const double* d, const double* e, const double* df,
+                         const double* ef, const double* b, const int* ldb, double* x, const int* ldx, double* ferr,
+                         double* berr, double* work, int* info) {
+    using namespace qv::chol;
+    constexpr const char* name = "F07JHF/DPTRFS";
+    *info = 0;
+    if (*n < 0) return report(info, name, 1);
+    if (*nrhs < 0) return report(info, name, 2);
+    if (*ldb < max1(*n)) return report(info, name, 8);
+    if (*ldx < max1(*n)) return report(info, name, 10);
+    if (*n == 0) {
+        std::fill(ferr, ferr + std::max(0, *nrhs), 0.0);
+        std::fill(berr, berr + std::max(0, *nrhs), 0.0);
+        return;
+    }
+    if (*nrhs == 0) return;
+    const int one = 1;
+    auto solve = [&](double* r) { f07jefn_(n, &one, df, ef, r, n, info); };
+    xp::own_refine_tridiag(*n, *nrhs, d, e, df, ef, b, *ldb, x, *ldx, ferr, berr, work, work + *n, true, solve);
+}
