@@ -168,19 +168,26 @@ TEST(BesselAccuracy, ZerosOfTheDefinitionsCases) {
         EXPECT_EQ(ifail, 0);
         return x;
     };
+    // The values the definition prints, to their last digit (15 significant).
+    auto digits15 = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.15g", v);
+        return std::string(b);
+    };
     const std::vector<double> j0 = zeros(0, 1, 4), y0 = zeros(0, 2, 2), dj0 = zeros(0, 3, 3), one = zeros(0, 3, 1);
-    const double j0want[] = {2.40482555769577, 5.52007811028631, 8.65372791291101, 11.7915344390143};
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(j0[i], j0want[i], 1e-13);
-    EXPECT_NEAR(y0[0], 0.893576966279167, 1e-14);
-    EXPECT_NEAR(y0[1], 3.95767841931486, 1e-13);
+    const char* j0want[] = {"2.40482555769577", "5.52007811028631", "8.65372791291101", "11.7915344390143"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(digits15(j0[i]), j0want[i]);
+    EXPECT_EQ(digits15(y0[0]), "0.893576966279167");
+    EXPECT_EQ(digits15(y0[1]), "3.95767841931486");
     EXPECT_EQ(dj0[0], 0.0);
-    EXPECT_NEAR(dj0[1], 3.83170597020751, 1e-13);
-    EXPECT_NEAR(dj0[2], 7.01558666981562, 1e-13);
+    EXPECT_EQ(digits15(dj0[1]), "3.83170597020751");
+    EXPECT_EQ(digits15(dj0[2]), "7.01558666981562");
     EXPECT_EQ(one[0], 0.0);
     const std::vector<double> jh = zeros(0.5, 1, 20), yh = zeros(0.5, 2, 20);
+    auto ulp = [](double v) { return std::nextafter(v, 2 * v) - v; };
     for (int k = 1; k <= 20; ++k) {
-        EXPECT_LE(std::fabs(jh[k - 1] - k * kPi), 2 * 0x1p-52 * k * kPi) << k;
-        EXPECT_LE(std::fabs(yh[k - 1] - (k - 0.5) * kPi), 2 * 0x1p-52 * k * kPi) << k;
+        EXPECT_LE(std::fabs(jh[k - 1] - k * kPi), ulp(k * kPi)) << k;
+        EXPECT_LE(std::fabs(yh[k - 1] - (k - 0.5) * kPi), ulp((k - 0.5) * kPi)) << k;
     }
     // Order 5, twelve zeros: 1 to 6 from the Airy branch, 7 to 12 from
     // McMahon's; the gaps shrink toward pi across the switch.
