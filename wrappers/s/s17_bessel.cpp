@@ -35,61 +35,93 @@ constexpr qv::Routine kS17alf = [] {
     using namespace qv::desc;
     return qv::Routine<7, qv::bessel::ZeroFailures::messages.size()>{
         .name = "S17ALF",
-        .args = args(in<double>("A"), in<int>("N"), in<int>("MODE"), in<double>("REL"), out<double>("X", qv::ext::max0("N")),
-                     errbuf(), ifail()),
+        .args = args(in<double>("A"), in<int>("N"), in<int>("MODE"), in<double>("REL"),
+                     out<double>("X", qv::ext::max0("N")), errbuf(), ifail()),
         .messages = qv::bessel::ZeroFailures::messages};
 }();
 }  // namespace
 
 extern "C" {
-double s17aeft_(const double* x, char* eb, int* ie, int eb_len) { return qv::trace<kS17aef>(s17aefn_, x, eb, ie, eb_len); }
+double s17aeft_(const double* x, char* eb, int* ie, int eb_len) {
+    return qv::trace<kS17aef>(s17aefn_, x, eb, ie, eb_len);
+}
 double s17aef_(const double* x, int* ifail) { return qv::entry<kS17aef>(s17aeft_, ifail, x); }
-double s17afft_(const double* x, char* eb, int* ie, int eb_len) { return qv::trace<kS17aff>(s17affn_, x, eb, ie, eb_len); }
+double s17afft_(const double* x, char* eb, int* ie, int eb_len) {
+    return qv::trace<kS17aff>(s17affn_, x, eb, ie, eb_len);
+}
 double s17aff_(const double* x, int* ifail) { return qv::entry<kS17aff>(s17afft_, ifail, x); }
-double s17acft_(const double* x, char* eb, int* ie, int eb_len) { return qv::trace<kS17acf>(s17acfn_, x, eb, ie, eb_len); }
+double s17acft_(const double* x, char* eb, int* ie, int eb_len) {
+    return qv::trace<kS17acf>(s17acfn_, x, eb, ie, eb_len);
+}
 double s17acf_(const double* x, int* ifail) { return qv::entry<kS17acf>(s17acft_, ifail, x); }
-double s17adft_(const double* x, char* eb, int* ie, int eb_len) { return qv::trace<kS17adf>(s17adfn_, x, eb, ie, eb_len); }
+double s17adft_(const double* x, char* eb, int* ie, int eb_len) {
+    return qv::trace<kS17adf>(s17adfn_, x, eb, ie, eb_len);
+}
 double s17adf_(const double* x, int* ifail) { return qv::entry<kS17adf>(s17adft_, ifail, x); }
-double s17agft_(const double* x, char* eb, int* ie, int eb_len) { return qv::trace<kS17agf>(s17agfn_, x, eb, ie, eb_len); }
+double s17agft_(const double* x, char* eb, int* ie, int eb_len) {
+    return qv::trace<kS17agf>(s17agfn_, x, eb, ie, eb_len);
+}
 double s17agf_(const double* x, int* ifail) { return qv::entry<kS17agf>(s17agft_, ifail, x); }
-double s17ahft_(const double* x, char* eb, int* ie, int eb_len) { return qv::trace<kS17ahf>(s17ahfn_, x, eb, ie, eb_len); }
+double s17ahft_(const double* x, char* eb, int* ie, int eb_len) {
+    return qv::trace<kS17ahf>(s17ahfn_, x, eb, ie, eb_len);
+}
 double s17ahf_(const double* x, int* ifail) { return qv::entry<kS17ahf>(s17ahft_, ifail, x); }
-double s17ajft_(const double* x, char* eb, int* ie, int eb_len) { return qv::trace<kS17ajf>(s17ajfn_, x, eb, ie, eb_len); }
+double s17ajft_(const double* x, char* eb, int* ie, int eb_len) {
+    return qv::trace<kS17ajf>(s17ajfn_, x, eb, ie, eb_len);
+}
 double s17ajf_(const double* x, int* ifail) { return qv::entry<kS17ajf>(s17ajft_, ifail, x); }
-double s17akft_(const double* x, char* eb, int* ie, int eb_len) { return qv::trace<kS17akf>(s17akfn_, x, eb, ie, eb_len); }
+double s17akft_(const double* x, char* eb, int* ie, int eb_len) {
+    return qv::trace<kS17akf>(s17akfn_, x, eb, ie, eb_len);
+}
 double s17akf_(const double* x, int* ifail) { return qv::entry<kS17akf>(s17akft_, ifail, x); }
 void s17aqft_(const int* n, const double* x, double* f, int* iv, char* eb, int* ie, int eb_len) {
     qv::trace<kS17aqf>(s17aqfn_, n, x, f, iv, eb, ie, eb_len);
 }
-void s17aqf_(const int* n, const double* x, double* f, int* iv, int* ifail) { qv::entry<kS17aqf>(s17aqft_, ifail, n, x, f, iv); }
+void s17aqf_(const int* n, const double* x, double* f, int* iv, int* ifail) {
+    qv::entry<kS17aqf>(s17aqft_, ifail, n, x, f, iv);
+}
 void s17arft_(const int* n, const double* x, double* f, int* iv, char* eb, int* ie, int eb_len) {
     qv::trace<kS17arf>(s17arfn_, n, x, f, iv, eb, ie, eb_len);
 }
-void s17arf_(const int* n, const double* x, double* f, int* iv, int* ifail) { qv::entry<kS17arf>(s17arft_, ifail, n, x, f, iv); }
+void s17arf_(const int* n, const double* x, double* f, int* iv, int* ifail) {
+    qv::entry<kS17arf>(s17arft_, ifail, n, x, f, iv);
+}
 void s17asft_(const int* n, const double* x, double* f, int* iv, char* eb, int* ie, int eb_len) {
     qv::trace<kS17asf>(s17asfn_, n, x, f, iv, eb, ie, eb_len);
 }
-void s17asf_(const int* n, const double* x, double* f, int* iv, int* ifail) { qv::entry<kS17asf>(s17asft_, ifail, n, x, f, iv); }
+void s17asf_(const int* n, const double* x, double* f, int* iv, int* ifail) {
+    qv::entry<kS17asf>(s17asft_, ifail, n, x, f, iv);
+}
 void s17atft_(const int* n, const double* x, double* f, int* iv, char* eb, int* ie, int eb_len) {
     qv::trace<kS17atf>(s17atfn_, n, x, f, iv, eb, ie, eb_len);
 }
-void s17atf_(const int* n, const double* x, double* f, int* iv, int* ifail) { qv::entry<kS17atf>(s17atft_, ifail, n, x, f, iv); }
+void s17atf_(const int* n, const double* x, double* f, int* iv, int* ifail) {
+    qv::entry<kS17atf>(s17atft_, ifail, n, x, f, iv);
+}
 void s17auft_(const int* n, const double* x, double* f, int* iv, char* eb, int* ie, int eb_len) {
     qv::trace<kS17auf>(s17aufn_, n, x, f, iv, eb, ie, eb_len);
 }
-void s17auf_(const int* n, const double* x, double* f, int* iv, int* ifail) { qv::entry<kS17auf>(s17auft_, ifail, n, x, f, iv); }
+void s17auf_(const int* n, const double* x, double* f, int* iv, int* ifail) {
+    qv::entry<kS17auf>(s17auft_, ifail, n, x, f, iv);
+}
 void s17avft_(const int* n, const double* x, double* f, int* iv, char* eb, int* ie, int eb_len) {
     qv::trace<kS17avf>(s17avfn_, n, x, f, iv, eb, ie, eb_len);
 }
-void s17avf_(const int* n, const double* x, double* f, int* iv, int* ifail) { qv::entry<kS17avf>(s17avft_, ifail, n, x, f, iv); }
+void s17avf_(const int* n, const double* x, double* f, int* iv, int* ifail) {
+    qv::entry<kS17avf>(s17avft_, ifail, n, x, f, iv);
+}
 void s17awft_(const int* n, const double* x, double* f, int* iv, char* eb, int* ie, int eb_len) {
     qv::trace<kS17awf>(s17awfn_, n, x, f, iv, eb, ie, eb_len);
 }
-void s17awf_(const int* n, const double* x, double* f, int* iv, int* ifail) { qv::entry<kS17awf>(s17awft_, ifail, n, x, f, iv); }
+void s17awf_(const int* n, const double* x, double* f, int* iv, int* ifail) {
+    qv::entry<kS17awf>(s17awft_, ifail, n, x, f, iv);
+}
 void s17axft_(const int* n, const double* x, double* f, int* iv, char* eb, int* ie, int eb_len) {
     qv::trace<kS17axf>(s17axfn_, n, x, f, iv, eb, ie, eb_len);
 }
-void s17axf_(const int* n, const double* x, double* f, int* iv, int* ifail) { qv::entry<kS17axf>(s17axft_, ifail, n, x, f, iv); }
+void s17axf_(const int* n, const double* x, double* f, int* iv, int* ifail) {
+    qv::entry<kS17axf>(s17axft_, ifail, n, x, f, iv);
+}
 void s17alft_(const double* a, const int* n, const int* mode, const double* rel, double* x, char* eb, int* ie,
               int eb_len) {
     qv::trace<kS17alf>(s17alfn_, a, n, mode, rel, x, eb, ie, eb_len);
