@@ -10,7 +10,8 @@
  * ERRBUF's length last. The scaled I0 and I1 cannot fail: their trace layers
  * and engines take X alone. A vectorised routine takes N, X, F and (except
  * s18cs, s18ct) IVALID, then IFAIL; below the entry ERRBUF and the error
- * number. Included by qorvex.h. */
+ * number. The engines carry the coefficient sets for 16 significant decimal
+ * digits only, the digit count x02bezn reports. Included by qorvex.h. */
 #ifndef QORVEX_S_BESSEL_H
 #define QORVEX_S_BESSEL_H
 

@@ -17,8 +17,12 @@ Chebyshev coefficients are rounded to 20 decimal places before the rewrite
 (the top coefficient of the Q0 polynomial, -9.8304e-16, is 2^15 times -3e-20).
 
 Tables printed in full by the definitions of the routines are written as
-printed; so are the printed telling coefficients of the others (they agree
-with the generated ones to the last digit or two; `--check` lists them).
+printed; so are the printed telling coefficients of the others. `--check`
+lists printed against generated: the J/Y tables agree in every printed
+coefficient; elsewhere the coefficients of 1, t and t^2 agree to the last
+digit and the highest ones to 1e-13 .. 4e-11 relative (their own
+construction took the Chebyshev coefficients to fewer digits), a change
+below 1e-23 in any sum.
 
 Run: python3 tests/data/gen_s_bessel_tables.py [--check]"""
 import os
