@@ -351,10 +351,13 @@ TEST(BesselProtocol, ScaledVectorisedFormsCannotFailButOnN) {
         EXPECT_EQ(ifail, 0);
         for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(got[i], call(f, x[i])));
         got.assign(n, -7.0);
-        ifail = 1;
-        v(&minus, x.data(), got.data(), &ifail);
+        ifail = -1;
+        const std::string out = capture_stdout([&] { v(&minus, x.data(), got.data(), &ifail); });
         EXPECT_EQ(ifail, 1);
         EXPECT_EQ(got[0], -7.0);
+        Lines want = {" ** On entry, N =               -1.", " ** Constraint: N >= 0."};
+        for (const std::string& l : soft(v == s18csf_ ? "S18CSF" : "S18CTF", 1)) want.push_back(l);
+        EXPECT_EQ(lines(out), want);
     }
     // The scaled I0 and I1 entries always leave IFAIL = 0.
     int ifail = 1;
