@@ -12,17 +12,17 @@ discrete cosine transform over 4n Chebyshev points, at 40 digits; the
 functions are mpmath's, or for the auxiliary functions of the large-argument
 forms their asymptotic series where those converge to 40 digits.
 
-The J/Y tables follow the older construction of their published values: the
+The J/Y tables follow the older construction of their reference values: the
 Chebyshev coefficients are rounded to 20 decimal places before the rewrite
 (the top coefficient of the Q0 polynomial, -9.8304e-16, is 2^15 times -3e-20).
 
-Tables printed in full by the definitions of the routines are written as
-printed; so are the printed telling coefficients of the others. `--check`
-lists printed against generated: the J/Y tables agree in every printed
+Tables given in full with the routines are written as given; so are the
+given leading and highest coefficients of the others. `--check` lists the
+given against the generated: the J/Y tables agree in every given
 coefficient; elsewhere the coefficients of 1, t and t^2 agree to the last
-digit and the highest ones to 1e-13 .. 4e-11 relative (their own
-construction took the Chebyshev coefficients to fewer digits), a change
-below 1e-23 in any sum.
+digit and the highest ones to 1e-13 .. 4e-11 relative (their construction
+took the Chebyshev coefficients to fewer digits), a change below 1e-23 in
+any sum.
 
 Run: python3 tests/data/gen_s_bessel_tables.py [--check]"""
 import os
@@ -76,13 +76,13 @@ def rnd20(c):
 checks = []
 
 
-def fixed(name, got, printed):
-    """Put the printed coefficients (index: value) over the generated ones."""
+def fixed(name, got, given):
+    """Put the given coefficients (index: value) over the generated ones."""
     out = list(got)
-    for i, v in printed.items():
+    for i, v in given.items():
         g = near(got[i])
         rel = abs((g - v) / v) if v else abs(g)
-        checks.append("%-16s [%2d] printed %-24r generated %-24r rel %.1e" % (name, i, v, g, rel))
+        checks.append("%-16s [%2d] given %-24r generated %-24r rel %.1e" % (name, i, v, g, rel))
         out[i] = mp.mpf(v)
     return out
 
@@ -160,9 +160,9 @@ def jy_tables():
          "(8/x)(Y1(x) - (2/pi) ln(x) J1(x) + 2/(pi x)) on 0 < x <= 8, t = x^2/32 - 1",
          {0: 0.020304105885934252, 1: -0.12869738438135, 2: -0.7672963628866459, 16: -6.58e-18}),
     ]
-    for name, n, f, what, printed in specs:
+    for name, n, f, what, given in specs:
         c = rnd20(cheb(f, n))
-        body.append(emit(name, fixed(name, c, printed), what, False))
+        body.append(emit(name, fixed(name, c, given), what, False))
     xa = lambda t: mp.sqrt(128 / (t + 1))
     pspecs = [
         ("kP0", 14, lambda t: hankel_pq(0, xa(t))[0], "P0(x) for x > 8, t = 128/x^2 - 1",
@@ -174,9 +174,9 @@ def jy_tables():
         ("kQ1", 16, lambda t: xa(t) / 8 * hankel_pq(1, xa(t))[1], "(x/8) Q1(x) for x > 8, t = 128/x^2 - 1",
          {0: 0.04677687402744898, 1: -9.621458822054416e-5, 2: 1.82120185123076e-6, 15: -2.29376e-15}),
     ]
-    for name, n, f, what, printed in pspecs:
+    for name, n, f, what, given in pspecs:
         p = to_power(rnd20(cheb(f, n)))
-        body.append(emit(name, fixed(name, p, printed), what, True))
+        body.append(emit(name, fixed(name, p, given), what, True))
     header("s17_jy_sets.hpp",
            "The series of J0, J1, Y0 and Y1 (the 16-digit set, the only one carried):\n"
            "Chebyshev sums in t = x^2/32 - 1 on 0 < x <= 8 and Hankel's modulus\n"
@@ -227,9 +227,9 @@ def airy_tables():
          "exp(-zeta) x^(-1/4) Bi'(x) for x >= 9, v = 36/zeta - 1",
          {0: 0.562646283094843, 1: -0.0015635001766385825, 2: -2.0784214796367856e-05, 12: -4.591704370294784e-15}),
     ]
-    for name, n, f, what, printed in pos:
+    for name, n, f, what, given in pos:
         p = to_power(cheb(f, n))
-        body.append(emit(name, fixed(name, p, printed), what, True))
+        body.append(emit(name, fixed(name, p, given), what, True))
 
     # [-5, 0]: the power-series solutions f and g of y'' = x y, in s = -2 (x/5)^3 - 1.
     def fg(x):
@@ -261,9 +261,9 @@ def airy_tables():
         ("kV", 16, lambda s: ai0 * fg(Xn(s))[3], "Ai(0) f'(x)/x^2 on [-5, 0]",
          {0: 0.02648084601234867, 1: -0.048382429177635175, 2: 0.06204646424452958, 15: -2.51308436743e-18}),
     ]
-    for name, n, f, what, printed in neg:
+    for name, n, f, what, given in neg:
         c = cheb(f, n)
-        body.append(emit(name, fixed(name, c, printed), what, False))
+        body.append(emit(name, fixed(name, c, given), what, False))
 
     # x < -5: amplitudes in w = -250/x^3 - 1.
     Xw = lambda w: -mp.cbrt(250 / (w + 1))
@@ -294,9 +294,9 @@ def airy_tables():
     ]
     what = {0: "amplitude A of Ai and Bi for x < -5, w = -250/x^3 - 1", 1: "amplitude B of Ai and Bi",
             2: "amplitude C of Ai' and Bi'", 3: "amplitude D of Ai' and Bi'"}
-    for name, n, i, printed in far:
+    for name, n, i, given in far:
         p = to_power(cheb(lambda w: ampc(w, i), n, 72))
-        body.append(emit(name, fixed(name, p, printed), what[i], True))
+        body.append(emit(name, fixed(name, p, given), what[i], True))
     header("s17_airy_sets.hpp",
            "The series of Ai, Bi, Ai' and Bi' (the 16-digit set, the only one carried):\n"
            "a power form per function on each positive range, the Chebyshev sums F, G,\n"
@@ -323,7 +323,7 @@ def k_tables():
             "kQ": "K1 on x <= 1: K1(x) = 1/x + x (P(t) ln x - Q(t)); Q",
             "kP": "K1 on x <= 1: P(t) = I1(x)/x"}
     for name in ["kA", "kB", "kQ", "kP"]:
-        body.append(emit(name, [mp.mpf(v) for v in printed_full[name]], what[name] + " (as printed)", True))
+        body.append(emit(name, [mp.mpf(v) for v in printed_full[name]], what[name] + " (as given)", True))
     e = mp.exp
     x1 = lambda t: (t + 3) / 2
     x2 = lambda t: t + 3
@@ -344,9 +344,9 @@ def k_tables():
          "sqrt(x) e^x K1(x) for x > 4, t = 10/(x + 1) - 1",
          {0: 1.3038757360423041, 1: 0.05448452543189316, 2: 0.004316394342834454, 16: -4.778502381115802e-14}),
     ]
-    for name, n, f, w, printed in gen:
+    for name, n, f, w, given in gen:
         p = to_power(cheb(f, n))
-        body.append(emit(name, fixed(name, p, printed), w, True))
+        body.append(emit(name, fixed(name, p, given), w, True))
     header("s18_k_sets.hpp",
            "The polynomials of K0 and K1, plain and scaled (the 16-digit set, the\n"
            "only one carried), in powers of each interval's variable t.", "s18", body)
@@ -355,7 +355,7 @@ def k_tables():
     Y = [1.1974165496367024, 0.9287588901146095, 0.2686576595220928, 0.04092863718277705, 0.003847639404238095,
          0.0002452243140392789, 1.1284979577995185e-05, 3.9236871099639275e-07, 1.0666271231450396e-08,
          2.3285692188466386e-10, 4.173727097882224e-12, 6.243879103538484e-14]
-    body.append(emit("kY", [mp.mpf(v) for v in Y], "I1(x)/x on |x| <= 4, t = x^2/8 - 1 (as printed)", True))
+    body.append(emit("kY", [mp.mpf(v) for v in Y], "I1(x)/x on |x| <= 4, t = x^2/8 - 1 (as given)", True))
     a1 = lambda t: 2 * (t + 1)
     a2 = lambda t: 4 * (t + 2)
     a3 = lambda t: 24 / (t + 1)
@@ -373,9 +373,9 @@ def k_tables():
          "sqrt(a) e^-a I1(a) for a > 12, t = 24/a - 1",
          {0: 0.39262449420411655, 1: -0.0064054536034823745, 2: -9.12475535508497e-05, 19: 1.9944855759801548e-13}),
     ]
-    for name, n, f, w, printed in gen:
+    for name, n, f, w, given in gen:
         p = to_power(cheb(f, n))
-        body.append(emit(name, fixed(name, p, printed), w, True))
+        body.append(emit(name, fixed(name, p, given), w, True))
     header("s18_i_sets.hpp",
            "The polynomials of I0 and I1, plain and scaled (the 16-digit set, the\n"
            "only one carried), in powers of each interval's variable t.", "s18", body)
@@ -431,7 +431,7 @@ def kelvin_tables():
     }
     for name in ["kCBR", "kCBI", "kSA", "kSB", "kSC", "kSD"]:
         n, v, w = full[name]
-        body.append(emit(name, [mp.mpf(u) for u in v], w + " (as printed)", False))
+        body.append(emit(name, [mp.mpf(u) for u in v], w + " (as given)", False))
     cache = {}
 
     def aux(x):
@@ -460,9 +460,9 @@ def kelvin_tables():
         ("kPKI", 25, lambda y: mp.exp(mp.mpf(1.125) * (y + 2)) * mp.kei(0, y + 2), "exp(1.125 x) kei x on [1, 3], in x - 2",
          {0: -1.9203183762125788, 1: -0.07487878917984331, 2: 0.4119420373540187}),
     ]
-    for name, n, f, w, printed in gen:
+    for name, n, f, w, given in gen:
         p = to_power(cheb(f, n))
-        body.append(emit(name, fixed(name, p, printed), w, True))
+        body.append(emit(name, fixed(name, p, given), w, True))
     header("s19_sets.hpp",
            "The expansions of ber, bei, ker and kei (the 16-digit set, the only one\n"
            "carried): Chebyshev sums for small arguments, power forms beyond.", "s19", body)

@@ -1,7 +1,7 @@
 // Accuracy of the Bessel-type functions of real argument against 40-digit
 // references (tests/data/gen_s_bessel.py), through the entries: the largest
 // error of each table against its bound, with errors measured as the
-// functions' definitions state their accuracy (relative, absolute, or
+// functions' accuracy is stated (relative, absolute, or
 // against the amplitude of an oscillation); the identities that tie the
 // functions together; the zeros of J, Y, J' and Y'.
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ double scale(Scale s, double x, double want) {
 }
 
 // The bound at x, in units of 2^-53: `units`, plus what one rounding of
-// the argument of an exponential or of a phase costs where the definition
+// the argument of an exponential or of a phase costs where the engine
 // forms one from x: the condition of the function itself (x eps for J and
 // Y beyond 8, whose phase is x - pi/4; zeta eps for the Airy functions,
 // whose factor is exp(+-zeta) or whose phase is zeta + pi/4; x eps for I,
@@ -156,10 +156,10 @@ TEST(BesselAccuracy, ZerosOfEveryMode) {
     std::printf("  zeros: worst relative error %.3g\n", worst);
 }
 
-// The cases of the definition: the zeros of J0 and Y0 to the digits it
-// prints, X(1) = 0 for J0' (and only it with N = 1), the k pi and
+// The documented cases: the zeros of J0 and Y0 to the digits they are
+// given to, X(1) = 0 for J0' (and only it with N = 1), the k pi and
 // (k - 1/2) pi zeros of order 1/2, and both starting branches of order 5.
-TEST(BesselAccuracy, ZerosOfTheDefinitionsCases) {
+TEST(BesselAccuracy, ZerosOfTheDocumentedCases) {
     const double rel = 1e-14;
     auto zeros = [&](double nu, int mode, int n) {
         std::vector<double> x(n);
@@ -168,7 +168,7 @@ TEST(BesselAccuracy, ZerosOfTheDefinitionsCases) {
         EXPECT_EQ(ifail, 0);
         return x;
     };
-    // The values the definition prints, to their last digit (15 significant).
+    // The documented values, to their last digit (15 significant).
     auto digits15 = [](double v) {
         char b[32];
         std::snprintf(b, sizeof b, "%.15g", v);

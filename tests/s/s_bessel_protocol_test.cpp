@@ -106,7 +106,7 @@ TEST(BesselProtocol, FailuresReturnTheirValuesAndMessages) {
     }
 }
 
-// Values the definitions fix exactly, at zero, the short forms and the
+// Values fixed exactly, at zero, the short forms and the
 // limits, each with IFAIL = 0.
 TEST(BesselProtocol, ExactValuesAtTheEdges) {
     struct Exact {
@@ -137,7 +137,7 @@ TEST(BesselProtocol, ExactValuesAtTheEdges) {
         {"scaled K0 at 1e-18: no factor e^x", s18ccf_, 1e-18, -(std::log(0.5 * 1e-18) + 0.5772156649015329)},
         {"scaled K0 beyond 1e19", s18ccf_, 4e20, 1.0 / (0.7978845608028654 * std::sqrt(4e20))},
         {"K1 just above 2.23e-308", s18adf_, k1_above, 1.0 / k1_above},
-        {"scaled K1 at 7.9e-10: 1/x + 1, not the definition's 1/x", s18cdf_, 7.9e-10, 1.0 / 7.9e-10 + 1.0},
+        {"scaled K1 at 7.9e-10: 1/x + 1, not the plain 1/x", s18cdf_, 7.9e-10, 1.0 / 7.9e-10 + 1.0},
         {"I0 at 3.2e-9", s18aef_, -3.2e-9, 1.0},
         {"I1(-0)", s18aff_, -0.0, -0.0},
         {"I1 at 3.2e-9", s18aff_, 3.2e-9, 1.6e-9},
@@ -212,9 +212,9 @@ TEST(BesselProtocol, BreakPointsAndLimits) {
     EXPECT_NEAR(call(s18cef_, 1e300) / 3.989422804014327e-151, 1.0, 1e-15);
 }
 
-// NaN arguments: NaN with IFAIL 0 and no message from every function. The
-// definitions of the plain K0, K1, I0 and I1 let a NaN fall through every
-// test and return 0 as a valid value; these return NaN like the scaled and
+// NaN arguments: NaN with IFAIL 0 and no message from every function. A NaN
+// falls through every test of the plain K0, K1, I0 and I1, whose last
+// branch returns 0 as a valid value; they return NaN like the scaled and
 // the Airy engines.
 TEST(BesselProtocol, NaNGivesNaNWithoutFailure) {
     const Fn all[] = {s17aef_, s17aff_, s17acf_, s17adf_, s17agf_, s17ahf_, s17ajf_, s17akf_, s18acf_, s18adf_,

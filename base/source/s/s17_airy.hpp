@@ -11,7 +11,7 @@ namespace qv::airy {
 
 enum class Range { P1, P2, P3, N1, N2 };
 
-// The ranges of the definition, in its order of tests (after the limits):
+// The ranges, in the order of the tests (after the limits):
 // a NaN fails every comparison and lands in N2.
 inline Range range(double x) {
     if (x > 0.0) {

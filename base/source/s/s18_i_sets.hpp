@@ -7,7 +7,7 @@
 
 namespace qv::s18 {
 
-// I1(x)/x on |x| <= 4, t = x^2/8 - 1 (as printed);
+// I1(x)/x on |x| <= 4, t = x^2/8 - 1 (as given);
 // 12 terms, powers of t, highest first.
 inline constexpr std::array<double, 12> kY{
     6.243879103538484e-14, 4.173727097882224e-12, 2.3285692188466386e-10, 1.0666271231450396e-08,

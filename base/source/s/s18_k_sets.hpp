@@ -7,26 +7,26 @@
 
 namespace qv::s18 {
 
-// K0 on x <= 1: K0(x) = A(t) - B(t) ln x, t = 2x^2 - 1; A (as printed);
+// K0 on x <= 1: K0(x) = A(t) - B(t) ln x, t = 2x^2 - 1; A (as given);
 // 9 terms, powers of t, highest first.
 inline constexpr std::array<double, 9> kA{
     1.0540771819136e-16, 5.1686788694633215e-14, 1.924052642197067e-11, 5.199068658006656e-09,
     9.578784932659294e-07, 0.00010953429263240154, 0.006635139793139439, 0.1524369217993952,
     0.26184187925868707};
 
-// K0 on x <= 1: B(t) = I0(x) (as printed);
+// K0 on x <= 1: B(t) = I0(x) (as given);
 // 8 terms, powers of t, highest first.
 inline constexpr std::array<double, 8> kB{
     1.9067419751456127e-14, 7.491107368941348e-12, 2.1638241182472153e-09, 4.345626715461582e-07,
     5.597023382279154e-05, 0.00407157485171389, 0.1329769664783382, 1.1289609294541276};
 
-// K1 on x <= 1: K1(x) = 1/x + x (P(t) ln x - Q(t)); Q (as printed);
+// K1 on x <= 1: K1(x) = 1/x + x (P(t) ln x - Q(t)); Q (as given);
 // 8 terms, powers of t, highest first.
 inline constexpr std::array<double, 8> kQ{
     3.298810580198656e-15, 1.4091710302451431e-12, 4.468286284356187e-10, 9.966866892737816e-08,
     1.4461243253300614e-05, 0.0012033358565821902, 0.045049044296694374, 0.3518258282893255};
 
-// K1 on x <= 1: P(t) = I1(x)/x (as printed);
+// K1 on x <= 1: P(t) = I1(x)/x (as given);
 // 8 terms, powers of t, highest first.
 inline constexpr std::array<double, 8> kP{
     1.189649624399104e-15, 5.33888268665659e-13, 1.7978479238015574e-10, 4.3276482364299776e-08,

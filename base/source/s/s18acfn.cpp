@@ -1,8 +1,8 @@
 // K0(x) for x > 0: the logarithmic short form below 3.2e-9, A - B ln x up
 // to 1, e^-x times a polynomial up to 4, e^-x/sqrt(x) times a polynomial in
 // 10/(x + 1) - 1 below 705.1, 0 beyond (underflow, no failure). A NaN
-// argument gives NaN: it fails every test of the definition, which would
-// return 0 as if it were a valid underflow.
+// argument gives NaN: it fails every test, and the last branch would return
+// 0 as if it were a valid underflow.
 #include <cmath>
 
 #include "qorvex/s_bessel.h"

@@ -1,7 +1,7 @@
 // I0(x) for real x: 1 below 3.2e-9, e^a times a polynomial up to 12,
 // e^a/sqrt(a) (one exponential) times a polynomial in 24/a - 1 up to 711.6,
-// a failure beyond. A NaN argument gives NaN: it fails every test of the
-// definition, which would return 0 as a valid value.
+// a failure beyond. A NaN argument gives NaN: it fails every test, and the
+// last branch would return 0 as a valid value.
 #include <cmath>
 
 #include "qorvex/s_bessel.h"

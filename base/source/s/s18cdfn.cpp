@@ -1,8 +1,8 @@
 // e^x K1(x) for x > 0: the sets of K1 without its exponential factor, and
 // the leading asymptotic term sqrt(pi/(2x)) beyond 1e19. Below 7.9e-10 the
-// value is 1/x + 1: the plain engine's 1/x, taken without the factor e^x as
-// the definition has it, is off by x relative (up to 7.9e-10, six orders
-// above the set's accuracy); e^x K1(x) = 1/x + 1 + O(x ln x) there.
+// value is 1/x + 1: the plain engine's 1/x, taken without the factor e^x,
+// would be off by x relative (up to 7.9e-10, six orders above the sets'
+// accuracy); e^x K1(x) = 1/x + 1 + O(x ln x) there.
 #include <cmath>
 
 #include "qorvex/s_bessel.h"

@@ -7,36 +7,36 @@
 
 namespace qv::s19 {
 
-// ber x on |x| <= 5, t = 2 (x/5)^4 - 1 (as printed);
+// ber x on |x| <= 5, t = 2 (x/5)^4 - 1 (as given);
 // 8 terms, Chebyshev coefficients a_n..a_0 (a_0 whole).
 inline constexpr std::array<double, 8> kCBR{
     -2.222977528754074e-15, 7.52944020788535e-12, -1.3399233043017216e-08, 1.1054545179367345e-05,
     -0.0035041593099430857, 0.3098901979029117, -3.6115370666240003, -2.9249424917887996};
 
-// bei x/(x^2/4) on |x| <= 5 (as printed);
+// bei x/(x^2/4) on |x| <= 5 (as given);
 // 8 terms, Chebyshev coefficients a_n..a_0 (a_0 whole).
 inline constexpr std::array<double, 8> kCBI{
     -9.885841322517e-18, 4.459874724544548e-14, -1.1094965359169309e-10, 1.370232111615475e-07,
     -7.222779318681679e-05, 0.012809363841241855, -0.4906450215718475, 0.4964732496595184};
 
-// ker x + ln(x) ber x - (pi/4) bei x on x <= 1, t = 2x^4 - 1 (as printed);
+// ker x + ln(x) ber x - (pi/4) bei x on x <= 1, t = 2x^4 - 1 (as given);
 // 5 terms, Chebyshev coefficients a_n..a_0 (a_0 whole).
 inline constexpr std::array<double, 5> kSA{
     2.07791371180221e-16, -3.7761655310449776e-11, 1.864113338319842e-06, -0.012617008172869846,
     0.10331264333444241};
 
-// ber x on x <= 1 (as printed);
+// ber x on x <= 1 (as given);
 // 5 terms, Chebyshev coefficients a_n..a_0 (a_0 whole).
 inline constexpr std::array<double, 5> kSB{
     7.3326452616714e-17, -1.4716609624265534e-11, 8.476222023479405e-07, -0.007809109378739948,
     0.992190042984341};
 
-// bei x/(x^2/4) on x <= 1 (as printed);
+// bei x/(x^2/4) on x <= 1 (as given);
 // 4 terms, Chebyshev coefficients a_n..a_0 (a_0 whole).
 inline constexpr std::array<double, 4> kSC{
     -3.0034370148468007e-13, 3.390661805857451e-08, -0.0008679199263802134, 0.9991320461667014};
 
-// (kei x + (pi/4) ber x)/(x^2/4) + ln(x) SC(t) on x <= 1 (as printed);
+// (kei x + (pi/4) ber x)/(x^2/4) + ln(x) SC(t) on x <= 1 (as given);
 // 5 terms, Chebyshev coefficients a_n..a_0 (a_0 whole).
 inline constexpr std::array<double, 5> kSD{
     2.665929008442e-18, -8.135659022830498e-13, 8.135039907534746e-08, -0.001691744772498009,
