@@ -54,6 +54,18 @@ bool read_header(const char* tok, double* v) {
     return true;
 }
 
+// A non-finite real as the formatter writes it ("Infinity", "-Infinity",
+// "NaN", blank-padded): a number of the record, not a text, so that a
+// message shows it in the place of the value it stands for.
+bool read_nonfinite(const char* tok, double* v) {
+    std::string s;
+    for (int k = 0; k < kTokenLen && tok[k] != ' '; ++k) s += tok[k];
+    if (s == "Infinity" || s == "+Infinity") return *v = HUGE_VAL, true;
+    if (s == "-Infinity") return *v = -HUGE_VAL, true;
+    if (s == "NaN") return *v = std::nan(""), true;
+    return false;
+}
+
 int truncate(double v) {
     if (!(v == v)) return 0;
     return static_cast<int>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
@@ -88,6 +100,8 @@ extern "C" void p01abhu_(const char* errbuf, int* ierror, int* code, const int* 
         if (ierr == 0 && (isint || isreal || isexp)) {
             int flag = 0;
             p01abgu_(tok, &reals[*nreal], &flag, kTokenLen);
+            ++*nreal;
+        } else if (read_nonfinite(tok, &reals[*nreal])) {
             ++*nreal;
         } else {
             char* t = texts + static_cast<std::ptrdiff_t>(*ntext) * tl;

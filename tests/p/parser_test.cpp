@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -103,10 +104,15 @@ TEST(P01abhu, Records) {
         EXPECT_EQ(p.ntext, 12);
         EXPECT_EQ(p.texts.back(), fstr("L", 16));
     }
-    {   // NaN and asterisks are texts; a big exponent is the largest real.
-        const Parsed p = parse("    1     2    3 NaN ***** 0.1E+310", 3);
-        EXPECT_EQ(p.ntext, 2);
-        EXPECT_EQ(p.reals, std::vector<double>{DBL_MAX});
+    {   // NaN and the infinities as the formatter writes them are reals (a
+        // message shows them in their value's place); asterisks are texts; a
+        // big exponent is the largest real.
+        const Parsed p = parse("    1     2    4 NaN ***** 0.1E+310 -Infinity", 4);
+        EXPECT_EQ(p.ntext, 1);
+        ASSERT_EQ(p.reals.size(), 3u);
+        EXPECT_TRUE(std::isnan(p.reals[0]));
+        EXPECT_EQ(p.reals[1], DBL_MAX);
+        EXPECT_EQ(p.reals[2], -HUGE_VAL);
     }
     {   // Header fields: exponent forms and blanks ignored within 16 columns.
         const Parsed p = parse(" 2.0E0 1.2+1 0", 0);

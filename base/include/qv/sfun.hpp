@@ -26,7 +26,8 @@
 //     count only, and every range runs that set.
 //
 //   - Horner's rule over a coefficient table, from the highest coefficient
-//     down (tables are stored highest first, as they are evaluated).
+//     down (tables are stored highest first, as they are evaluated), and
+//     Clenshaw's recurrence over a Chebyshev table stored the same way.
 //
 //   - the description of the commonest shape, a function of one real X:
 //
@@ -108,6 +109,19 @@ inline double horner(const std::array<double, N>& c, double t) {
         ((p = p * t + c[K + 1]), ...);
     }(std::make_index_sequence<N - 1>{});
     return p;
+}
+
+// The Chebyshev sum a_0 + a_1 T_1(t) + ... + a_n T_n(t), a_0 taken whole,
+// by Clenshaw's recurrence from the top: b_k = 2t b_(k+1) - b_(k+2) + a_k
+// for k = n down to 1, then t b_1 - b_2 + a_0; c[0] is a_n, c[N-1] a_0.
+template <std::size_t N>
+inline double clenshaw(const std::array<double, N>& c, double t) {
+    const double d = t + t;
+    double b1 = 0.0, b2 = 0.0;
+    [&]<std::size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
+        ((b2 = std::exchange(b1, d * b1 - b2 + c[K])), ...);
+    }(std::make_index_sequence<N - 1>{});
+    return t * b1 - b2 + c[N - 1];
 }
 
 // N(t) and D(t) for a numerator of degree K (num[0] highest) and a monic

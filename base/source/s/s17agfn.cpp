@@ -1,0 +1,35 @@
+// Ai(x) for real x, by five ranges: exponential factors times power forms
+// for x > 0, two Chebyshev sums in x^3 on [-5, 0], a modulus and phase form
+// below -5.
+#include <cmath>
+
+#include "qorvex/s_bessel.h"
+#include "s/s17_airy.hpp"
+#include "s/s17_airy_sets.hpp"
+
+extern "C" double s17agfn_(const double* px, char* errbuf, int* ierr, int errbuf_len) {
+    using namespace qv::airy;
+    using namespace qv::s17;
+    using qv::special::clenshaw;
+    using qv::special::horner;
+    qv::Record<qv::bessel::AiryFailures> rec(errbuf, errbuf_len, ierr);
+    const double x = *px;
+    double v;
+    if (checked(rec, x, 0.3550280538878172, 103.8, -5.7e10, v)) return v;
+    switch (range(x)) {
+        case Range::P1: return std::exp(-1.5 * x) * horner(kAiP1, (4.0 * x) / 9.0 - 1.0);
+        case Range::P2: return std::exp(-2.5 * x) * horner(kAiP2, (4.0 * x) / 9.0 - 3.0);
+        case Range::P3: {
+            const Far f = far_right(x);
+            return std::exp(-f.zeta) * horner(kAiP3, f.v) / f.q;
+        }
+        case Range::N1: {
+            const double s = near_left(x);
+            return clenshaw(kF, s) - x * clenshaw(kG, s);
+        }
+        default: {
+            const FarLeft f = far_left(x);
+            return (horner(kA, f.w) * f.phi.s - (horner(kB, f.w) / f.zeta) * f.phi.c) / f.q;
+        }
+    }
+}

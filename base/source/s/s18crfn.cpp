@@ -1,0 +1,7 @@
+// e^x K1 at each of N points through s18cdfn, one validity code per point (F and IVALID zeroed first).
+#include "qorvex/s_bessel.h"
+#include "s/s_bessel.hpp"
+
+extern "C" void s18crfn_(const int* n, const double* x, double* f, int* ivalid, char* errbuf, int* ierr, int errbuf_len) {
+    qv::bessel::vectorised<true>(s18cdfn_, n, x, f, ivalid, errbuf, ierr, errbuf_len);
+}
