@@ -296,7 +296,7 @@ void qr_par(int m, int n, Mat<T>& a, std::vector<T>& tau, int nthr, int ldw, int
 }
 
 // ‖A − QR‖₁/(m‖A‖₁ε) and the factors against the vendor's, for M >= N,
-// M < N and N = 1, with NTHR = 1 and 4 (and a team of 4 threads).
+// M < N and N = 1, with NTHR = 1, 3 and 4 (and a team of 4 threads).
 TYPED_TEST(QrPar, ParallelFactorisationMatchesVendor) {
     using T = TypeParam;
     Threads guard(4);
@@ -305,12 +305,14 @@ TYPED_TEST(QrPar, ParallelFactorisationMatchesVendor) {
     };
     for (const Shape s : {Shape{300, 300}, Shape{500, 260}, Shape{120, 400}, Shape{37, 1}, Shape{1, 5},
                           Shape{0, 4}, Shape{45, 45}}) {
-        for (const int nthr : {1, 4}) {
-            SCOPED_TRACE(::testing::Message() << s.m << "x" << s.n << " nthr " << nthr);
+        for (const int nthr : {1, 4, 3}) {
+            // Chunks narrower than every share, and wider than any.
+            const int nbc = nthr == 3 ? 1000 : 16;
+            SCOPED_TRACE(::testing::Message() << s.m << "x" << s.n << " nthr " << nthr << " nbc " << nbc);
             const Mat<T> a0 = qv::testing::random_matrix<T>(s.m, s.n, 31 + s.n);
             Mat<T> f = a0, v = a0;
             std::vector<T> tau, vtau(std::max(1, std::min(s.m, s.n)));
-            qr_par<T>(s.m, s.n, f, tau, nthr, 128, 16);
+            qr_par<T>(s.m, s.n, f, tau, nthr, 128, nbc);
             if (s.m == 0) {
                 EXPECT_EQ(tau[0], T(-9));
                 continue;

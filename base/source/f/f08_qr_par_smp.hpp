@@ -321,6 +321,7 @@ void qr_par(int m, int n, T* a, int lda, T* tau, T* work, int* info, int nthr, i
         const int me = tm.me, planned = std::min(nthr, tm.nt);
         T* areas = wsel != 0 ? w2 : work;
         std::size_t off = 0;
+        ll room = static_cast<ll>(nbc) * std::max(0, ldw);
         int istep = 1, g = 1, gp = 1, nbp = 0;
         for (;;) {
             const int ncols = n - g + 1, nrem = mn - g + 1;
@@ -334,16 +335,27 @@ void qr_par(int m, int n, T* a, int lda, T* tau, T* work, int* info, int nthr, i
             if (me < s.nthu) {
                 int first = g, count = 0;
                 step_share(s, me, g, ncols, first, count);
-                if (istep == 2)
-                    off = static_cast<std::size_t>(std::min<ll>(first - g, static_cast<ll>(me) * nbc)) *
-                          static_cast<std::size_t>(std::max(0, ldw));
+                if (istep == 2) {
+                    // The area is fixed here; its room runs up to the next
+                    // thread's, which later chunks never pass, however the
+                    // shares change as the team narrows.
+                    const ll ld = std::max(0, ldw);
+                    off = static_cast<std::size_t>(std::min<ll>(first - g, static_cast<ll>(me) * nbc) * ld);
+                    room = static_cast<ll>(nbc) * ld;
+                    if (me + 1 < s.nthu) {
+                        int f1 = g, c1 = 0;
+                        step_share(s, me + 1, g, ncols, f1, c1);
+                        room = std::min<ll>(f1 - g, static_cast<ll>(me + 1) * nbc) * ld - static_cast<ll>(off);
+                    }
+                }
                 if (nbp > 0 && count > 0) {
                     // Only the transposed-workspace update: it never reads the
                     // diagonal block that thread 0 rewrites meanwhile.
                     const T* tprev = (istep - 1) % 2 == 1 ? t : t + ldts;
                     const T* vp = at(a, lda, gp - 1, gp - 1);
-                    for (int j = first; j < first + count; j += nbc) {
-                        const int w = std::min(nbc, first + count - j);
+                    for (int j = first, w = 0; j < first + count; j += w) {
+                        const int fit = static_cast<int>(std::clamp<ll>(room / nbp, 1, nbc));
+                        w = std::min(fit, first + count - j);
                         apply_left_t("Left", ct, "Forward", "Columnwise", m - gp + 1, w, nbp, vp, lda, tprev, nbp,
                                      at(a, lda, gp - 1, j - 1), lda, areas + off, nbp);
                     }
