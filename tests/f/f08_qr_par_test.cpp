@@ -422,6 +422,59 @@ TYPED_TEST(QrPar, SharedKernels) {
     }
 }
 
+// The panel factorisations of the parallel QR: the two-level one leaves V
+// explicit, R in the save area and the panel's whole factor; the one-level
+// one leaves the published form; both agree with the vendor's to rounding.
+// Moving R out and back restores the panel bit for bit.
+TYPED_TEST(QrPar, PanelFactorisations) {
+    using T = TypeParam;
+    const int m = 150, n = 100, nbj = 56, nbk = 28, nbi = 28, nbt = 8, unused = 0;
+    const Mat<T> a0 = qv::testing::random_matrix<T>(m, n, 12);
+    Mat<T> v = a0;
+    std::vector<T> vtau(n);
+    vgeqrf<T>(m, n, v.data(), v.ld, vtau.data());
+    Mat<T> want_t(n, n);
+    if constexpr (is_cplx<T>) f08asxn_("F", "C", &m, &n, v.data(), &v.ld, vtau.data(), want_t.data(), &want_t.ld, 1, 1);
+    else f08aexn_("F", "C", &m, &n, v.data(), &v.ld, vtau.data(), want_t.data(), &want_t.ld, 1, 1);
+
+    Mat<T> two = a0, t(n, n), s(n, n);
+    std::vector<T> tau(n), work(n), w2(nbj * n);
+    if constexpr (is_cplx<T>)
+        f08asjn_(&m, &n, two.data(), &two.ld, tau.data(), work.data(), &unused, t.data(), &t.ld, s.data(), &s.ld,
+                 w2.data(), &nbj, &nbk);
+    else
+        f08aejn_(&m, &n, two.data(), &two.ld, tau.data(), work.data(), &unused, t.data(), &t.ld, s.data(), &s.ld,
+                 w2.data(), &nbj, &nbk);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < j; ++i) EXPECT_EQ(two(i, j), T(0));
+        EXPECT_EQ(two(j, j), T(1.0));
+    }
+    const Mat<T> explicit_v = two;
+    const int k = n;
+    if constexpr (is_cplx<T>) f08asln_("B", &k, two.data(), &two.ld, s.data(), &s.ld, 1);
+    else f08aeln_("B", &k, two.data(), &two.ld, s.data(), &s.ld, 1);
+    EXPECT_LT(diff_ratio(v, two, m), 30.0);
+    for (int j = 0; j < n; ++j)
+        for (int i = j + 1; i < n; ++i) want_t(i, j) = t(i, j) = T(0);
+    EXPECT_LT(diff_ratio(want_t, t, m), 30.0);
+    Mat<T> back = two, save(n, n);
+    if constexpr (is_cplx<T>) f08asln_("D", &k, back.data(), &back.ld, save.data(), &save.ld, 1);
+    else f08aeln_("D", &k, back.data(), &back.ld, save.data(), &save.ld, 1);
+    EXPECT_TRUE(qv::testing::same_bits(back.v, explicit_v.v));
+    if constexpr (is_cplx<T>) f08asln_("B", &k, back.data(), &back.ld, save.data(), &save.ld, 1);
+    else f08aeln_("B", &k, back.data(), &back.ld, save.data(), &save.ld, 1);
+    EXPECT_TRUE(qv::testing::same_bits(back.v, two.v));
+
+    Mat<T> one = a0;
+    std::vector<T> w3(nbi * n + nbt * nbt);
+    Mat<T> t1(nbi, nbi);
+    if constexpr (is_cplx<T>)
+        f08assn_(&m, &n, one.data(), &one.ld, tau.data(), work.data(), &unused, t1.data(), w3.data(), &nbi, &nbt);
+    else
+        f08aesn_(&m, &n, one.data(), &one.ld, tau.data(), work.data(), &unused, t1.data(), w3.data(), &nbi, &nbt);
+    EXPECT_LT(diff_ratio(v, one, m), 30.0);
+}
+
 // ---- plans ------------------------------------------------------------------
 
 TEST(QrParPlans, Thresholds) {
