@@ -8,12 +8,14 @@
 //
 // The parallel factorisation takes its workspace from the caller: here the
 // update areas have LDW = 112 (the widest real panel) and chunks of
-// NBC = 32 columns, with WORK of NTHR x NBC x LDW elements.
+// NBC = 32 columns (QV_BENCH_NBC sets another width), with WORK of
+// NTHR x NBC x LDW elements.
 //
 // bench/f08_qr_par_ratios.py runs the program and prints vendor/ours per case.
 #include <benchmark/benchmark.h>
 
 #include <complex>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -117,8 +119,9 @@ void factorise(benchmark::State& state, bool ours) {
     const auto a0 = qvbench::random_matrix(n, n, 5);
     std::vector<double> a(a0.size()), tau(n), w(static_cast<std::size_t>(n) * 64);
     const int lw = static_cast<int>(w.size());
-    const int ldts = 128 * 128, wsel = 0, ldw = kLdw, nbc = kNbc;
-    std::vector<double> work(static_cast<std::size_t>(nthr) * kNbc * kLdw + n), t(2 * ldts), rsave(ldts),
+    const char* e = std::getenv("QV_BENCH_NBC");
+    const int ldts = 128 * 128, wsel = 0, ldw = kLdw, nbc = e ? std::atoi(e) : kNbc;
+    std::vector<double> work(static_cast<std::size_t>(nthr) * nbc * kLdw + n), t(2 * ldts), rsave(ldts),
         w2(128 * 128);
     int info = 0;
     for (auto _ : state) {
