@@ -102,9 +102,9 @@ void f08atyn_(const int* m, const int* k, qv_complex* v, const int* ldv, qv_comp
  * complex): T two factor buffers LDTS >= 112^2 (96^2) elements apart; RSAVE
  * LDTS elements; W2 at least 56 x 112 (64 x 96) elements for the panels; the
  * threads' update areas, LDW >= the widest panel, in WORK (WSEL = 0) or W2
- * (WSEL nonzero), which then needs NTHR x NBC x LDW elements (WORK at least
- * 112 or 96 beyond that for the panels' own use). A thread's chunks never
- * pass the start of the next thread's area. */
+ * (WSEL nonzero), which then needs NTHR x NBC x LDW elements; WORK holds at
+ * least 112 (96) elements in any case. A thread's chunks never pass the
+ * start of the next thread's area. */
 void f08aegn_(const int* m, const int* n, double* a, const int* lda, double* tau, double* work, const int* lwork,
               int* info, const int* nthr, const int* ldw, const int* nbc, double* t, const int* ldts, double* rsave,
               const int* ldrs, double* w2, const int* lw2, const int* wsel);
