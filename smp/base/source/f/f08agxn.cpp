@@ -1,0 +1,11 @@
+// The region of the real parallel multiplication by Q.
+#include "f/f08_qr_par_smp.hpp"
+#include "qorvex/f08_qr_par.h"
+
+extern "C" void f08agxn_(const char* side, const char* trans, const int* m, const int* n, const int* k, double* a,
+                         const int* lda, const double* tau, double* c, const int* ldc, double* work, const int*, int* info,
+                         const int* nthr, const int* nbc, const int* nb, const int* tblk, const int* nbt,
+                         const int* wtrans, double* ts, double* tp, double* wp, int, int) {
+    qv::qr::par::mq_driver(side, trans, *m, *n, *k, a, *lda, tau, c, *ldc, work, info, *nthr, *nbc, *nb, *tblk, *nbt,
+                           *wtrans, ts, tp, wp);
+}
