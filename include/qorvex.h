@@ -38,6 +38,7 @@
 #include "qorvex/g05_quasi.h"
 #include "qorvex/d01.h"
 #include "qorvex/c06.h"
+#include "qorvex/f01.h"
 #include "qorvex/c06_series.h"
 #include "qorvex/e04_options.h"
 #include "qorvex/g05_disc.h"

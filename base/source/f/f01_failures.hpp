@@ -1,0 +1,75 @@
+// Failures of the storage conversions with IFAIL and of the matrix
+// arithmetic of chapter f01.
+#pragma once
+#include "qv/failure.hpp"
+
+namespace qv::f01 {
+
+// Triangular matrices between full and packed storage (f01zaf, f01zbf).
+namespace za {
+inline constexpr Failure<Token> kJob{1, 99999, "** On entry, JOB /= 'P' or 'U': JOB = '{A1}'."};
+inline constexpr Failure<Token> kUplo{2, 99998, "** On entry, UPLO /= 'U' or 'L': UPLO = '{A1}'."};
+inline constexpr Failure<Token> kDiag{3, 99997, "** On entry, DIAG /= 'N', 'U' or 'B': DIAG = '{A1}'."};
+inline constexpr Failure<int> kN{4, 99996, "** On entry, N = {I16}.\n** Constraint: N >= 1."};
+inline constexpr Failure<int, int> kLda{5, 99995, "** On entry, LDA = {I16} and N = {I16}.\n** Constraint: LDA >= N."};
+using Set = Failures<kJob, kUplo, kDiag, kN, kLda>;
+}  // namespace za
+
+// Band matrices between full and band storage (f01zcf, f01zdf).
+namespace zc {
+inline constexpr Failure<Token> kJob{1, 99999, "** On entry, JOB = '{A1}'.\n** Constraint: JOB = 'P' or 'U'."};
+inline constexpr Failure<int> kKl{2, 99998, "** On entry, KL = {I16}.\n** Constraint: KL >= 0."};
+inline constexpr Failure<int> kKu{3, 99997, "** On entry, KU = {I16}.\n** Constraint: KU >= 0."};
+inline constexpr Failure<int, int> kLda{4, 99996, "** On entry, LDA = {I16} and M = {I16}.\n** Constraint: LDA >= M."};
+inline constexpr Failure<int, int, int> kLdb{
+    5, 99995, "** On entry, LDB = {I10}, KL = {I10} and KU = {I10}.\n** Constraint: LDB >= KL+KU+1."};
+using Set = Failures<kJob, kKl, kKu, kLda, kLdb>;
+}  // namespace zc
+
+// Matrix sums (f01ctf, f01cwf).
+namespace ct {
+inline constexpr Failure<Token> kTransa{1, 99999,
+                                        "** On entry, TRANSA = '{A1}'.\n** Constraint: TRANSA = 'N', 'T' or 'C'."};
+inline constexpr Failure<Token> kTransb{1, 99998,
+                                        "** On entry, TRANSB = '{A1}'.\n** Constraint: TRANSB = 'N', 'T' or 'C'."};
+inline constexpr Failure<int, int> kShape{2, 99997,
+                                          "** On entry, M = {I12} and N = {I12}.\n** Constraint: M >= 0 and N >= 0."};
+inline constexpr Failure<Token, int, int> kLdaM{
+    3, 99996, "** On entry, LDA = {I10} and M = {I10}.\n** Constraint: if TRANSA = '{A1}', LDA >= max(1,M)."};
+inline constexpr Failure<Token, int, int> kLdaN{
+    3, 99995, "** On entry, LDA = {I10} and N = {I10}.\n** Constraint: if TRANSA = '{A1}', LDA >= max(1,N)."};
+inline constexpr Failure<Token, int, int> kLdbM{
+    4, 99994, "** On entry, LDB = {I10} and M = {I10}.\n** Constraint: if TRANSB = '{A1}', LDB >= max(1,M)."};
+inline constexpr Failure<Token, int, int> kLdbN{
+    4, 99993, "** On entry, LDB = {I10} and N = {I10}.\n** Constraint: if TRANSB = '{A1}', LDB >= max(1,N)."};
+inline constexpr Failure<int, int> kLdc{5, 99992,
+                                        "** On entry, LDC = {I10} and M = {I10}.\n** Constraint: LDC >= max(1,M)."};
+using Set = Failures<kTransa, kTransb, kShape, kLdaM, kLdaN, kLdbM, kLdbN, kLdc>;
+}  // namespace ct
+
+// Matrix product with overwriting (f01ckf).
+namespace ck {
+inline constexpr Failure<int> kM{1, 99999, "** On entry, M = {I16}.\n** Constraint: M >= 1."};
+inline constexpr Failure<int> kN{1, 99998, "** On entry, N = {I16}.\n** Constraint: N >= 1."};
+inline constexpr Failure<int> kP{1, 99997, "** On entry, P = {I16}.\n** Constraint: P >= 1."};
+inline constexpr Failure<int, int, int> kIz{
+    4, 99996, "** On entry, OPT = {I10}, IZ = {I10} and M = {I10}.\n** Constraint: if OPT /= 1, IZ >= M."};
+inline constexpr Failure<int, int> kSquareC{2, 99995,
+                                            "** On entry, M = {I16} and P = {I16}.\n** Constraint: if OPT = 2, M = P."};
+inline constexpr Failure<int, int> kSquareB{3, 99994,
+                                            "** On entry, N = {I16} and M = {I16}.\n** Constraint: if OPT = 3, N = M."};
+using Set = Failures<kM, kN, kP, kIz, kSquareC, kSquareB>;
+}  // namespace ck
+
+// In-place transposition (f01crf).
+namespace cr {
+inline constexpr Failure<int, int, int> kMn{
+    1, 99999, "** On entry, M = {I10}, N = {I10} and MN = {I10}.\n** Constraint: MN = M*N."};
+inline constexpr Failure<int> kLmove{2, 99998, "** On entry, LMOVE = {I16}.\n** Constraint: LMOVE > 0."};
+// Cannot happen once MN = M*N has been checked; defined as -i (i the
+// position where the search ran out), it is reported as -1.
+inline constexpr Failure<> kSearch{-1, 99997, "** A serious internal error has occurred in F01CRF."};
+using Set = Failures<kMn, kLmove, kSearch>;
+}  // namespace cr
+
+}  // namespace qv::f01
