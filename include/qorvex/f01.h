@@ -2,7 +2,8 @@
  * triangle between full, packed and rectangular full packed (RFP) storage,
  * also under the published LAPACK names; triangular and band matrices
  * between full and packed or band storage; sums of optionally transposed
- * matrices, products with overwriting and in-place transposition.
+ * matrices, products with overwriting and in-place transposition; the
+ * exponential and other functions of symmetric and Hermitian matrices.
  *
  * The conversions report in INFO (LAPACK style); their trace layers take
  * CALL_VENDOR and SORDER first. The other user routines have IFAIL, their
@@ -182,6 +183,41 @@ void f01crft_(double* a, const int* m, const int* n, const int* mn, int* move, c
               int* ierr, int errbuf_len);
 void f01crfn_(double* a, const int* m, const int* n, const int* mn, int* move, const int* lmove, char* errbuf,
               int* ierr, int errbuf_len);
+
+/* ---- functions of symmetric and Hermitian matrices ------------------------------ */
+/* The caller's function: FX(i) = f(X(i)), i = 1..N; IFLAG nonzero stops. */
+typedef void (*qv_f01_fun)(int* iflag, const int* n, const double* x, double* fx, int* iuser, double* ruser);
+/* Its hook: (procedure, IFLAG, N, X, FX, IUSER, RUSER). */
+typedef void (*qv_f01_fun_hook)(qv_proc f, int* iflag, const int* n, const double* x, double* fx, int* iuser,
+                                double* ruser);
+void f01edf_(const char* uplo, const int* n, double* a, const int* lda, int* ifail, int uplo_len);
+void f01edft_(const int* sorder, const char* uplo, const int* n, double* a, const int* lda, char* errbuf, int* ierr,
+              int uplo_len, int errbuf_len);
+void f01edfn_(const char* uplo, const int* n, double* a, const int* lda, char* errbuf, int* ierr, int uplo_len,
+              int errbuf_len);
+void f01fdf_(const char* uplo, const int* n, qv_complex* a, const int* lda, int* ifail, int uplo_len);
+void f01fdft_(const int* sorder, const char* uplo, const int* n, qv_complex* a, const int* lda, char* errbuf,
+              int* ierr, int uplo_len, int errbuf_len);
+void f01fdfn_(const char* uplo, const int* n, qv_complex* a, const int* lda, char* errbuf, int* ierr, int uplo_len,
+              int errbuf_len);
+void f01eff_fh_(qv_proc f, int* iflag, const int* n, const double* x, double* fx, int* iuser, double* ruser);
+void f01eff_(const char* uplo, const int* n, double* a, const int* lda, qv_f01_fun f, int* iuser, double* ruser,
+             int* iflag, int* ifail, int uplo_len);
+void f01efft_(const int* sorder, const char* uplo, const int* n, double* a, const int* lda, qv_proc f,
+              qv_f01_fun_hook fh, int* iuser, double* ruser, int* iflag, char* errbuf, int* ierr, int uplo_len,
+              int errbuf_len);
+void f01effn_(const int* sorder, const char* uplo, const int* n, double* a, const int* lda, qv_proc f,
+              qv_f01_fun_hook fh, int* iuser, double* ruser, int* iflag, char* errbuf, int* ierr, int uplo_len,
+              int errbuf_len);
+void f01fff_fh_(qv_proc f, int* iflag, const int* n, const double* x, double* fx, int* iuser, double* ruser);
+void f01fff_(const char* uplo, const int* n, qv_complex* a, const int* lda, qv_f01_fun f, int* iuser, double* ruser,
+             int* iflag, int* ifail, int uplo_len);
+void f01ffft_(const int* sorder, const char* uplo, const int* n, qv_complex* a, const int* lda, qv_proc f,
+              qv_f01_fun_hook fh, int* iuser, double* ruser, int* iflag, char* errbuf, int* ierr, int uplo_len,
+              int errbuf_len);
+void f01fffn_(const int* sorder, const char* uplo, const int* n, qv_complex* a, const int* lda, qv_proc f,
+              qv_f01_fun_hook fh, int* iuser, double* ruser, int* iflag, char* errbuf, int* ierr, int uplo_len,
+              int errbuf_len);
 
 #ifdef __cplusplus
 }

@@ -94,7 +94,7 @@ TEST(Failures, EveryMessageIsReachableAndWellFormed) {
             EXPECT_TRUE(pairs.insert({m.ierr, m.code}).second) << "a second text for (" << m.ierr << ", " << m.code
                                                                << ") could never be shown";
             if (r->quiet != 0 && m.ierr == r->quiet) continue;   // returned silently, never rendered
-            EXPECT_NE(m.ierr, 0);   // a few failures carry a negative number
+            EXPECT_NE(m.per ? m.per + m.ierr : m.ierr, 0);   // a few failures carry a negative number
             bool filled = false;
             const std::vector<std::string> lines = render(*r, m, &filled);
             ASSERT_FALSE(lines.empty());

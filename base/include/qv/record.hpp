@@ -117,6 +117,8 @@ public:
 
     // Internal allocation failure: error number -999, no record needed.
     void alloc_failed() { *ierr_ = -999; }
+    // The same with the record naming the allocation that failed by a code.
+    void alloc_failed_at(int code) { write(-999, code, {}); }
     template <class R>
     R alloc_failed(R result) {
         alloc_failed();

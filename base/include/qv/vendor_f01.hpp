@@ -1,6 +1,7 @@
 // The vendor's storage conversions under their published names, bound for
 // the tests and benchmarks that compare this library's conversions with them
-// (this library exports the same names; these bindings reach the vendor's).
+// (this library exports the same names; these bindings reach the vendor's),
+// and the symmetric and Hermitian eigen drivers behind the matrix functions.
 #pragma once
 #include "qv/vendor.hpp"
 
@@ -29,5 +30,12 @@ inline FullToPacked<double> dtrttp{"dtrttp_"};
 inline FullToPacked<cplx> ztrttp{"ztrttp_"};
 inline PackedToFull<double> dtpttr{"dtpttr_"};
 inline PackedToFull<cplx> ztpttr{"ztpttr_"};
+
+inline Fn<void(const char*, const char*, const int*, double*, const int*, double*, double*, const int*, int*, len_t,
+               len_t)>
+    dsyev{"dsyev_"};
+inline Fn<void(const char*, const char*, const int*, cplx*, const int*, double*, cplx*, const int*, double*, int*,
+               len_t, len_t)>
+    zheev{"zheev_"};
 
 }  // namespace qv::vendor

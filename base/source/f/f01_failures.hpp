@@ -72,4 +72,25 @@ inline constexpr Failure<> kSearch{-1, 99997, "** A serious internal error has o
 using Set = Failures<kMn, kLmove, kSearch>;
 }  // namespace cr
 
+// Functions of symmetric and Hermitian matrices (f01edf, f01eff, f01fdf,
+// f01fff). A positive error number is the eigen driver's INFO.
+namespace fn {
+inline constexpr Failure<Token> kUplo{-1, 1011, "** On entry, UPLO = '{A1}'.\n** Constraint: UPLO = 'L' or 'U'."};
+inline constexpr Failure<int> kN{-2, 1012, "** On entry, N = {I16}.\n** Constraint: N >= 0."};
+inline constexpr Failure<int, int> kLda{-4, 1014, "** On entry, LDA = {I16} and N = {I16}.\n** Constraint: LDA >= N."};
+inline constexpr Failure<> kInternal{-3, 1210,
+                                     "** An internal error occurred when computing the spectral factorization.\n"
+                                     "** Please contact QEV."};
+inline constexpr Failure<> kConverge{0, 1000, "** The computation of the spectral factorization failed to converge.",
+                                     PerItem{1}};
+inline constexpr Failure<> kIflag{-6, 1210, "** IFLAG was set to a nonzero value in F."};
+// f01fdf's argument failures carry no values.
+inline constexpr Failure<> kUploBare{-1, 1011, "** On entry, UPLO was invalid."};
+inline constexpr Failure<> kNBare{-2, 1012, "** On entry, N was invalid."};
+inline constexpr Failure<> kLdaBare{-4, 1014, "** On entry, LDA was invalid."};
+using ExpSet = Failures<kUplo, kN, kLda, kInternal, kConverge>;
+using UserSet = Failures<kUplo, kN, kLda, kInternal, kConverge, kIflag>;
+using HermExpSet = Failures<kUploBare, kNBare, kLdaBare, kInternal, kConverge>;
+}  // namespace fn
+
 }  // namespace qv::f01
