@@ -41,11 +41,12 @@ struct Z {
         if constexpr (std::is_same_v<T, double>) qv::vendor::drot(&n, col(j), &one, col(j + 1), &one, &c, &s);
         else f06kpfn_(&n, col(j), &one, col(j + 1), &one, &c, &s);
     }
-    void rotations(const char* direct, int k, const double* c, const double* s) const {
+    // Rotations 1..k of a sweep on columns j..j+k.
+    void rotations(const char* direct, int j, int k, const double* c, const double* s) const {
         const int one = 1, kp1 = k + 1;
         const int ldi = static_cast<int>(ld);
-        if constexpr (std::is_same_v<T, double>) f06qxfn_("R", "V", direct, &n, &kp1, &one, &kp1, c, s, a, &ldi, 1, 1, 1);
-        else f06vxfn_("R", "V", direct, &n, &kp1, &one, &kp1, c, s, a, &ldi, 1, 1, 1);
+        if constexpr (std::is_same_v<T, double>) f06qxfn_("R", "V", direct, &n, &kp1, &one, &kp1, c, s, col(j), &ldi, 1, 1, 1);
+        else f06vxfn_("R", "V", direct, &n, &kp1, &one, &kp1, c, s, col(j), &ldi, 1, 1, 1);
     }
     void swap(int i, int k) const {
         const int one = 1;
@@ -145,7 +146,7 @@ void steqr(const char* name, const char* compz, const int* pn, double* d1, doubl
                     g = c * r - b;
                     if (icompz > 0) work[i] = c, work[n - 1 + i] = -s;
                 }
-                if (icompz > 0) z.rotations("B", m - l, &work[l], &work[n - 1 + l]);
+                if (icompz > 0) z.rotations("B", l, m - l, &work[l], &work[n - 1 + l]);
                 d[l] = d[l] - p;
                 e[l] = g;
             }
@@ -193,7 +194,7 @@ void steqr(const char* name, const char* compz, const int* pn, double* d1, doubl
                     g = c * r - b;
                     if (icompz > 0) work[i] = c, work[n - 1 + i] = s;
                 }
-                if (icompz > 0) z.rotations("F", l - m, &work[m], &work[n - 1 + m]);
+                if (icompz > 0) z.rotations("F", m, l - m, &work[m], &work[n - 1 + m]);
                 d[l] = d[l] - p;
                 e[l - 1] = g;
             }
