@@ -279,6 +279,19 @@ TEST(RandomVectors, FirstValueIsTheSeedsSuccessor) {
     EXPECT_EQ(seed[3], static_cast<int>(next & 4095));
 }
 
+TEST(RandomVectors, AnEmptyRequestLeavesTheSeed) {
+    int seed[4] = {1, 2, 3, 5};
+    double x = -1.0;
+    for (int n : {0, -3}) {
+        f08jkwn_(seed, &n, &x);
+        EXPECT_EQ(seed[0], 1);
+        EXPECT_EQ(seed[1], 2);
+        EXPECT_EQ(seed[2], 3);
+        EXPECT_EQ(seed[3], 5);
+        EXPECT_EQ(x, -1.0);
+    }
+}
+
 TEST(RandomVectors, ValueIIsTheIthSuccessorAndAtMost128Come) {
     const std::uint64_t a = 33952834046453ULL, mask = (1ULL << 48) - 1;
     std::uint64_t s = (5ULL << 36) + (77ULL << 24) + (4000ULL << 12) + 3;

@@ -290,6 +290,18 @@ TYPED_TEST(OwnSteqr, SweepCountAndQuickCases) {
     }
 }
 
+TEST(OwnSteqrComplex, AZeroColumnKeepsItsZeros) {
+    // COMPZ 'V' with a singular (zero) Z: the phase step leaves the zero
+    // columns as they are instead of dividing by their zero modulus.
+    const Tri t = random_tri(5, 33);
+    int n = 5, ldz = 5, info = 9;
+    std::vector<double> d = t.d, e = t.e, work(10);
+    std::vector<cplx> z(25, cplx(0.0, 0.0));
+    f08jsyn_("V", &n, d.data(), e.data(), z.data(), &ldz, work.data(), &info, 1);
+    EXPECT_EQ(info, 0);
+    for (const cplx& v : z) EXPECT_EQ(v, cplx(0.0, 0.0));
+}
+
 TYPED_TEST(OwnSteqr, FailureLeavesEverythingUnsorted) {
     using T = TypeParam;
     int n = 6, ldz = 6, info = 0;

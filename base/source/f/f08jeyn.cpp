@@ -227,6 +227,9 @@ void steqr(const char* name, const char* compz, const int* pn, double* d1, doubl
             const int k = qv::vendor::idamax(pn, work1, &one);
             const T zk = col[k - 1];
             const double mod = work1[k - 1];
+            // A zero column (COMPZ 'V' with a singular Z) has no phase to
+            // fix; dividing by its zero modulus would fill it with NaN.
+            if (mod == 0.0) continue;
             const T w = qv::divide(zk, T(mod, 0.0));
             const T alpha = qv::conj(w);
             qv::vendor::zscal(pn, &alpha, col, &one);

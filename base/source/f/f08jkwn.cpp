@@ -40,6 +40,9 @@ extern "C" void f08jkwn_(int* iseed, const int* n, double* x) {
     int i1 = iseed[0], i2 = iseed[1], i3 = iseed[2], i4 = iseed[3];
     int it1 = 0, it2 = 0, it3 = 0, it4 = 0;
     const int cnt = *n < kRows ? *n : kRows;
+    // No value wanted: the seed stays as it is (storing the unset limbs
+    // would leave the generator at zero for good).
+    if (cnt < 1) return;
     for (int i = 0; i < cnt; ++i) {
         const auto& mm = kTable.m[i];
         for (;;) {
