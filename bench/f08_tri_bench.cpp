@@ -60,7 +60,8 @@ void sterf(benchmark::State& state, bool ours) {
     }
 }
 
-void steqr(benchmark::State& state, bool ours) {
+// own = true: the library's own serial engine instead of the tail call.
+void steqr(benchmark::State& state, bool ours, bool own = false) {
     const int n = static_cast<int>(state.range(0));
     threads_of(state);
     const Tri t = random_tri(n, 2);
@@ -70,7 +71,8 @@ void steqr(benchmark::State& state, bool ours) {
         state.PauseTiming();
         d = t.d, e = t.e;
         state.ResumeTiming();
-        if (ours) f08jefn_("I", &n, d.data(), e.data(), z.data(), &n, w.data(), &info, 1);
+        if (ours && own) f08jeyn_("I", &n, d.data(), e.data(), z.data(), &n, w.data(), &info, 1);
+        else if (ours) f08jefn_("I", &n, d.data(), e.data(), z.data(), &n, w.data(), &info, 1);
         else qv::vendor::dsteqr("I", &n, d.data(), e.data(), z.data(), &n, w.data(), &info, 1);
         benchmark::DoNotOptimize(z.data());
     }
@@ -150,7 +152,8 @@ void pair(const std::string& name, F f, std::initializer_list<int> ns) {
 
 const int kRegistered = [] {
     pair("sterf", sterf, {1000, 4000, 10000});
-    pair("steqr", steqr, {1000});
+    pair("steqr", [](benchmark::State& s, bool o) { steqr(s, o); }, {1000});
+    pair("steqr_own", [](benchmark::State& s, bool o) { steqr(s, o, true); }, {1000});
     pair("stebz", [](benchmark::State& s, bool o) { stebz_stein(s, o, false); }, {2000});
     pair("stein", [](benchmark::State& s, bool o) { stebz_stein(s, o, true); }, {1000});
     const auto reg = [](const char* name, int threads, int nb) {

@@ -650,6 +650,60 @@ TEST(OwnInverseIteration, QuickReturnsAndRejections) {
     }
 }
 
+TEST(OwnInverseIteration, FactorAndSolveBadArguments) {
+    qv::testing::reporter_silent();
+    double a[2] = {1, 1}, b[1] = {0}, c[1] = {0}, d[1] = {0}, y[2] = {1, 1}, tol = 0, lambda = 0;
+    int in[2] = {0, 0}, info = 0;
+    struct Case {
+        int job, n, info;
+    };
+    for (const Case& k : {Case{0, 2, -1}, Case{3, 2, -1}, Case{-3, -1, -1}, Case{1, -1, -2}, Case{-2, -1, -2}}) {
+        f08jkyn_(&k.job, &k.n, a, b, c, d, in, y, &tol, &info);
+        EXPECT_EQ(info, k.info);
+    }
+    const int n = -1;
+    f08jkzn_(&n, a, &lambda, b, c, &tol, d, in, &info);
+    EXPECT_EQ(info, -1);
+    f08jffn_(&n, a, b, &info);
+    EXPECT_EQ(info, -1);
+    EXPECT_EQ(y[0], 1.0);
+    EXPECT_EQ(a[0], 1.0);
+}
+
+TEST(OwnInverseIteration, SolvesWithTheMatrixAndItsTranspose) {
+    // A nonsymmetric tridiagonal T - LAMBDA I with interchanges: JOB 1 and 2
+    // (and their perturbing forms) solve T x = y and T^T x = y.
+    const int n = 9;
+    qv::testing::Rng rng(131);
+    std::vector<double> a(n), b(n - 1), c(n - 1), y(n);
+    for (double& v : a) v = rng.symmetric();
+    for (double& v : b) v = rng.symmetric();
+    for (double& v : c) v = 2 * rng.symmetric();
+    for (double& v : y) v = rng.symmetric();
+    const double lambda = 0.25, tol0 = 0.0;
+    std::vector<double> fa = a, fb = b, fc = c, fd(n);
+    std::vector<int> in(n);
+    int info = 0;
+    f08jkzn_(&n, fa.data(), &lambda, fb.data(), fc.data(), &tol0, fd.data(), in.data(), &info);
+    EXPECT_EQ(info, 0);
+    EXPECT_NE(std::count(in.begin(), in.end() - 1, 1), 0);  // some interchange
+    for (int job : {1, -1, 2, -2}) {
+        SCOPED_TRACE(job);
+        std::vector<double> x = y;
+        double tol = 0.0;
+        f08jkyn_(&job, &n, fa.data(), fb.data(), fc.data(), fd.data(), in.data(), x.data(), &tol, &info);
+        EXPECT_EQ(info, 0);
+        const bool tr = std::abs(job) == 2;
+        for (int i = 0; i < n; ++i) {
+            // Row i of T (B above the diagonal, C below), or of T^T.
+            double r = (a[i] - lambda) * x[i] - y[i];
+            if (i > 0) r += (tr ? b[i - 1] : c[i - 1]) * x[i - 1];
+            if (i + 1 < n) r += (tr ? c[i] : b[i]) * x[i + 1];
+            EXPECT_NEAR(r, 0.0, 1e-12) << i;
+        }
+    }
+}
+
 TEST(OwnInverseIteration, SmallPivotsArePerturbed) {
     // A shift at an exact eigenvalue makes a zero pivot: the solve perturbs
     // it by TOL instead of failing.
