@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -334,5 +335,236 @@ TEST(C09Threads2d, ResultsAreBitIdenticalForEveryTeamSize) {
     }
     omp_set_num_threads(saved);
 }
+
+// ---- the communication array and the failures -----------------------------------
+
+std::vector<std::string> message_of(const std::function<void(int*)>& call, int* ifail_out) {
+    const std::string text = capture_stdout([&] {
+        int ifail = -1;
+        call(&ifail);
+        *ifail_out = ifail;
+    });
+    std::vector<std::string> r;
+    // The message records, without the error exit's own two lines.
+    for (const std::string& l : lines(text))
+        if (l.rfind(" ** ", 0) == 0 && l.rfind(" ** ABNORMAL EXIT", 0) != 0 && l.rfind(" ** QEV ", 0) != 0)
+            r.push_back(l);
+    return r;
+}
+
+std::string i12(long long v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%12lld", v);
+    return b;
+}
+
+// Calls the four transforms with an array (single-level shapes for 7 by 9)
+// and returns their IFAIL values.
+std::vector<int> all_ifails(std::vector<int> icomm) {
+    int m = 7, n = 9, ld = 40, lenc = 4000, nwl = 1, i1 = 1, i2 = 1, i3 = 1, i4 = 1;
+    const Vec a = mat(m, n, m);
+    Vec c(4000), b(400);
+    std::vector<int> dm(4), dn(4);
+    c09eaf_(&m, &n, a.data(), &m, c.data(), &ld, c.data() + 1000, &ld, c.data() + 2000, &ld, c.data() + 3000, &ld,
+            icomm.data(), &i1);
+    c09ebf_(&m, &n, c.data(), &ld, c.data(), &ld, c.data(), &ld, c.data(), &ld, b.data(), &m, icomm.data(), &i2);
+    c09ecf_(&m, &n, a.data(), &m, &lenc, c.data(), &nwl, dm.data(), dn.data(), icomm.data(), &i3);
+    c09edf_(&nwl, &lenc, c.data(), &m, &n, b.data(), &m, icomm.data(), &i4);
+    return {i1, i2, i3, i4};
+}
+
+TEST(C09Icomm2d, DamagedArraysAreRefused) {
+    EXPECT_EQ(all_ifails(std::vector<int>(180, 0)), (std::vector<int>{6, 6, 7, 6}));
+    // A one-dimensional array carries the same check word but no M.
+    std::vector<int> one(180, 0);
+    {
+        int n = 9, a, b, c, f = -1;
+        c09aaf_("DB2", "S", "Z", &n, &a, &b, &c, one.data(), &f, 3, 1, 1);
+        ASSERT_EQ(f, 0);
+    }
+    EXPECT_EQ(all_ifails(one), (std::vector<int>{6, 6, 7, 6}));
+    const Init s = init("DB2", 'S', 'Z', 7, 9), m = init("DB2", 'M', 'Z', 7, 9);
+    ASSERT_EQ(all_ifails(s.icomm), (std::vector<int>{0, 0, 7, 6}));
+    ASSERT_EQ(all_ifails(m.icomm), (std::vector<int>{6, 6, 0, 0}));
+    // Intact check word, damaged contents: code, mode, N, NF, nc, M, nr, L,
+    // the level data and the level count.
+    struct Damage {
+        int element;  // from 0
+        int value;
+    } damages[] = {{1, 199}, {1, 500}, {3, 0}, {3, 5}, {4, 1}, {6, 6}, {7, 99}, {8, 1}, {9, 99}, {11, 7}};
+    for (const Damage& d : damages) {
+        std::vector<int> a = s.icomm, b = m.icomm;
+        a[static_cast<std::size_t>(d.element)] = d.value;
+        b[static_cast<std::size_t>(d.element)] = d.value;
+        const std::vector<int> ra = all_ifails(a), rb = all_ifails(b);
+        EXPECT_EQ(ra[0], 6) << d.element;
+        EXPECT_EQ(ra[1], 6) << d.element;
+        EXPECT_EQ(rb[2], 7) << d.element;
+        EXPECT_EQ(rb[3], 6) << d.element;
+    }
+    for (int e : {5, 10, 20, 100}) {
+        std::vector<int> b = m.icomm;
+        b[static_cast<std::size_t>(e)] = e == 5 ? 0 : b[static_cast<std::size_t>(e)] + 1;
+        EXPECT_EQ(all_ifails(b)[2], 7) << e;
+        EXPECT_EQ(all_ifails(b)[3], 6) << e;
+    }
+}
+
+TEST(C09Errors2d, MessagesInCheckOrder) {
+    Init s = init("DB2", 'S', 'Z', 7, 9), mi = init("DB2", 'M', 'Z', 7, 9);  // nr 5, nc 6
+    ASSERT_EQ(s.nr(), 5);
+    const Vec a = mat(7, 9, 7);
+    Vec w(4000, 0.0);
+    std::vector<int> zero(180, 0), dm(8), dn(8);
+    const std::vector<std::string> noinit = {" ** Either the initialization routine has not been called first",
+                                             " ** or ICOMM has been corrupted."};
+    auto trans = [](const char* t) {
+        return std::vector<std::string>{
+            std::string(" ** Either the initialization routine was called with WTRANS = '") + t + "'",
+            " ** or ICOMM has been corrupted."};
+    };
+    auto same = [](const char* d, int v, int want) {
+        return std::vector<std::string>{" ** On entry, " + std::string(d) + " = " + i12(v) + ".",
+                                        " ** Constraint: " + std::string(d) + " = " + i12(want) + ", the value of " +
+                                            d + " on initialization (see C09ABF)."};
+    };
+    auto ldc = [](const char* d, int v) {
+        return std::vector<std::string>{" ** On entry, " + std::string(d) + " = " + i12(v) + ".",
+                                        " ** Constraint: " + std::string(d) + " >= " + i12(5) +
+                                            ", the number of wavelet coefficients in the",
+                                        " ** first dimension."};
+    };
+    auto ld = [](const char* d, int v) {
+        return std::vector<std::string>{" ** On entry, " + std::string(d) + " = " + i12(v) + " and M = " + i12(7) + ".",
+                                        " ** Constraint: " + std::string(d) + " >= M."};
+    };
+    // c09eaf(M, N, LDA, LDCA, LDCH, LDCV, LDCD, ICOMM) and the same shape for c09ebf.
+    auto ea = [&](int m, int n, int lda, int l1, int l2, int l3, int l4, const std::vector<int>& ic) {
+        return [=, &a, &w](int* f) {
+            Vec b(4000);
+            c09eaf_(&m, &n, a.data(), &lda, b.data(), &l1, b.data(), &l2, b.data(), &l3, b.data(), &l4, ic.data(), f);
+        };
+    };
+    auto eb = [&](int m, int n, int ldb, int l1, int l2, int l3, int l4, const std::vector<int>& ic) {
+        return [=, &w](int* f) {
+            Vec b(4000);
+            c09ebf_(&m, &n, w.data(), &l1, w.data(), &l2, w.data(), &l3, w.data(), &l4, b.data(), &ldb, ic.data(), f);
+        };
+    };
+    auto ec = [&](int m, int n, int lda, int lenc, int nwl, std::vector<int>* ic) {
+        return [=, &a](int* f) {
+            Vec c(4000);
+            std::vector<int> x(8), y(8);
+            c09ecf_(&m, &n, a.data(), &lda, &lenc, c.data(), &nwl, x.data(), y.data(), ic->data(), f);
+        };
+    };
+    auto ed = [&](int nwl, int lenc, int m, int n, int ldb, const std::vector<int>& ic) {
+        return [=, &w](int* f) {
+            Vec b(4000);
+            c09edf_(&nwl, &lenc, w.data(), &m, &n, b.data(), &ldb, ic.data(), f);
+        };
+    };
+    // c09ecf's T and c09edf's U for 7 by 9, DB2, zero mode: levels
+    // 7 -> 5 -> 4 and 9 -> 6 -> 4 (two levels at most).
+    ASSERT_EQ(mi.nwl, 2);
+    const int t2 = 4 * 4 * 4 + 3 * 5 * 6;
+    std::vector<int> mc = mi.icomm;
+    struct Case {
+        const char* what;
+        int ifail;
+        std::vector<std::string> text;
+        std::function<void(int*)> call;
+    } cases[] = {
+        {"ea check word first", 6, noinit, ea(1, 1, 0, 0, 0, 0, 0, zero)},
+        {"ea multi", 6, trans("M"), ea(7, 9, 7, 5, 5, 5, 5, mi.icomm)},
+        {"ea N before M", 1, same("N", 8, 9), ea(6, 8, 7, 5, 5, 5, 5, s.icomm)},
+        {"ea M", 1, same("M", 6, 7), ea(6, 9, 7, 5, 5, 5, 5, s.icomm)},
+        {"ea M before LDA", 1, same("M", 8, 7), ea(8, 9, 7, 5, 5, 5, 5, s.icomm)},
+        {"ea LDA", 2, ld("LDA", 6), ea(7, 9, 6, 4, 4, 4, 4, s.icomm)},
+        {"ea LDCA", 3, ldc("LDCA", 4), ea(7, 9, 7, 4, 4, 4, 4, s.icomm)},
+        {"ea LDCH", 3, ldc("LDCH", 4), ea(7, 9, 7, 5, 4, 4, 4, s.icomm)},
+        {"ea LDCV", 3, ldc("LDCV", 4), ea(7, 9, 7, 5, 5, 4, 4, s.icomm)},
+        {"ea LDCD", 3, ldc("LDCD", 4), ea(7, 9, 7, 5, 5, 5, 4, s.icomm)},
+        {"ea edges accepted", 0, {}, ea(7, 9, 7, 5, 5, 5, 5, s.icomm)},
+        {"eb check word first", 6, noinit, eb(1, 1, 0, 0, 0, 0, 0, zero)},
+        {"eb multi", 6, trans("M"), eb(7, 9, 7, 5, 5, 5, 5, mi.icomm)},
+        {"eb N", 4, same("N", 8, 9), eb(6, 8, 7, 5, 5, 5, 5, s.icomm)},
+        {"eb M", 4, same("M", 6, 7), eb(6, 9, 7, 5, 5, 5, 5, s.icomm)},
+        {"eb LDB before LDCA", 2, ld("LDB", 6), eb(7, 9, 6, 4, 4, 4, 4, s.icomm)},
+        {"eb LDCA", 1, ldc("LDCA", 4), eb(7, 9, 7, 4, 4, 4, 4, s.icomm)},
+        {"eb LDCH", 1, ldc("LDCH", 4), eb(7, 9, 7, 5, 4, 4, 4, s.icomm)},
+        {"eb LDCV", 1, ldc("LDCV", 4), eb(7, 9, 7, 5, 5, 4, 4, s.icomm)},
+        {"eb LDCD", 1, ldc("LDCD", 4), eb(7, 9, 7, 5, 5, 5, 4, s.icomm)},
+        {"eb edges accepted", 0, {}, eb(7, 9, 7, 5, 5, 5, 5, s.icomm)},
+        {"ec check word first", 7, noinit, ec(1, 1, 0, 0, 0, &zero)},
+        {"ec N before the type", 1, same("N", 8, 9), ec(7, 8, 7, 4000, 1, &s.icomm)},
+        {"ec M before the type", 1, same("M", 6, 7), ec(6, 9, 7, 4000, 1, &s.icomm)},
+        {"ec single", 7, trans("S"), ec(7, 9, 7, 4000, 1, &s.icomm)},
+        {"ec NWL max", 5,
+         {" ** On entry, NWL = " + i12(3) + " and NWL = " + i12(2) + " in C09ABF.",
+          " ** Constraint: NWL <= NWL in C09ABF."},
+         ec(7, 9, 6, 4000, 3, &mc)},
+        {"ec NWL min", 5, {" ** On entry, NWL = " + i12(0) + ".", " ** Constraint: NWL >= 1."}, ec(7, 9, 6, 4000, 0, &mc)},
+        {"ec LDA", 2, ld("LDA", 6), ec(7, 9, 6, 0, 2, &mc)},
+        {"ec LENC", 3,
+         {" ** On entry, LENC =          153.",
+          " ** Constraint: LENC >=          154, the total number of coefficents to be", " ** generated."},
+         ec(7, 9, 7, t2 - 1, 2, &mc)},
+        {"ed check word first", 6, noinit, ed(0, 0, 0, 0, 0, zero)},
+        {"ed single", 6, trans("S"), ed(1, 4000, 7, 9, 7, s.icomm)},
+        {"ed NWL", 1,
+         {" ** On entry, NWL = " + i12(3) + " and n_fwd = " + i12(2) + ".", " ** Constraint: NWL <= n_fwd."},
+         ed(3, 4000, 7, 9, 7, mi.icomm)},
+        {"ed NWL min", 1, {" ** On entry, NWL = " + i12(0) + ".", " ** Constraint: NWL >= 1."},
+         ed(0, 4000, 7, 9, 7, mi.icomm)},
+        {"ed LDB before LENC", 2, ld("LDB", 6), ed(2, 0, 7, 9, 6, mi.icomm)},
+        {"ed LENC", 3,
+         {" ** On entry, LENC =          153.",
+          " ** Constraint: LENC >=          154, the total number of coefficients generated",
+          " ** by the preceding call to C09ECF."},
+         ed(2, t2 - 1, 7, 9, 7, mi.icomm)},
+        {"ed N before M", 4,
+         {" ** On entry, N =            8.",
+          " ** Constraint: N >=            9, the number of coefficients in the second",
+          " ** dimension at the required level of reconstruction."},
+         ed(2, t2, 6, 8, 7, mi.icomm)},
+        {"ed M", 4,
+         {" ** On entry, M =            6.",
+          " ** Constraint: M >=            7, the number of coefficients in the first",
+          " ** dimension at the required level of reconstruction."},
+         ed(2, t2, 6, 9, 7, mi.icomm)},
+        {"ed partial sizes", 4,
+         {" ** On entry, M =            4.",
+          " ** Constraint: M >=            5, the number of coefficients in the first",
+          " ** dimension at the required level of reconstruction."},
+         ed(1, 4 * 16, 4, 6, 7, mi.icomm)},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.what).rfind("ed", 0) == 0) mi.icomm[5] = 2;
+        int ifail = 0;
+        const auto out = message_of(c.call, &ifail);
+        EXPECT_EQ(ifail, c.ifail) << c.what;
+        EXPECT_EQ(out, c.text) << c.what;
+    }
+    // c09ecf's LENC failure still records the levels.
+    std::vector<int> dm2(2, -1), dn2(2, -1);
+    std::vector<int> ic = mi.icomm;
+    ic[5] = 1;
+    int m = 7, n = 9, lenc = t2 - 1, nwl = 2, ifail = 1;
+    c09ecf_(&m, &n, a.data(), &m, &lenc, w.data(), &nwl, dm2.data(), dn2.data(), ic.data(), &ifail);
+    EXPECT_EQ(ifail, 3);
+    EXPECT_EQ(ic[5], 2);
+    EXPECT_EQ(dm2, (std::vector<int>{4, 5}));
+    EXPECT_EQ(dn2, (std::vector<int>{4, 6}));
+}
+
+void hard_failure() {
+    int m = 7, n = 9, ld = 1, ifail = 0;
+    std::vector<int> ic(180, 0);
+    Vec a(63), c(100);
+    c09eaf_(&m, &n, a.data(), &m, c.data(), &ld, c.data(), &ld, c.data(), &ld, c.data(), &ld, ic.data(), &ifail);
+}
+
+TEST(C09Errors2d, HardFailureStopsTheProcess) { EXPECT_EXIT(hard_failure(), ::testing::ExitedWithCode(0), ""); }
 
 }  // namespace
