@@ -567,4 +567,29 @@ void hard_failure() {
 
 TEST(C09Errors2d, HardFailureStopsTheProcess) { EXPECT_EXIT(hard_failure(), ::testing::ExitedWithCode(0), ""); }
 
+// ---- trace -------------------------------------------------------------------------
+
+bool has_line(const std::string& text, const std::string& line) {
+    for (const std::string& l : lines(text))
+        if (l == line) return true;
+    return false;
+}
+
+TEST(C09Trace2d, CoefficientArraysAreLoggedWithTheInitialisationsColumnCount) {
+    qv::testing::TraceOn on(2);
+    const std::string text = capture_stdout([] {
+        int m = 3, n = 4, ld = 3, ifail = -1;
+        const Init in = init("HAAR", 'S', 'Z', m, n);  // nr 2, nc 2
+        const Vec a = mat(m, n, m);
+        Vec c(4 * 6, 0.0);
+        c09eaf_(&m, &n, a.data(), &m, c.data(), &ld, c.data() + 6, &ld, c.data() + 12, &ld, c.data() + 18, &ld,
+                in.icomm.data(), &ifail);
+    });
+    EXPECT_NE(text.find("C09EAFT"), std::string::npos);
+    EXPECT_TRUE(has_line(text, qv::testing::trace_line("SORDER", qv::testing::trace_int(1))));
+    EXPECT_TRUE(has_line(text, qv::testing::trace_line("LICOMM", qv::testing::trace_int(180))));
+    EXPECT_NE(text.find("CD(3,2)"), std::string::npos);
+    EXPECT_EQ(text.find("CD(1,3)"), std::string::npos);
+}
+
 }  // namespace
