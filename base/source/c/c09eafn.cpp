@@ -109,7 +109,9 @@ void c09ebfn_(const int* m, const int* n, const double* ca, const int* ldca, con
 
 // Levels 1 (finest) to NWL: the level work vector holds A at its end, each
 // approximation is written in front of its input, and the details go to C
-// from its end (position T) backwards.
+// from its end (position T) backwards. When LDA = M the first level reads A
+// where it is, which is the same matrix with the same leading dimension, and
+// the work vector holds the approximations only.
 void c09ecun_(int* m, int* n, const int* nwl, const double* a, const int* lda, const int* nf, const double* lo,
               const double* hi, double* c, const int*, const int* dwtlvm, const int* dwtlvn, qv_c09ec_step step,
               int* ierr) {
@@ -120,23 +122,26 @@ void c09ecun_(int* m, int* n, const int* nwl, const double* a, const int* lda, c
         e += ai;
         t += i == 1 ? 4 * ai : 3 * ai;
     }
-    const long long mn = static_cast<long long>(*m) * *n;
+    const bool in_place = *lda == *m;
+    const long long mn = in_place ? 0 : static_cast<long long>(*m) * *n;
     double* work = reals(e + mn);
     if (work == nullptr) {
         *ierr = -999;
         return;
     }
-    for (int j = 0; j < *n; ++j)
-        std::memcpy(work + e + static_cast<long long>(j) * *m, a + static_cast<long long>(j) * *lda,
-                    sizeof(double) * static_cast<std::size_t>(*m));
+    if (!in_place)
+        for (int j = 0; j < *n; ++j)
+            std::memcpy(work + e + static_cast<long long>(j) * *m, a + static_cast<long long>(j) * *lda,
+                        sizeof(double) * static_cast<std::size_t>(*m));
     long long p = e, q = t;  // from 0: the level input, the end of the details still to write
     for (int i = *nwl; i >= 1; --i) {
         const int mp = dwtlvm[i - 1], np = dwtlvn[i - 1];
         const long long w = static_cast<long long>(mp) * np;
         const int size = clamp_int(static_cast<long long>(*m) * *n), ld = clamp_int(w);
+        const double* x = in_place && i == *nwl ? a : work + p;
         int status = 0;
-        step(m, n, work + p, &size, nf, lo, hi, work + p - w, &ld, c + q - 3 * w, &ld, c + q - 2 * w, &ld,
-             c + q - w, &ld, &mp, &np, &status);
+        step(m, n, x, &size, nf, lo, hi, work + p - w, &ld, c + q - 3 * w, &ld, c + q - 2 * w, &ld, c + q - w, &ld,
+             &mp, &np, &status);
         if (status != 0) {
             std::free(work);
             *ierr = -999;
@@ -198,7 +203,8 @@ void c09ecfn_(const int* m, const int* n, const double* a, const int* lda, const
 
 // Levels from the coarsest: the level work vector starts with the coarsest
 // approximation and each level writes its result after its input; the last
-// level's M by N result goes to B.
+// level's M by N result goes to B (directly when LDB = M: the same matrix
+// with the same leading dimension).
 void c09edun_(int* m, int* n, const int* nwl, double* b, const int* ldb, const int* nf, const double* lo,
               const double* hi, const double* c, const int*, const int* sm, const int* sn, qv_c09ed_step step,
               int* ierr) {
@@ -206,7 +212,8 @@ void c09edun_(int* m, int* n, const int* nwl, double* b, const int* ldb, const i
     long long s = 0;
     for (int i = 1; i <= *nwl; ++i) s += static_cast<long long>(sm[i - 1]) * sn[i - 1];
     const int mt = *m, nt = *n;
-    double* work = reals(s + static_cast<long long>(mt) * nt);
+    const bool in_place = *ldb == mt;
+    double* work = reals(s + (in_place ? 0 : static_cast<long long>(mt) * nt));
     if (work == nullptr) {
         *ierr = -999;
         return;
@@ -219,9 +226,10 @@ void c09edun_(int* m, int* n, const int* nwl, double* b, const int* ldb, const i
         const long long w = static_cast<long long>(mc) * nc;
         const int mo = i < *nwl ? sm[i] : mt, no = i < *nwl ? sn[i] : nt;
         const int ld = clamp_int(w), size = clamp_int(static_cast<long long>(mo) * no);
+        double* out = in_place && i == *nwl ? b : work + o + w;
         int status = 0;
-        step(&mo, &no, nf, lo, hi, work + o, &ld, c + d, &ld, c + d + w, &ld, c + d + 2 * w, &ld, work + o + w, &size,
-             &mc, &nc, &status);
+        step(&mo, &no, nf, lo, hi, work + o, &ld, c + d, &ld, c + d + w, &ld, c + d + 2 * w, &ld, out, &size, &mc,
+             &nc, &status);
         if (status != 0) {
             std::free(work);
             *ierr = -999;
@@ -234,9 +242,10 @@ void c09edun_(int* m, int* n, const int* nwl, double* b, const int* ldb, const i
         *m = mo;
         *n = no;
     }
-    for (int j = 0; j < nt; ++j)
-        std::memcpy(b + static_cast<long long>(j) * *ldb, work + o + static_cast<long long>(j) * mt,
-                    sizeof(double) * static_cast<std::size_t>(mt));
+    if (!in_place)
+        for (int j = 0; j < nt; ++j)
+            std::memcpy(b + static_cast<long long>(j) * *ldb, work + o + static_cast<long long>(j) * mt,
+                        sizeof(double) * static_cast<std::size_t>(mt));
     std::free(work);
 }
 
