@@ -558,6 +558,30 @@ TEST(C09Errors2d, MessagesInCheckOrder) {
     EXPECT_EQ(dn2, (std::vector<int>{4, 6}));
 }
 
+// T and U of a 65536 by 65536 matrix pass 2^32: formed in 64 bits, the
+// length checks fail with the true totals (a 32-bit total wraps and lets a
+// short C through). Nothing is read or written before the checks fail.
+TEST(C09Errors2d, CoefficientTotalsBeyondThe32BitRange) {
+    int m = 65536, n = 65536;
+    Init in = init("DB4", 'M', 'H', m, n);
+    ASSERT_EQ(in.ifail, 0);
+    double a = 0.0, c = 0.0;
+    int lenc = 1000, nwl = 3, ifail = 0;
+    std::vector<int> dm(3), dn(3);
+    std::vector<std::string> out = message_of(
+        [&](int* f) { c09ecf_(&m, &n, &a, &m, &lenc, &c, &nwl, dm.data(), dn.data(), in.icomm.data(), f); }, &ifail);
+    EXPECT_EQ(ifail, 3);
+    long long t = 4LL * dm[0] * dn[0] + 3LL * dm[1] * dn[1] + 3LL * dm[2] * dn[2];
+    ASSERT_GT(t, 4294967296LL);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1], " ** Constraint: LENC >= " + i12(t) + ", the total number of coefficents to be");
+    // c09edf's U for the same levels.
+    out = message_of([&](int* f) { c09edf_(&nwl, &lenc, &c, &m, &n, &a, &m, in.icomm.data(), f); }, &ifail);
+    EXPECT_EQ(ifail, 3);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1], " ** Constraint: LENC >= " + i12(t) + ", the total number of coefficients generated");
+}
+
 void hard_failure() {
     int m = 7, n = 9, ld = 1, ifail = 0;
     std::vector<int> ic(180, 0);
