@@ -25,7 +25,8 @@ std::vector<double> matrix(int m, int n) {
     std::vector<double> a(static_cast<std::size_t>(m) * n);
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < m; ++i)
-            a[static_cast<std::size_t>(j) * m + i] = std::sin(0.001 * i) * std::cos(0.002 * j) + 0.1 * ((i * 37 + j) % 11);
+            a[static_cast<std::size_t>(j) * m + i] =
+                std::sin(0.001 * i) * std::cos(0.002 * j) + 0.1 * ((i * 37 + j) % 11);
     return a;
 }
 
@@ -37,8 +38,8 @@ Init init(const char* w, char trans, char mode, int m, int n) {
     Init r;
     int ifail = 0;
     const char t[1] = {trans}, md[1] = {mode};
-    c09abf_(w, t, md, &m, &n, &r.nwl, &r.nf, &r.nwct, &r.nwcn, r.icomm.data(), &ifail,
-            static_cast<int>(std::strlen(w)), 1, 1);
+    c09abf_(w, t, md, &m, &n, &r.nwl, &r.nf, &r.nwct, &r.nwcn, r.icomm.data(), &ifail, static_cast<int>(std::strlen(w)),
+            1, 1);
     return r;
 }
 
@@ -85,13 +86,13 @@ const bool kRegistered = [] {
             for (char md : kMode) {
                 const std::string tag = std::to_string(s.m) + "x" + std::to_string(s.n) + "/" + w + "/" + md;
                 benchmark::RegisterBenchmark(("c09eaf/" + tag).c_str(), single, s, w, md, false)
-                    ->Unit(benchmark::kMillisecond)->UseRealTime();
+                    ->Unit(benchmark::kMillisecond);
                 benchmark::RegisterBenchmark(("c09ebf/" + tag).c_str(), single, s, w, md, true)
-                    ->Unit(benchmark::kMillisecond)->UseRealTime();
+                    ->Unit(benchmark::kMillisecond);
                 benchmark::RegisterBenchmark(("c09ecf/" + tag).c_str(), multi, s, w, md, false)
-                    ->Unit(benchmark::kMillisecond)->UseRealTime();
+                    ->Unit(benchmark::kMillisecond);
                 benchmark::RegisterBenchmark(("c09edf/" + tag).c_str(), multi, s, w, md, true)
-                    ->Unit(benchmark::kMillisecond)->UseRealTime();
+                    ->Unit(benchmark::kMillisecond);
             }
     return true;
 }();

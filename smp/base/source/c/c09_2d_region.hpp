@@ -26,6 +26,12 @@
 // shared counter inside the driver's critical section; after a barrier a
 // nonzero counter makes every thread free its arrays and leave before any
 // work, and the step returns -999 with the outputs untouched.
+//
+// The second-dimension pass of a tile writes into a small per-thread output
+// tile (`tout`, output rows down, output columns across), which is then
+// copied into the output arrays column by column: written directly, the
+// pass would store along rows of arrays whose leading dimension may be a
+// power of two, every store in the same cache set.
 #pragma once
 #include <omp.h>
 
@@ -39,9 +45,10 @@
 
 namespace qv::c09 {
 
-// The column block width and the row tile height (an enumerator, so that
-// parallel regions name it freely).
-enum : int { kTile = 100 };
+// The column block width and the row tile height, and the leading dimension
+// of the per-thread output tiles (enumerators, so that parallel regions
+// name them freely).
+enum : int { kTile = 100, kLdt = kTile + 4 };
 
 // The counter's critical section of one driver: a type whose add() runs
 // under `omp critical(qorvex_<name>_cs1)`.
@@ -110,15 +117,18 @@ int forward_step(int m, int n, const double* x, long ldx, int nf, const double* 
     const int blocks = ((Mode == kPeriodic) ? ne + kTile - 1 : n + kTile - 1) / kTile;
     const int tiles = (nr + kTile - 1) / kTile;
     const int nw = std::max(nf - 2, 1);
+    const int wt = kTile / 2 + nf;  // output columns of a block, at most
     int fails = 0;
-#pragma omp parallel default(none) shared(fails, m, n, x, ldx, nf, lo, hi, q, nr, nc, ldw, ne, me_, blocks, tiles, nw)
+#pragma omp parallel default(none) \
+    shared(fails, m, n, x, ldx, nf, lo, hi, q, nr, nc, ldw, ne, me_, blocks, tiles, nw, wt)
     {
         int p = 1, me = 0;
         w01aayn_(&p);
         w01aaxn_(&p, &me);
         double* workt = thread_array(static_cast<long long>(ldw) * kTile, me);
+        double* tout = thread_array(2LL * kLdt * wt, me);
         double *ext1 = nullptr, *ext2 = nullptr, *ext3 = nullptr;
-        int status = workt == nullptr;
+        int status = (workt == nullptr) + (tout == nullptr);
         if constexpr ((Mode == kPeriodic)) {
             ext1 = thread_array(nw, me);
             ext2 = thread_array(static_cast<long long>(nw) * nr, me);
@@ -147,11 +157,17 @@ int forward_step(int m, int n, const double* x, long ldx, int nf, const double* 
                                             workt + static_cast<long>(r) * ldw + (n - nf + 3 - jlo),
                                             sizeof(double) * (nf - 2));
                     }
+                    double *ta = tout, *tb = tout + static_cast<long>(kLdt) * wt;
                     for (int r = 0; r < nrt; ++r) {
                         const double* wr = workt + static_cast<long>(r) * ldw;
                         const double* wv = (Mode == kPeriodic) ? ext + static_cast<long>(t - 1 + r) * nw : nullptr;
-                        analyse<Mode, false>(n, wr, wv, 1 - jlo, 0, nf, lo, lda, ya + (t - 1 + r), nc, ocl, och);
-                        analyse<Mode, false>(n, wr, wv, 1 - jlo, 0, nf, hi, ldb, yb + (t - 1 + r), nc, ocl, och);
+                        analyse<Mode, false>(n, wr, wv, 1 - jlo, 1 - ocl, nf, lo, kLdt, ta + r, nc, ocl, och);
+                        analyse<Mode, false>(n, wr, wv, 1 - jlo, 1 - ocl, nf, hi, kLdt, tb + r, nc, ocl, och);
+                    }
+                    for (int l = ocl; l <= och; ++l) {
+                        const long k = static_cast<long>(l - ocl) * kLdt;
+                        std::memcpy(ya + (t - 1) + static_cast<long>(l - 1) * lda, ta + k, sizeof(double) * nrt);
+                        std::memcpy(yb + (t - 1) + static_cast<long>(l - 1) * ldb, tb + k, sizeof(double) * nrt);
                     }
                 };
                 pass(lo, q.a, q.lda, q.v, q.ldv, ext2);
@@ -204,21 +220,26 @@ int inverse_step(int mo, int no, int nf, const double* lo, const double* hi, Con
     const int tiles = (mo + kTile - 1) / kTile;
     const int nw = std::max(ov, 1);
     const long lyw = static_cast<long>(ldw) * (kTile - 1) + 1;
-    const long lyb = static_cast<long>(no - 1) * ldb + 1;
     // The periodic short forms compute the whole natural length from the
     // first output position: no more than the output has room for.
     const int lcol = (Mode == kPeriodic) && 2 * nr < nf ? std::min(mo, 2 * nr) : mo;
     const int lrow = (Mode == kPeriodic) && 2 * nc < nf ? std::min(no, 2 * nc) : no;
+    // The natural length of a row synthesis, and the output columns of a
+    // block up to it, at most.
+    const int natural = (Mode == kPeriodic) ? 2 * nc : 2 * nc - nf + 2;
+    const int wt = 2 * kTile + nf + 2;
+    const long lyt = static_cast<long>(kLdt) * wt;
     int fails = 0;
-#pragma omp parallel default(none) \
-    shared(fails, mo, no, nf, lo, hi, q, b, ldb, nr, nc, ov, ldw, blocks, tiles, nw, lyw, lyb, lcol, lrow)
+#pragma omp parallel default(none) shared(fails, mo, no, nf, lo, hi, q, b, ldb, nr, nc, ov, ldw, blocks, tiles, nw, \
+                                          lyw, lcol, lrow, natural, wt, lyt)
     {
         int p = 1, me = 0;
         w01aayn_(&p);
         w01aaxn_(&p, &me);
         double* workt = thread_array(static_cast<long long>(ldw) * kTile, me);
+        double* tout = thread_array(static_cast<long long>(kLdt) * wt, me);
         double *ext1 = nullptr, *ext2 = nullptr, *ext3 = nullptr;
-        int status = workt == nullptr;
+        int status = (workt == nullptr) + (tout == nullptr);
         if constexpr ((Mode == kPeriodic)) {
             ext1 = thread_array(nw, me);
             ext2 = thread_array(static_cast<long long>(nw) * mo, me);
@@ -230,8 +251,11 @@ int inverse_step(int mo, int no, int nf, const double* lo, const double* hi, Con
         if (fails == 0) {
             auto tile = [&](int c1, int jlo, int jhi, int ocl, int och, int t) {
                 const int nrt = std::min<int>(kTile, mo - t + 1);
-                for (int c = ocl; c <= och; ++c)
-                    std::memset(b + (t - 1) + static_cast<long>(c - 1) * ldb, 0, sizeof(double) * nrt);
+                // Output columns ocl..oce take synthesised values, the rest
+                // of the block's columns (beyond the natural length) zeros.
+                const int oce = std::min(och, (Mode == kPeriodic) && 2 * nc < nf ? lrow : natural);
+                for (int c = 0; c <= oce - ocl; ++c)
+                    std::memset(tout + static_cast<long>(c) * kLdt, 0, sizeof(double) * nrt);
                 const bool col_short = (Mode == kPeriodic) && 2 * nr < nf;
                 const bool wraps = (Mode == kPeriodic) && !col_short && t + nrt - 2 >= 2 * nr - nf + 2;
                 auto down = [&](const double* cv, long ldc, const double* f, int j) {
@@ -257,12 +281,19 @@ int inverse_step(int mo, int no, int nf, const double* lo, const double* hi, Con
                     }
                     for (int r = 0; r < nrt; ++r) {
                         const double* wv = (Mode == kPeriodic) ? ext + static_cast<long>(t - 1 + r) * nw : nullptr;
-                        synthesise<Mode>(nc, workt + static_cast<long>(r) * ldw, wv, 1 - jlo, 0, nf, f, ldb, lyb,
-                                         b + (t - 1 + r), lrow, ocl, och);
+                        synthesise<Mode>(nc, workt + static_cast<long>(r) * ldw, wv, 1 - jlo, 1 - ocl, nf, f, kLdt, lyt,
+                                         tout + r, lrow, ocl, oce);
                     }
                 };
                 pass(q.a, q.lda, q.h, q.ldh, lo, ext2);
                 pass(q.v, q.ldv, q.d, q.ldd, hi, ext3);
+                for (int c = ocl; c <= och; ++c) {
+                    double* dst = b + (t - 1) + static_cast<long>(c - 1) * ldb;
+                    if (c <= oce)
+                        std::memcpy(dst, tout + static_cast<long>(c - ocl) * kLdt, sizeof(double) * nrt);
+                    else
+                        std::memset(dst, 0, sizeof(double) * nrt);
+                }
             };
             auto block = [&](int bk, int& c1, int& jlo, int& jhi, int& ocl, int& och) {
                 c1 = bk * kTile + 1;
