@@ -3,7 +3,9 @@
 peers (python3-pywt, C core, single-threaded) on the same matrices, and
 prints, per case: our times, the peer's, the ratio peer/ours on one thread
 (above 1 means faster than the peer) and our scaling (one-thread time over
-the 32-thread time). Each case runs ours, then the peer, in turn.
+the 32-thread time). Each case runs ours, then the peer, in turn. Idle
+threads sleep (OMP_WAIT_POLICY=passive): on a shared machine spinning
+threads take the cores that the working ones need.
 
     /usr/bin/python3 bench/c09_2d_ratios.py BUILD_DIR [extra benchmark flags]
 """
@@ -32,7 +34,7 @@ def best_of(f, reps=3):
 
 
 def ours(build, name, threads, flags):
-    env = dict(os.environ, OMP_NUM_THREADS=str(threads), OPENBLAS_NUM_THREADS="1")
+    env = dict(os.environ, OMP_NUM_THREADS=str(threads), OPENBLAS_NUM_THREADS="1", OMP_WAIT_POLICY="passive")
     res = subprocess.run([f"{build}/bench/c09_2d_bench", "--benchmark_format=json", f"--benchmark_filter=^{name}$",
                           "--benchmark_repetitions=3", "--benchmark_min_time=0.01"] + flags,
                          check=True, capture_output=True, text=True, env=env)
