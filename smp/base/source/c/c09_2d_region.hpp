@@ -200,6 +200,7 @@ int forward_step(int m, int n, const double* x, long ldx, int nf, const double* 
             }
         }
         std::free(workt);
+        std::free(tout);
         std::free(ext1);
         std::free(ext2);
         std::free(ext3);
@@ -322,6 +323,7 @@ int inverse_step(int mo, int no, int nf, const double* lo, const double* hi, Con
             }
         }
         std::free(workt);
+        std::free(tout);
         std::free(ext1);
         std::free(ext2);
         std::free(ext3);
