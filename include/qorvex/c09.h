@@ -1,8 +1,9 @@
-/* qorvex: wavelet transforms in one dimension. Wavelet names and the
+/* qorvex: wavelet transforms. Wavelet names and the
  * communication array ICOMM (c09aaf one-dimensional, c09abf two-dimensional),
  * the filter tables, single- and multi-level discrete transforms and their
  * inverses in four end-extension modes, the windowed analysis and synthesis
- * kernels of the two-dimensional transforms, and the continuous transform.
+ * kernels of the two-dimensional transforms, the continuous transform, and
+ * the two-dimensional single- and multi-level transforms and their inverses.
  *
  * Each user routine c09??f has its trace layer c09??ft and its engine
  * c09??fn. Kernels and auxiliaries end in n (one-dimensional: c09ca?n,
@@ -136,6 +137,126 @@ void c09zbwn_(const int* n, const double* x, const int* lx, const int* off_in, c
 void c09zbvn_(const int* n, const double* x, const int* lx, const int* off_in, const int* off_out, const int* nf,
               const double* h, const int* inc, const int* ly, double* y, const int* l, const int* s, const int* e,
               int* status);
+
+/* ---- two-dimensional single level --------------------------------------- */
+void c09eaf_(const int* m, const int* n, const double* a, const int* lda, double* ca, const int* ldca, double* ch,
+             const int* ldch, double* cv, const int* ldcv, double* cd, const int* ldcd, const int* icomm, int* ifail);
+void c09eaft_(const int* sorder, const int* m, const int* n, const double* a, const int* lda, double* ca,
+              const int* ldca, double* ch, const int* ldch, double* cv, const int* ldcv, double* cd, const int* ldcd,
+              const int* icomm, const int* licomm, char* errbuf, int* ierr, int errbuf_len);
+void c09eafn_(const int* m, const int* n, const double* a, const int* lda, double* ca, const int* ldca, double* ch,
+              const int* ldch, double* cv, const int* ldcv, double* cd, const int* ldcd, const int* icomm,
+              const int* licomm, char* errbuf, int* ierr, int errbuf_len);
+/* Dispatcher: the mode, then the drivers' arguments (M, N, A, LDA, NF, LO,
+ * HI, CA, LDCA, CH, LDCH, CV, LDCV, CD, LDCD, nr, nc, error number). */
+void c09eazn_(const int* mode, const int* m, const int* n, const double* a, const int* lda, const int* nf,
+              const double* lo, const double* hi, double* ca, const int* ldca, double* ch, const int* ldch, double* cv,
+              const int* ldcv, double* cd, const int* ldcd, const int* nr, const int* nc, int* ierr);
+void c09eayn_(const int* m, const int* n, const double* a, const int* lda, const int* nf, const double* lo,
+              const double* hi, double* ca, const int* ldca, double* ch, const int* ldch, double* cv, const int* ldcv,
+              double* cd, const int* ldcd, const int* nr, const int* nc, int* ierr);
+void c09eaxn_(const int* m, const int* n, const double* a, const int* lda, const int* nf, const double* lo,
+              const double* hi, double* ca, const int* ldca, double* ch, const int* ldch, double* cv, const int* ldcv,
+              double* cd, const int* ldcd, const int* nr, const int* nc, int* ierr);
+void c09eawn_(const int* m, const int* n, const double* a, const int* lda, const int* nf, const double* lo,
+              const double* hi, double* ca, const int* ldca, double* ch, const int* ldch, double* cv, const int* ldcv,
+              double* cd, const int* ldcd, const int* nr, const int* nc, int* ierr);
+void c09eavn_(const int* m, const int* n, const double* a, const int* lda, const int* nf, const double* lo,
+              const double* hi, double* ca, const int* ldca, double* ch, const int* ldch, double* cv, const int* ldcv,
+              double* cd, const int* ldcd, const int* nr, const int* nc, int* ierr);
+
+void c09ebf_(const int* m, const int* n, const double* ca, const int* ldca, const double* ch, const int* ldch,
+             const double* cv, const int* ldcv, const double* cd, const int* ldcd, double* b, const int* ldb,
+             const int* icomm, int* ifail);
+void c09ebft_(const int* sorder, const int* m, const int* n, const double* ca, const int* ldca, const double* ch,
+              const int* ldch, const double* cv, const int* ldcv, const double* cd, const int* ldcd, double* b,
+              const int* ldb, const int* icomm, const int* licomm, char* errbuf, int* ierr, int errbuf_len);
+void c09ebfn_(const int* m, const int* n, const double* ca, const int* ldca, const double* ch, const int* ldch,
+              const double* cv, const int* ldcv, const double* cd, const int* ldcd, double* b, const int* ldb,
+              const int* icomm, const int* licomm, char* errbuf, int* ierr, int errbuf_len);
+/* Dispatcher: the mode, then the drivers' arguments (M, N, NF, LO, HI, CA,
+ * LDCA, CH, LDCH, CV, LDCV, CD, LDCD, B, LDB, nr, nc, error number). */
+void c09ebzn_(const int* mode, const int* m, const int* n, const int* nf, const double* lo, const double* hi,
+              const double* ca, const int* ldca, const double* ch, const int* ldch, const double* cv, const int* ldcv,
+              const double* cd, const int* ldcd, double* b, const int* ldb, const int* nr, const int* nc, int* ierr);
+void c09ebyn_(const int* m, const int* n, const int* nf, const double* lo, const double* hi, const double* ca,
+              const int* ldca, const double* ch, const int* ldch, const double* cv, const int* ldcv, const double* cd,
+              const int* ldcd, double* b, const int* ldb, const int* nr, const int* nc, int* ierr);
+void c09ebxn_(const int* m, const int* n, const int* nf, const double* lo, const double* hi, const double* ca,
+              const int* ldca, const double* ch, const int* ldch, const double* cv, const int* ldcv, const double* cd,
+              const int* ldcd, double* b, const int* ldb, const int* nr, const int* nc, int* ierr);
+void c09ebwn_(const int* m, const int* n, const int* nf, const double* lo, const double* hi, const double* ca,
+              const int* ldca, const double* ch, const int* ldch, const double* cv, const int* ldcv, const double* cd,
+              const int* ldcd, double* b, const int* ldb, const int* nr, const int* nc, int* ierr);
+void c09ebvn_(const int* m, const int* n, const int* nf, const double* lo, const double* hi, const double* ca,
+              const int* ldca, const double* ch, const int* ldch, const double* cv, const int* ldcv, const double* cd,
+              const int* ldcd, double* b, const int* ldb, const int* nr, const int* nc, int* ierr);
+
+/* ---- two-dimensional multi level ---------------------------------------- */
+void c09ecf_(const int* m, const int* n, const double* a, const int* lda, const int* lenc, double* c, const int* nwl,
+             int* dwtlvm, int* dwtlvn, int* icomm, int* ifail);
+void c09ecft_(const int* sorder, const int* m, const int* n, const double* a, const int* lda, const int* lenc,
+              double* c, const int* nwl, int* dwtlvm, int* dwtlvn, int* icomm, const int* licomm, char* errbuf,
+              int* ierr, int errbuf_len);
+void c09ecfn_(const int* m, const int* n, const double* a, const int* lda, const int* lenc, double* c, const int* nwl,
+              int* dwtlvm, int* dwtlvn, int* icomm, const int* licomm, char* errbuf, int* ierr, int errbuf_len);
+/* Level steps (m, n, X, size, NF, LO, HI, CA, ld, D1, ld, D2, ld, D3, ld, m',
+ * n', error number), the mode dispatcher and the level loop; the size and ld
+ * arguments are not read, M and N are overwritten. */
+typedef void (*qv_c09ec_step)(const int* m, const int* n, const double* x, const int* size, const int* nf,
+                              const double* lo, const double* hi, double* ca, const int* ldca, double* d1,
+                              const int* ld1, double* d2, const int* ld2, double* d3, const int* ld3, const int* mp,
+                              const int* np, int* ierr);
+void c09eczn_(const int* mode, int* m, int* n, const int* nwl, const double* a, const int* lda, const int* nf,
+              const double* lo, const double* hi, double* c, const int* lenc, const int* dwtlvm, const int* dwtlvn,
+              int* ierr);
+void c09ecun_(int* m, int* n, const int* nwl, const double* a, const int* lda, const int* nf, const double* lo,
+              const double* hi, double* c, const int* lenc, const int* dwtlvm, const int* dwtlvn, qv_c09ec_step step,
+              int* ierr);
+void c09ecyn_(const int* m, const int* n, const double* x, const int* size, const int* nf, const double* lo,
+              const double* hi, double* ca, const int* ldca, double* d1, const int* ld1, double* d2, const int* ld2,
+              double* d3, const int* ld3, const int* mp, const int* np, int* ierr);
+void c09ecxn_(const int* m, const int* n, const double* x, const int* size, const int* nf, const double* lo,
+              const double* hi, double* ca, const int* ldca, double* d1, const int* ld1, double* d2, const int* ld2,
+              double* d3, const int* ld3, const int* mp, const int* np, int* ierr);
+void c09ecwn_(const int* m, const int* n, const double* x, const int* size, const int* nf, const double* lo,
+              const double* hi, double* ca, const int* ldca, double* d1, const int* ld1, double* d2, const int* ld2,
+              double* d3, const int* ld3, const int* mp, const int* np, int* ierr);
+void c09ecvn_(const int* m, const int* n, const double* x, const int* size, const int* nf, const double* lo,
+              const double* hi, double* ca, const int* ldca, double* d1, const int* ld1, double* d2, const int* ld2,
+              double* d3, const int* ld3, const int* mp, const int* np, int* ierr);
+
+void c09edf_(const int* nwl, const int* lenc, const double* c, const int* m, const int* n, double* b, const int* ldb,
+             const int* icomm, int* ifail);
+void c09edft_(const int* sorder, const int* nwl, const int* lenc, const double* c, const int* m, const int* n,
+              double* b, const int* ldb, const int* icomm, const int* licomm, char* errbuf, int* ierr, int errbuf_len);
+void c09edfn_(const int* nwl, const int* lenc, const double* c, const int* m, const int* n, double* b, const int* ldb,
+              const int* icomm, const int* licomm, char* errbuf, int* ierr, int errbuf_len);
+/* Level steps (M', N', NF, LO, HI, CA, ld, D1, ld, D2, ld, D3, ld, OUT, size,
+ * m, n, error number), the mode dispatcher and the level loop (size vectors
+ * m and n, coarsest first); the ld and size arguments are not read. */
+typedef void (*qv_c09ed_step)(const int* mo, const int* no, const int* nf, const double* lo, const double* hi,
+                              const double* ca, const int* ldca, const double* d1, const int* ld1, const double* d2,
+                              const int* ld2, const double* d3, const int* ld3, double* out, const int* size,
+                              const int* m, const int* n, int* ierr);
+void c09edzn_(const int* mode, int* m, int* n, const int* nwl, double* b, const int* ldb, const int* nf,
+              const double* lo, const double* hi, const double* c, const int* lenc, const int* sm, const int* sn,
+              int* ierr);
+void c09edun_(int* m, int* n, const int* nwl, double* b, const int* ldb, const int* nf, const double* lo,
+              const double* hi, const double* c, const int* lenc, const int* sm, const int* sn, qv_c09ed_step step,
+              int* ierr);
+void c09edyn_(const int* mo, const int* no, const int* nf, const double* lo, const double* hi, const double* ca,
+              const int* ldca, const double* d1, const int* ld1, const double* d2, const int* ld2, const double* d3,
+              const int* ld3, double* out, const int* size, const int* m, const int* n, int* ierr);
+void c09edxn_(const int* mo, const int* no, const int* nf, const double* lo, const double* hi, const double* ca,
+              const int* ldca, const double* d1, const int* ld1, const double* d2, const int* ld2, const double* d3,
+              const int* ld3, double* out, const int* size, const int* m, const int* n, int* ierr);
+void c09edwn_(const int* mo, const int* no, const int* nf, const double* lo, const double* hi, const double* ca,
+              const int* ldca, const double* d1, const int* ld1, const double* d2, const int* ld2, const double* d3,
+              const int* ld3, double* out, const int* size, const int* m, const int* n, int* ierr);
+void c09edvn_(const int* mo, const int* no, const int* nf, const double* lo, const double* hi, const double* ca,
+              const int* ldca, const double* d1, const int* ld1, const double* d2, const int* ld2, const double* d3,
+              const int* ld3, double* out, const int* size, const int* m, const int* n, int* ierr);
 
 #ifdef __cplusplus
 }

@@ -60,7 +60,7 @@ class ArgView;
 
 // An extent of a traced array: an expression over the integer arguments.
 struct Extent {
-    enum class Op : unsigned char { Const, Arg, VecLen, VecLenPos, Max0, Fn };
+    enum class Op : unsigned char { Const, Arg, VecLen, VecLenPos, Max0, Elem, Fn };
     Op op = Op::Const;
     const char* a = nullptr;
     const char* b = nullptr;
@@ -83,6 +83,9 @@ constexpr Extent veclen(const char* n, const char* inc) { return {Extent::Op::Ve
 // (N-1)INC+1 when positive, else 1 (the positive-increment rule).
 constexpr Extent veclen_pos(const char* n, const char* inc) { return {Extent::Op::VecLenPos, n, inc}; }
 constexpr Extent max0(const char* n) { return {Extent::Op::Max0, n}; }
+// Element k (from 1) of an integer array argument, 0 when negative (a
+// dimension kept in a communication array).
+constexpr Extent elem(const char* n, int k) { return {Extent::Op::Elem, n, nullptr, k}; }
 constexpr Extent fn(int (*f)(const ArgView&)) { return {Extent::Op::Fn, nullptr, nullptr, 0, f}; }
 }  // namespace ext
 
@@ -200,6 +203,7 @@ public:
     ArgView(const Arg* args, int n, const void* const* ptr, const int* lens)
         : args_(args), n_(n), ptr_(ptr), lens_(lens) {}
     int i(const char* name) const;        // an integer argument
+    int elem(const char* name, int k) const;  // element k (from 1) of an integer array argument
     char c(const char* name) const;       // first character of a character argument
     const void* ptr(int k) const { return ptr_[k]; }
     int len_of(int k) const;              // hidden length of character argument k

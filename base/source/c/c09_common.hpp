@@ -2,6 +2,8 @@
 // level counts and lengths, the filter tables and the communication array.
 #pragma once
 #include <cmath>
+#include <algorithm>
+#include <cstdlib>
 
 #include "c/c09_filter_tables.hpp"
 
@@ -84,8 +86,92 @@ inline bool intact_1d(const int* icomm) {
     return trans == 1 ? icomm[5] == want[5] : icomm[5] >= 1 && icomm[5] <= want[5];
 }
 
+// Writes the two-dimensional communication array (elements 2 to 12 and the
+// level lists of a multi-level array; element 1 is the caller's) and returns
+// NWCT. The coefficient total is formed in 64 bits and stored as the 32-bit
+// value the array holds.
+inline int fill_2d(int code, int trans, int mode, int m, int n, int* icomm, int* nwcn) {
+    const int f = filter_len(code);
+    const int nl = std::min(levels(m), levels(n));
+    long long nwct = 0;
+    if (trans == 1) {
+        const int nc = level_len(n, f, mode), nr = level_len(m, f, mode);
+        nwct = 4LL * nr * nc;
+        *nwcn = nc;
+        icomm[7] = nc;
+        icomm[9] = nr;
+    } else {
+        *nwcn = 1;
+        int c = n, sc = 0;
+        for (int l = 1; l <= nl; ++l) {
+            c = level_len(c, f, mode);
+            icomm[21 + nl - l - 1] = c;
+            sc += c;
+        }
+        icomm[7] = sc + c;
+        int r = m, sr = 0;
+        for (int l = 1; l <= nl; ++l) {
+            r = level_len(r, f, mode);
+            icomm[101 + nl - l - 1] = r;
+            sr += r;
+            nwct += 3LL * r * icomm[21 + nl - l - 1];
+        }
+        nwct += static_cast<long long>(icomm[20]) * icomm[100];
+        icomm[9] = sr + r;
+        icomm[10] = static_cast<int>(nwct);
+    }
+    icomm[1] = code;
+    icomm[2] = trans;
+    icomm[3] = mode;
+    icomm[4] = n;
+    icomm[5] = nl;
+    icomm[6] = f;
+    icomm[8] = m;
+    icomm[11] = nl;
+    return static_cast<int>(nwct);
+}
+
+// Whether a two-dimensional array whose check word is intact is otherwise
+// what c09abf writes (the same rules as intact_1d, with M >= 2 as well).
+inline bool intact_2d(const int* icomm) {
+    const int code = icomm[1], trans = icomm[2], mode = icomm[3], n = icomm[4], m = icomm[8];
+    if (filter_set(code) == nullptr || icomm[6] != filter_len(code)) return false;
+    if (mode < 1 || mode > 4 || n < 2 || m < 2) return false;
+    if (trans != 1 && trans != 2) return true;
+    int want[kLicomm2d] = {};
+    int nwcn = 0;
+    want[0] = icomm[0];
+    fill_2d(code, trans, mode, m, n, want, &nwcn);
+    for (int i = 0; i < kLicomm2d; ++i) {
+        if (i == 5) continue;
+        if (icomm[i] != want[i]) return false;
+    }
+    return trans == 1 ? icomm[5] == want[5] : icomm[5] >= 1 && icomm[5] <= want[5];
+}
+
 // The filters of a code: selector 0 decomposition, 1 reconstruction.
 inline const double* lo_of(const FilterSet& s, int sel) { return s.v + 2 * sel * s.nf; }
 inline const double* hi_of(const FilterSet& s, int sel) { return s.v + (2 * sel + 1) * s.nf; }
+
+// The two filter vectors of one transform call, from the C allocator,
+// filled by the filter routine of the code (c09aazn up to 299, else
+// c09aayn).
+struct Filters {
+    double* lo = nullptr;
+    double* hi = nullptr;
+    explicit Filters(int nf) {
+        const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(nf > 0 ? nf : 1);
+        lo = static_cast<double*>(std::malloc(bytes));
+        hi = static_cast<double*>(std::malloc(bytes));
+    }
+    ~Filters() {
+        std::free(lo);
+        std::free(hi);
+    }
+    Filters(const Filters&) = delete;
+    Filters& operator=(const Filters&) = delete;
+    bool ok() const { return lo != nullptr && hi != nullptr; }
+    int fill(int code, int sel, int nf);
+};
 
 }  // namespace qv::c09

@@ -102,4 +102,82 @@ inline constexpr Failure<int> kNscal{5, 5, "** On entry, NSCAL = {I16}.\n** Cons
 using Set = Failures<kName, kDiscrete, kMorlet, kDgauss, kN, kScale, kNscal>;
 }  // namespace ba
 
+// ---- two-dimensional transforms ----------------------------------------------
+#define QV_C09_NOINIT2(E, C) \
+    Failure<> { E, C, "** Either the initialization routine has not been called first\n** or ICOMM has been corrupted." }
+#define QV_C09_TRANS2(E, C, T) \
+    Failure<> { E, C, "** Either the initialization routine was called with WTRANS = '" T "'\n** or ICOMM has been corrupted." }
+#define QV_C09_SAME(D) "** On entry, " D " = {I12}.\n** Constraint: " D " = {I12}, the value of " D " on initialization (see C09ABF)."
+#define QV_C09_LDC(D) "** On entry, " D " = {I12}.\n** Constraint: " D " >= {I12}, the number of wavelet coefficients in the\n** first dimension."
+#define QV_C09_LD(D, X) "** On entry, " D " = {I12} and " X " = {I12}.\n** Constraint: " D " >= " X "."
+#define QV_C09_NWL2 "** On entry, NWL = {I12}.\n** Constraint: NWL >= 1."
+
+// c09eaf.
+namespace ea {
+inline constexpr Failure<int, int> kN{1, 101, QV_C09_SAME("N")};
+inline constexpr Failure<int, int> kM{1, 201, QV_C09_SAME("M")};
+inline constexpr Failure<int, int> kLda{2, 2, QV_C09_LD("LDA", "M")};
+inline constexpr Failure<int, int> kLdca{3, 103, QV_C09_LDC("LDCA")};
+inline constexpr Failure<int, int> kLdch{3, 203, QV_C09_LDC("LDCH")};
+inline constexpr Failure<int, int> kLdcv{3, 303, QV_C09_LDC("LDCV")};
+inline constexpr Failure<int, int> kLdcd{3, 403, QV_C09_LDC("LDCD")};
+inline constexpr auto kInit = QV_C09_NOINIT2(6, 106);
+inline constexpr auto kMulti = QV_C09_TRANS2(6, 206, "M");
+using Set = Failures<kN, kM, kLda, kLdca, kLdch, kLdcv, kLdcd, kInit, kMulti>;
+}  // namespace ea
+
+// c09ebf.
+namespace eb {
+inline constexpr Failure<int, int> kLdca{1, 101, QV_C09_LDC("LDCA")};
+inline constexpr Failure<int, int> kLdch{1, 201, QV_C09_LDC("LDCH")};
+inline constexpr Failure<int, int> kLdcv{1, 301, QV_C09_LDC("LDCV")};
+inline constexpr Failure<int, int> kLdcd{1, 401, QV_C09_LDC("LDCD")};
+inline constexpr Failure<int, int> kLdb{2, 2, QV_C09_LD("LDB", "M")};
+inline constexpr Failure<int, int> kN{4, 104, QV_C09_SAME("N")};
+inline constexpr Failure<int, int> kM{4, 204, QV_C09_SAME("M")};
+inline constexpr auto kInit = QV_C09_NOINIT2(6, 106);
+inline constexpr auto kMulti = QV_C09_TRANS2(6, 206, "M");
+using Set = Failures<kLdca, kLdch, kLdcv, kLdcd, kLdb, kN, kM, kInit, kMulti>;
+}  // namespace eb
+
+// c09ecf. T is formed in 64 bits; the record carries its true value.
+namespace ec {
+inline constexpr Failure<int, int> kN{1, 101, QV_C09_SAME("N")};
+inline constexpr Failure<int, int> kM{1, 201, QV_C09_SAME("M")};
+inline constexpr Failure<int, int> kLda{2, 2, QV_C09_LD("LDA", "M")};
+inline constexpr Failure<int, long long> kLenc{3, 3,
+                                               "** On entry, LENC = {I12}.\n"
+                                               "** Constraint: LENC >= {I12}, the total number of coefficents to be\n"
+                                               "** generated."};
+inline constexpr Failure<int, int> kNwlMax{5, 105,
+                                           "** On entry, NWL = {I12} and NWL = {I12} in C09ABF.\n"
+                                           "** Constraint: NWL <= NWL in C09ABF."};
+inline constexpr Failure<int> kNwlMin{5, 205, QV_C09_NWL2};
+inline constexpr auto kInit = QV_C09_NOINIT2(7, 107);
+inline constexpr auto kSingle = QV_C09_TRANS2(7, 207, "S");
+using Set = Failures<kN, kM, kLda, kLenc, kNwlMax, kNwlMin, kInit, kSingle>;
+}  // namespace ec
+
+// c09edf. U is formed in 64 bits.
+namespace ed {
+inline constexpr Failure<int, int> kNwl{1, 1, "** On entry, NWL = {I12} and n_fwd = {I12}.\n** Constraint: NWL <= n_fwd."};
+inline constexpr Failure<int> kNwlMin{1, 101, QV_C09_NWL2};
+inline constexpr Failure<int, int> kLdb{2, 2, QV_C09_LD("LDB", "M")};
+inline constexpr Failure<int, long long> kLenc{3, 3,
+                                               "** On entry, LENC = {I12}.\n"
+                                               "** Constraint: LENC >= {I12}, the total number of coefficients generated\n"
+                                               "** by the preceding call to C09ECF."};
+inline constexpr Failure<int, int> kN{4, 104,
+                                      "** On entry, N = {I12}.\n"
+                                      "** Constraint: N >= {I12}, the number of coefficients in the second\n"
+                                      "** dimension at the required level of reconstruction."};
+inline constexpr Failure<int, int> kM{4, 204,
+                                      "** On entry, M = {I12}.\n"
+                                      "** Constraint: M >= {I12}, the number of coefficients in the first\n"
+                                      "** dimension at the required level of reconstruction."};
+inline constexpr auto kInit = QV_C09_NOINIT2(6, 106);
+inline constexpr auto kSingle = QV_C09_TRANS2(6, 206, "S");
+using Set = Failures<kNwl, kNwlMin, kLdb, kLenc, kN, kM, kInit, kSingle>;
+}  // namespace ed
+
 }  // namespace qv::c09

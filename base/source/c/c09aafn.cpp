@@ -71,46 +71,10 @@ void c09abfn_(const int* wavid, const int* itrans, const int* lmode, const int* 
     if (*lmode < 1 || *lmode > 4) return rec.fail<ab::kMode>(*lmode);
     if (*m < 2) return rec.fail<ab::kM>(*m);
     if (*n < 2) return rec.fail<ab::kN>(*n);
-    const int f = filter_len(*wavid);
-    const int nl = std::min(levels(*m), levels(*n));
-    if (*itrans == 1) {
-        const int nc = level_len(*n, f, *lmode), nr = level_len(*m, f, *lmode);
-        *nwct = 4 * nr * nc;
-        *nwcn = nc;
-        icomm[7] = nc;
-        icomm[9] = nr;
-    } else {
-        *nwct = 0;
-        *nwcn = 1;
-        int c = *n, sc = 0;
-        for (int l = 1; l <= nl; ++l) {
-            c = level_len(c, f, *lmode);
-            icomm[21 + nl - l - 1] = c;
-            sc += c;
-        }
-        icomm[7] = sc + c;
-        int r = *m, sr = 0;
-        for (int l = 1; l <= nl; ++l) {
-            r = level_len(r, f, *lmode);
-            icomm[101 + nl - l - 1] = r;
-            sr += r;
-            *nwct += 3 * r * icomm[21 + nl - l - 1];
-        }
-        *nwct += icomm[20] * icomm[100];
-        icomm[9] = sr + r;
-        icomm[10] = *nwct;
-    }
+    *nwct = fill_2d(*wavid, *itrans, *lmode, *m, *n, icomm, nwcn);
     icomm[0] = kCheckWord;
-    icomm[1] = *wavid;
-    icomm[2] = *itrans;
-    icomm[3] = *lmode;
-    icomm[4] = *n;
-    icomm[5] = nl;
-    icomm[6] = f;
-    icomm[8] = *m;
-    icomm[11] = nl;
-    *nf = f;
-    *nwl = nl;
+    *nf = icomm[6];
+    *nwl = icomm[5];
 }
 
 }  // extern "C"

@@ -10,34 +10,15 @@
 
 using namespace qv::c09;
 
-namespace {
-
-// The two filter vectors of one call, from the C allocator.
-struct Filters {
-    double* lo = nullptr;
-    double* hi = nullptr;
-    explicit Filters(int nf) {
-        lo = static_cast<double*>(std::malloc(sizeof(double) * static_cast<std::size_t>(nf)));
-        hi = static_cast<double*>(std::malloc(sizeof(double) * static_cast<std::size_t>(nf)));
-    }
-    ~Filters() {
-        std::free(lo);
-        std::free(hi);
-    }
-    Filters(const Filters&) = delete;
-    Filters& operator=(const Filters&) = delete;
-    bool ok() const { return lo != nullptr && hi != nullptr; }
-    int fill(int code, int sel, int nf) {
-        int status = 0;
-        if (code <= 299)
-            c09aazn_(&code, &sel, &nf, lo, hi, &status);
-        else
-            c09aayn_(&code, &sel, &nf, lo, hi, &status);
-        return status;
-    }
-};
-
-}  // namespace
+// The filter routine of a discrete code fills both vectors.
+int qv::c09::Filters::fill(int code, int sel, int nf) {
+    int status = 0;
+    if (code <= 299)
+        c09aazn_(&code, &sel, &nf, lo, hi, &status);
+    else
+        c09aayn_(&code, &sel, &nf, lo, hi, &status);
+    return status;
+}
 
 extern "C" {
 

@@ -24,6 +24,8 @@ int ArgView::index(const char* name) const {
 
 int ArgView::i(const char* name) const { return *static_cast<const int*>(ptr_[index(name)]); }
 
+int ArgView::elem(const char* name, int k) const { return static_cast<const int*>(ptr_[index(name)])[k - 1]; }
+
 char ArgView::c(const char* name) const {
     const int k = index(name);
     return len_of(k) > 0 ? *static_cast<const char*>(ptr_[k]) : ' ';
@@ -52,6 +54,7 @@ int extent(const Extent& e, const ArgView& v) {
         return n <= 0 || l <= 0 ? 1 : static_cast<int>(std::min<long long>(l, 2147483647));
     }
     case Extent::Op::Max0: return std::max(v.i(e.a), 0);
+    case Extent::Op::Elem: return std::max(v.elem(e.a, e.value), 0);
     case Extent::Op::Fn: return e.fn(v);
     }
     return 0;
