@@ -27,6 +27,7 @@
 #include "qorvex/f07_lu.h"
 #include "qorvex/f07_band.h"
 #include "qorvex/f08_qr.h"
+#include "qorvex/f04.h"
 #include "qorvex/s.h"
 #include "qorvex/g05.h"
 #include "qorvex/m01.h"

@@ -56,4 +56,25 @@ inline Fn<void(const char*, const int*, const int*, const double*, const cplx*, 
 inline Fn<void(const int*, const int*, double*, double*, double*, const int*, int*)> dptsv{"dptsv_"};
 inline Fn<void(const int*, const int*, double*, cplx*, cplx*, const int*, int*)> zptsv{"zptsv_"};
 
+// Condition estimates from the Cholesky factors (the positive-definite
+// expert drivers of the one-call chapter).
+inline Fn<void(const char*, const int*, const double*, const int*, const double*, double*, double*, int*, int*,
+               len_t)>
+    dpocon{"dpocon_"};
+inline Fn<void(const char*, const int*, const cplx*, const int*, const double*, double*, cplx*, double*, int*,
+               len_t)>
+    zpocon{"zpocon_"};
+inline Fn<void(const char*, const int*, const double*, const double*, double*, double*, int*, int*, len_t)> dppcon{
+    "dppcon_"};
+inline Fn<void(const char*, const int*, const cplx*, const double*, double*, cplx*, double*, int*, len_t)> zppcon{
+    "zppcon_"};
+inline Fn<void(const char*, const int*, const int*, const double*, const int*, const double*, double*, double*, int*,
+               int*, len_t)>
+    dpbcon{"dpbcon_"};
+inline Fn<void(const char*, const int*, const int*, const cplx*, const int*, const double*, double*, cplx*, double*,
+               int*, len_t)>
+    zpbcon{"zpbcon_"};
+inline Fn<void(const int*, const double*, const double*, const double*, double*, double*, int*)> dptcon{"dptcon_"};
+inline Fn<void(const int*, const double*, const cplx*, const double*, double*, double*, int*)> zptcon{"zptcon_"};
+
 }  // namespace qv::vendor
