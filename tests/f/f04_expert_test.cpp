@@ -19,6 +19,8 @@
 #include "qorvex/f06_matrix.h"
 #include "qorvex/frame.h"
 #include "qv/vendor_band.hpp"
+#include "qv/vendor_chol.hpp"
+#include "qv/vendor_sym.hpp"
 #include "qv/vendor_lu.hpp"
 
 namespace {
@@ -388,6 +390,48 @@ const std::map<std::string, Driver>& drivers() {
                       int* f) {
              f04ccf_(&g.n, &g.nrhs, z(a), z(c), z(d), z(a ? a + 100 : a), ip, z(b), &g.ldb, rc, eb, f);
          }},
+        {"F04BDF", [](const Args& g, double* a, double* b, double*, int*, double*, double* rc, double* eb, int* f) {
+             f04bdf_(g.uplo, &g.n, &g.nrhs, a, &g.lda, b, &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04CDF", [](const Args& g, double* a, double* b, double*, int*, double*, double* rc, double* eb, int* f) {
+             f04cdf_(g.uplo, &g.n, &g.nrhs, z(a), &g.lda, z(b), &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04BEF", [](const Args& g, double* a, double* b, double*, int*, double*, double* rc, double* eb, int* f) {
+             f04bef_(g.uplo, &g.n, &g.nrhs, a, b, &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04CEF", [](const Args& g, double* a, double* b, double*, int*, double*, double* rc, double* eb, int* f) {
+             f04cef_(g.uplo, &g.n, &g.nrhs, z(a), z(b), &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04BFF", [](const Args& g, double* a, double* b, double*, int*, double*, double* rc, double* eb, int* f) {
+             f04bff_(g.uplo, &g.n, &g.kd, &g.nrhs, a, &g.ldab, b, &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04CFF", [](const Args& g, double* a, double* b, double*, int*, double*, double* rc, double* eb, int* f) {
+             f04cff_(g.uplo, &g.n, &g.kd, &g.nrhs, z(a), &g.ldab, z(b), &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04BGF", [](const Args& g, double* a, double* b, double* c, int*, double*, double* rc, double* eb, int* f) {
+             f04bgf_(&g.n, &g.nrhs, c, a, b, &g.ldb, rc, eb, f);
+         }},
+        {"F04CGF", [](const Args& g, double* a, double* b, double* c, int*, double*, double* rc, double* eb, int* f) {
+             f04cgf_(&g.n, &g.nrhs, c, z(a), z(b), &g.ldb, rc, eb, f);
+         }},
+        {"F04BHF", [](const Args& g, double* a, double* b, double*, int* ip, double*, double* rc, double* eb, int* f) {
+             f04bhf_(g.uplo, &g.n, &g.nrhs, a, &g.lda, ip, b, &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04CHF", [](const Args& g, double* a, double* b, double*, int* ip, double*, double* rc, double* eb, int* f) {
+             f04chf_(g.uplo, &g.n, &g.nrhs, z(a), &g.lda, ip, z(b), &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04DHF", [](const Args& g, double* a, double* b, double*, int* ip, double*, double* rc, double* eb, int* f) {
+             f04dhf_(g.uplo, &g.n, &g.nrhs, z(a), &g.lda, ip, z(b), &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04BJF", [](const Args& g, double* a, double* b, double*, int* ip, double*, double* rc, double* eb, int* f) {
+             f04bjf_(g.uplo, &g.n, &g.nrhs, a, ip, b, &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04CJF", [](const Args& g, double* a, double* b, double*, int* ip, double*, double* rc, double* eb, int* f) {
+             f04cjf_(g.uplo, &g.n, &g.nrhs, z(a), ip, z(b), &g.ldb, rc, eb, f, 1);
+         }},
+        {"F04DJF", [](const Args& g, double* a, double* b, double*, int* ip, double*, double* rc, double* eb, int* f) {
+             f04djf_(g.uplo, &g.n, &g.nrhs, z(a), ip, z(b), &g.ldb, rc, eb, f, 1);
+         }},
     };
     return m;
 }
@@ -414,6 +458,46 @@ const BadCall kBadCalls[] = {
     {"F04CCF", [](Args& a) { a.nrhs = -1; }, -2, " ** On entry, NRHS =               -1.\n ** Constraint: NRHS >= 0.\n"},
     {"F04BCF", [](Args& a) { a.ldb = 0; a.n = 0; }, -9,
      " ** On entry, LDB =                0 and N =                0.\n ** Constraint: LDB >= max(1,N).\n"},
+    {"F04BDF", [](Args& a) { a.uplo = "X"; a.n = -1; }, -1, " ** On entry, UPLO /= 'U' or 'L': UPLO = 'X'.\n"},
+    {"F04CDF", [](Args& a) { a.uplo = " "; }, -1,
+     " ** On entry, UPLO not one of 'U' or 'u' or 'L' or 'l': UPLO = '_'.\n"},
+    {"F04BDF", [](Args& a) { a.n = -1; }, -2, " ** On entry, N =               -1.\n ** Constraint: N >= 0.\n"},
+    {"F04CDF", [](Args& a) { a.nrhs = -1; }, -3, " ** On entry, NRHS =               -1.\n ** Constraint: NRHS >= 0.\n"},
+    {"F04BDF", [](Args& a) { a.n = 0; a.lda = 0; }, -5,
+     " ** On entry, LDA =                0 and N =                0.\n ** Constraint: LDA >= max(1,N).\n"},
+    {"F04BDF", [](Args& a) { a.ldb = 2; }, -7,
+     " ** On entry, LDB =                2 and N =                3.\n ** Constraint: LDB >= max(1,N).\n"},
+    {"F04BEF", [](Args& a) { a.uplo = "x"; }, -1,
+     " ** On entry, UPLO not one of 'U' or 'u' or 'L' or 'l': UPLO = 'x'.\n"},
+    {"F04CEF", [](Args& a) { a.uplo = "x"; }, -1, " ** On entry, UPLO /= 'U' or 'L': UPLO = 'x'.\n"},
+    {"F04BEF", [](Args& a) { a.ldb = 2; }, -6,
+     " ** On entry, LDB =                2 and N =                3.\n ** Constraint: LDB >= max(1,N).\n"},
+    {"F04BFF", [](Args& a) { a.uplo = "Q"; }, -1,
+     " ** On entry, UPLO not one of 'U' or 'u' or 'L' or 'l': UPLO = 'Q'.\n"},
+    {"F04CFF", [](Args& a) { a.kd = -1; }, -3, " ** On entry, KD =               -1.\n ** Constraint: KD >= 0.\n"},
+    {"F04BFF", [](Args& a) { a.nrhs = -4; }, -4, " ** On entry, NRHS =               -4.\n ** Constraint: NRHS >= 0.\n"},
+    {"F04BFF", [](Args& a) { a.ldab = 1; }, -6,
+     " ** On entry, LDAB =                1 and KD =                1.\n ** Constraint: LDAB >= KD+1.\n"},
+    {"F04CFF", [](Args& a) { a.ldb = 2; }, -8,
+     " ** On entry, LDB =                2 and N =                3.\n ** Constraint: LDB >= max(1,N).\n"},
+    {"F04BGF", [](Args& a) { a.n = -1; }, -1, " ** On entry, N =               -1.\n ** Constraint: N >= 0.\n"},
+    {"F04CGF", [](Args& a) { a.nrhs = -1; }, -2, " ** On entry, NRHS =               -1.\n ** Constraint: NRHS >= 0.\n"},
+    {"F04BGF", [](Args& a) { a.ldb = 2; }, -6,
+     " ** On entry, LDB =                2 and N =                3.\n ** Constraint: LDB >= max(1,N).\n"},
+    {"F04BHF", [](Args& a) { a.uplo = "x"; a.n = -1; }, -1,
+     " ** On entry, UPLO not one of 'U' or 'u' or 'L' or 'l': UPLO = 'x'.\n"},
+    {"F04CHF", [](Args& a) { a.n = -2; }, -2, " ** On entry, N =               -2.\n ** Constraint: N >= 0.\n"},
+    {"F04DHF", [](Args& a) { a.nrhs = -1; }, -3, " ** On entry, NRHS =               -1.\n ** Constraint: NRHS >= 0.\n"},
+    {"F04BHF", [](Args& a) { a.lda = 1; }, -5,
+     " ** On entry, LDA =                1 and N =                3.\n ** Constraint: LDA >= max(1,N).\n"},
+    {"F04DHF", [](Args& a) { a.ldb = 1; }, -8,
+     " ** On entry, LDB =                1 and N =                3.\n ** Constraint: LDB >= max(1,N).\n"},
+    {"F04BJF", [](Args& a) { a.uplo = " "; }, -1,
+     " ** On entry, UPLO not one of 'U' or 'u' or 'L' or 'l': UPLO = '_'.\n"},
+    {"F04CJF", [](Args& a) { a.uplo = "="; }, -1, " ** On entry, UPLO /= 'U' or 'L': UPLO = '_'.\n"},
+    {"F04DJF", [](Args& a) { a.uplo = "z"; }, -1, " ** On entry, UPLO /= 'U' or 'L': UPLO = 'z'.\n"},
+    {"F04DJF", [](Args& a) { a.ldb = 2; }, -7,
+     " ** On entry, LDB =                2 and N =                3.\n ** Constraint: LDB >= max(1,N).\n"},
 };
 
 TEST(F04Expert, BadCallsReportTheFirstFailingCheck) {
@@ -551,6 +635,430 @@ TEST(F04Expert, SingularMessageAndWarningRecords) {
     cplx z[4] = {1, 0, 0, 1e-17}, zb[2] = {1, 1};
     f04cafn_(&n, &nrhs, z, &n, ipiv, zb, &n, &rcond, &errbnd, eb, &ierr, 200);
     EXPECT_EQ(trimmed(eb), "     3     6     0");
+}
+
+// ------------------------------------------------------------------ positive definite
+
+enum class Form { Full, Packed, Band, Tri };
+
+// A Hermitian (symmetric) band matrix with KD off-diagonals: diagonally
+// dominant with a real diagonal, or with a negative diagonal entry at row 3
+// (not positive definite), or diag(1, ..., 1, 1e-20).
+template <class T>
+qv::testing::Mat<T> definite_matrix(int n, int kd, Case c) {
+    qv::testing::Mat<T> m(n, n);
+    Rng r(41);
+    for (int j = 0; j < n; ++j) {
+        for (int i = std::max(0, j - kd); i < j; ++i) {
+            const T v = c == Case::Tiny ? T(0) : r.value<T>();
+            m(i, j) = v;
+            if constexpr (std::is_same_v<T, double>) m(j, i) = v;
+            else m(j, i) = std::conj(v);
+        }
+        m(j, j) = T(c == Case::Tiny ? (j == n - 1 ? 1e-20 : 1.0) : 2.0 * kd + 2.0);
+    }
+    if (c == Case::Singular) m(2, 2) = T(-1);
+    return m;
+}
+
+template <class T>
+struct PdState {
+    std::vector<T> a;        // full (LDA = N+1), packed, band (LDAB = KD+2) or E
+    std::vector<double> d;   // tridiagonal diagonal
+    std::vector<T> b;
+    std::vector<int> ipiv;   // unused, compared empty
+};
+
+constexpr int kPdN = 6, kPdKd = 2, kPdNrhs = 2;
+
+template <class T>
+PdState<T> make_definite(Form f, bool upper, Case c) {
+    const int n = kPdN;
+    const int kd = f == Form::Band ? kPdKd : f == Form::Tri ? 1 : n - 1;
+    const auto m = definite_matrix<T>(n, kd, c);
+    PdState<T> s;
+    s.b = random_vec<T>(static_cast<std::size_t>(n) * kPdNrhs, 42);
+    switch (f) {
+    case Form::Full:
+        s.a.assign(static_cast<std::size_t>(n + 1) * n, T(-99));
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i)
+                if (upper ? i <= j : i >= j) s.a[i + static_cast<std::size_t>(j) * (n + 1)] = m(i, j);
+        break;
+    case Form::Packed: s.a = qv::testing::to_packed(m, upper); break;
+    case Form::Band: s.a = qv::testing::to_sym_band(m, upper, kd, kd + 2).v; break;
+    case Form::Tri:
+        for (int i = 0; i < n; ++i) s.d.push_back(std::real(m(i, i)));
+        for (int i = 0; i + 1 < n; ++i) s.a.push_back(m(i + 1, i));
+        break;
+    }
+    return s;
+}
+
+template <class T>
+void ours_definite(Form f, const char* uplo, PdState<T>& s, double* rc, double* eb, int* ifail) {
+    const int n = kPdN, nrhs = kPdNrhs, lda = n + 1, kd = kPdKd, ldab = kPdKd + 2;
+    constexpr bool real = std::is_same_v<T, double>;
+    switch (f) {
+    case Form::Full:
+        if constexpr (real) f04bdf_(uplo, &n, &nrhs, s.a.data(), &lda, s.b.data(), &n, rc, eb, ifail, 1);
+        else f04cdf_(uplo, &n, &nrhs, s.a.data(), &lda, s.b.data(), &n, rc, eb, ifail, 1);
+        break;
+    case Form::Packed:
+        if constexpr (real) f04bef_(uplo, &n, &nrhs, s.a.data(), s.b.data(), &n, rc, eb, ifail, 1);
+        else f04cef_(uplo, &n, &nrhs, s.a.data(), s.b.data(), &n, rc, eb, ifail, 1);
+        break;
+    case Form::Band:
+        if constexpr (real) f04bff_(uplo, &n, &kd, &nrhs, s.a.data(), &ldab, s.b.data(), &n, rc, eb, ifail, 1);
+        else f04cff_(uplo, &n, &kd, &nrhs, s.a.data(), &ldab, s.b.data(), &n, rc, eb, ifail, 1);
+        break;
+    case Form::Tri:
+        if constexpr (real) f04bgf_(&n, &nrhs, s.d.data(), s.a.data(), s.b.data(), &n, rc, eb, ifail);
+        else f04cgf_(&n, &nrhs, s.d.data(), s.a.data(), s.b.data(), &n, rc, eb, ifail);
+        break;
+    }
+}
+
+// The direct calls: the norm first, then factorise-and-solve, then the estimate.
+template <class T>
+double reference_definite(Form f, const char* uplo, PdState<T>& s, int* info) {
+    const int n = kPdN, nrhs = kPdNrhs, lda = n + 1, kd = kPdKd, ldab = kPdKd + 2;
+    constexpr bool real = std::is_same_v<T, double>;
+    std::vector<double> w(3 * n), rw(n);
+    std::vector<int> iw(n);
+    std::vector<cplx> zw(2 * n);
+    double anorm = 0, rcond = -1;
+    int ci = 0;
+    switch (f) {
+    case Form::Full:
+        if constexpr (real) {
+            anorm = f06rcfn_("1", uplo, &n, s.a.data(), &lda, w.data(), 1, 1);
+            qv::vendor::dposv(uplo, &n, &nrhs, s.a.data(), &lda, s.b.data(), &n, info, 1);
+            if (*info == 0) qv::vendor::dpocon(uplo, &n, s.a.data(), &lda, &anorm, &rcond, w.data(), iw.data(), &ci, 1);
+        } else {
+            anorm = f06ucfn_("1", uplo, &n, s.a.data(), &lda, rw.data(), 1, 1);
+            qv::vendor::zposv(uplo, &n, &nrhs, s.a.data(), &lda, s.b.data(), &n, info, 1);
+            if (*info == 0) qv::vendor::zpocon(uplo, &n, s.a.data(), &lda, &anorm, &rcond, zw.data(), rw.data(), &ci, 1);
+        }
+        break;
+    case Form::Packed:
+        if constexpr (real) {
+            anorm = f06rdfn_("1", uplo, &n, s.a.data(), w.data(), 1, 1);
+            qv::vendor::dppsv(uplo, &n, &nrhs, s.a.data(), s.b.data(), &n, info, 1);
+            if (*info == 0) qv::vendor::dppcon(uplo, &n, s.a.data(), &anorm, &rcond, w.data(), iw.data(), &ci, 1);
+        } else {
+            anorm = f06udfn_("1", uplo, &n, s.a.data(), rw.data(), 1, 1);
+            qv::vendor::zppsv(uplo, &n, &nrhs, s.a.data(), s.b.data(), &n, info, 1);
+            if (*info == 0) qv::vendor::zppcon(uplo, &n, s.a.data(), &anorm, &rcond, zw.data(), rw.data(), &ci, 1);
+        }
+        break;
+    case Form::Band:
+        if constexpr (real) {
+            anorm = f06refn_("1", uplo, &n, &kd, s.a.data(), &ldab, w.data(), 1, 1);
+            qv::vendor::dpbsv(uplo, &n, &kd, &nrhs, s.a.data(), &ldab, s.b.data(), &n, info, 1);
+            if (*info == 0)
+                qv::vendor::dpbcon(uplo, &n, &kd, s.a.data(), &ldab, &anorm, &rcond, w.data(), iw.data(), &ci, 1);
+        } else {
+            anorm = f06uefn_("1", uplo, &n, &kd, s.a.data(), &ldab, rw.data(), 1, 1);
+            qv::vendor::zpbsv(uplo, &n, &kd, &nrhs, s.a.data(), &ldab, s.b.data(), &n, info, 1);
+            if (*info == 0)
+                qv::vendor::zpbcon(uplo, &n, &kd, s.a.data(), &ldab, &anorm, &rcond, zw.data(), rw.data(), &ci, 1);
+        }
+        break;
+    case Form::Tri:
+        if constexpr (real) {
+            anorm = f06rpfn_("1", &n, s.d.data(), s.a.data(), 1);
+            qv::vendor::dptsv(&n, &nrhs, s.d.data(), s.a.data(), s.b.data(), &n, info);
+            if (*info == 0) qv::vendor::dptcon(&n, s.d.data(), s.a.data(), &anorm, &rcond, w.data(), &ci);
+        } else {
+            anorm = f06upfn_("1", &n, s.d.data(), s.a.data(), 1);
+            qv::vendor::zptsv(&n, &nrhs, s.d.data(), s.a.data(), s.b.data(), &n, info);
+            if (*info == 0) qv::vendor::zptcon(&n, s.d.data(), s.a.data(), &anorm, &rcond, rw.data(), &ci);
+        }
+        break;
+    }
+    return rcond;
+}
+
+template <class T>
+void definite_outcomes(Form f) {
+    for (const char* uplo : {"U", "l"}) {
+        for (Case c : {Case::Good, Case::Singular, Case::Tiny}) {
+            SCOPED_TRACE(std::string(uplo) + " case " + std::to_string(static_cast<int>(c)));
+            auto s1 = make_definite<T>(f, *uplo == 'U', c);
+            auto s2 = s1;
+            const auto b_in = s1.b;
+            int info = 0;
+            const double rcond_ref = reference_definite<T>(f, uplo, s2, &info);
+            const Outcome o = soft([&](double* rc, double* eb, int* ifail) { ours_definite<T>(f, uplo, s1, rc, eb, ifail); });
+            EXPECT_TRUE(same_bits(s1.a, s2.a));
+            EXPECT_TRUE(same_bits(s1.d, s2.d));
+            if (c == Case::Singular) {
+                EXPECT_EQ(info, 3);
+                EXPECT_EQ(o.ifail, 3);
+                EXPECT_EQ(o.rcond, -7.0);    // not assigned
+                EXPECT_EQ(o.errbnd, -8.0);
+                EXPECT_TRUE(same_bits(s1.b, b_in));
+                EXPECT_NE(o.out.find(" ** The principal minor of order                3 of the matrix A is not\n"
+                                     " ** positive definite. The factorization has not been completed and the solution\n"
+                                     " ** could not be computed.\n"),
+                          std::string::npos)
+                    << o.out;
+                continue;
+            }
+            EXPECT_EQ(info, 0);
+            EXPECT_TRUE(same_bits(s1.b, s2.b));
+            EXPECT_EQ(o.rcond, rcond_ref);
+            if (c == Case::Good) {
+                EXPECT_EQ(o.ifail, 0);
+                EXPECT_EQ(o.errbnd, kEps / rcond_ref);
+            } else {
+                EXPECT_EQ(o.ifail, kPdN + 1);
+                EXPECT_EQ(o.errbnd, 1.0);
+            }
+        }
+    }
+}
+
+TEST(F04bdf, OutcomesMatchTheDirectCalls) { definite_outcomes<double>(Form::Full); }
+TEST(F04cdf, OutcomesMatchTheDirectCalls) { definite_outcomes<cplx>(Form::Full); }
+TEST(F04bef, OutcomesMatchTheDirectCalls) { definite_outcomes<double>(Form::Packed); }
+TEST(F04cef, OutcomesMatchTheDirectCalls) { definite_outcomes<cplx>(Form::Packed); }
+TEST(F04bff, OutcomesMatchTheDirectCalls) { definite_outcomes<double>(Form::Band); }
+TEST(F04cff, OutcomesMatchTheDirectCalls) { definite_outcomes<cplx>(Form::Band); }
+TEST(F04bgf, OutcomesMatchTheDirectCalls) { definite_outcomes<double>(Form::Tri); }
+TEST(F04cgf, OutcomesMatchTheDirectCalls) { definite_outcomes<cplx>(Form::Tri); }
+
+// NRHS = 0 still factorises and estimates RCOND from the factor.
+template <class T>
+void definite_no_rhs() {
+    auto s = make_definite<T>(Form::Full, false, Case::Good);
+    auto r = s;
+    const int n = kPdN, zero = 0, lda = n + 1;
+    double rc = 0, eb = 0;
+    int ifail = 0, info = 0;
+    if constexpr (std::is_same_v<T, double>) {
+        f04bdf_("L", &n, &zero, s.a.data(), &lda, s.b.data(), &n, &rc, &eb, &ifail, 1);
+        qv::vendor::dpotrf("L", &n, r.a.data(), &lda, &info, 1);
+    } else {
+        f04cdf_("L", &n, &zero, s.a.data(), &lda, s.b.data(), &n, &rc, &eb, &ifail, 1);
+        qv::vendor::zpotrf("L", &n, r.a.data(), &lda, &info, 1);
+    }
+    EXPECT_EQ(ifail, 0);
+    EXPECT_TRUE(same_bits(s.a, r.a));
+    EXPECT_GT(rc, 0.1);
+}
+TEST(F04bdf, NoRightHandSidesStillFactorises) { definite_no_rhs<double>(); }
+TEST(F04cdf, NoRightHandSidesStillFactorises) { definite_no_rhs<cplx>(); }
+
+// The Hermitian norm reads the real parts of the diagonal only.
+TEST(F04cdf, ImaginaryDiagonalPartsLeaveTheNormAlone) {
+    auto s1 = make_definite<cplx>(Form::Full, true, Case::Good);
+    auto s2 = s1;
+    for (int i = 0; i < kPdN; ++i) s2.a[i * (kPdN + 2)] += cplx(0, 5);
+    const int n = kPdN, nrhs = kPdNrhs, lda = n + 1;
+    double r1 = 0, r2 = 0, e = 0;
+    int f1 = -1, f2 = -1;
+    f04cdf_("U", &n, &nrhs, s1.a.data(), &lda, s1.b.data(), &n, &r1, &e, &f1, 1);
+    f04cdf_("U", &n, &nrhs, s2.a.data(), &lda, s2.b.data(), &n, &r2, &e, &f2, 1);
+    EXPECT_EQ(f1, 0);
+    EXPECT_EQ(f2, 0);
+    EXPECT_EQ(r1, r2);
+}
+
+// The warning records: f04bdf carries N+1, f04cdf nothing; the messages agree.
+TEST(F04bdf, WarningRecordsDifferButNotTheMessages) {
+    int n = 2, nrhs = 1, ierr = 0;
+    double a[4] = {1, 0, 0, 1e-20}, b[2] = {1, 1}, rc = 0, eb = 0;
+    char buf[200];
+    f04bdfn_("U", &n, &nrhs, a, &n, b, &n, &rc, &eb, buf, &ierr, 1, 200);
+    EXPECT_EQ(ierr, 3);
+    EXPECT_EQ(trimmed(buf), "     3     7     1                    3");
+    EXPECT_EQ(b[1], 1e20);
+    cplx z[4] = {1, 0, 0, 1e-20}, zb[2] = {1, 1};
+    f04cdfn_("U", &n, &nrhs, z, &n, zb, &n, &rc, &eb, buf, &ierr, 1, 200);
+    EXPECT_EQ(ierr, 3);
+    EXPECT_EQ(trimmed(buf), "     3     7     0");
+}
+
+// ------------------------------------------------------------------ indefinite
+
+enum class Kind { Real, Herm, Sym };
+
+// Symmetric (Kind::Sym: complex symmetric) or Hermitian matrices with
+// diagonal entries of both signs, the zero matrix, or diag(-1, 1, ..., 1e-17).
+template <class T>
+qv::testing::Mat<T> indefinite_matrix(Kind k, int n, Case c) {
+    qv::testing::Mat<T> m(n, n);
+    Rng r(51);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < j; ++i) {
+            const T v = c == Case::Good ? r.value<T>() : T(0);
+            m(i, j) = v;
+            if constexpr (std::is_same_v<T, double>) m(j, i) = v;
+            else m(j, i) = k == Kind::Herm ? std::conj(v) : v;
+        }
+        T dj = T((j % 2 ? -1.0 : 1.0) * (n + 1));
+        if constexpr (!std::is_same_v<T, double>)
+            if (k == Kind::Sym) dj += T(0, 0.5);
+        if (c == Case::Singular) dj = T(0);
+        if (c == Case::Tiny) dj = T(j == 0 ? -1.0 : j == n - 1 ? 1e-17 : 1.0);
+        m(j, j) = dj;
+    }
+    return m;
+}
+
+constexpr int kSyN = 5, kSyNrhs = 2;
+
+template <class T>
+struct SyState {
+    std::vector<T> a, b;
+    std::vector<int> ipiv;
+};
+
+template <class T>
+SyState<T> make_indefinite(Kind k, bool packed, bool upper, Case c) {
+    const int n = kSyN;
+    const auto m = indefinite_matrix<T>(k, n, c);
+    SyState<T> s;
+    s.b = random_vec<T>(static_cast<std::size_t>(n) * kSyNrhs, 52);
+    s.ipiv.assign(n, 0);
+    if (packed) {
+        s.a = qv::testing::to_packed(m, upper);
+    } else {
+        s.a.assign(static_cast<std::size_t>(n + 1) * n, T(-99));
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i)
+                if (upper ? i <= j : i >= j) s.a[i + static_cast<std::size_t>(j) * (n + 1)] = m(i, j);
+    }
+    return s;
+}
+
+template <class T>
+void ours_indefinite(Kind k, bool packed, const char* uplo, SyState<T>& s, double* rc, double* eb, int* f) {
+    const int n = kSyN, nrhs = kSyNrhs, lda = n + 1;
+    if constexpr (std::is_same_v<T, double>) {
+        if (packed) f04bjf_(uplo, &n, &nrhs, s.a.data(), s.ipiv.data(), s.b.data(), &n, rc, eb, f, 1);
+        else f04bhf_(uplo, &n, &nrhs, s.a.data(), &lda, s.ipiv.data(), s.b.data(), &n, rc, eb, f, 1);
+    } else if (k == Kind::Herm) {
+        if (packed) f04cjf_(uplo, &n, &nrhs, s.a.data(), s.ipiv.data(), s.b.data(), &n, rc, eb, f, 1);
+        else f04chf_(uplo, &n, &nrhs, s.a.data(), &lda, s.ipiv.data(), s.b.data(), &n, rc, eb, f, 1);
+    } else {
+        if (packed) f04djf_(uplo, &n, &nrhs, s.a.data(), s.ipiv.data(), s.b.data(), &n, rc, eb, f, 1);
+        else f04dhf_(uplo, &n, &nrhs, s.a.data(), &lda, s.ipiv.data(), s.b.data(), &n, rc, eb, f, 1);
+    }
+}
+
+template <class T>
+double reference_indefinite(Kind k, bool packed, const char* uplo, SyState<T>& s, int* info) {
+    const int n = kSyN, nrhs = kSyNrhs, lda = n + 1;
+    std::vector<double> rw(n);
+    std::vector<int> iw(n);
+    double anorm = 0, rcond = -1;
+    int ci = 0;
+    if constexpr (std::is_same_v<T, double>) {
+        if (packed) {
+            anorm = f06rdfn_("1", uplo, &n, s.a.data(), rw.data(), 1, 1);
+            qv::vendor::dspsv(uplo, &n, &nrhs, s.a.data(), s.ipiv.data(), s.b.data(), &n, info, 1);
+            std::vector<double> w(2 * n);
+            if (*info == 0)
+                qv::vendor::dspcon(uplo, &n, s.a.data(), s.ipiv.data(), &anorm, &rcond, w.data(), iw.data(), &ci, 1);
+        } else {
+            double q = 0;
+            int ask = -1;
+            qv::vendor::dsysv(uplo, &n, &nrhs, s.a.data(), &lda, s.ipiv.data(), s.b.data(), &n, &q, &ask, &ci, 1);
+            int lw = std::max(2 * n, static_cast<int>(q));
+            std::vector<double> w(lw);
+            anorm = f06rcfn_("1", uplo, &n, s.a.data(), &lda, rw.data(), 1, 1);
+            qv::vendor::dsysv(uplo, &n, &nrhs, s.a.data(), &lda, s.ipiv.data(), s.b.data(), &n, w.data(), &lw, info, 1);
+            if (*info == 0)
+                qv::vendor::dsycon(uplo, &n, s.a.data(), &lda, s.ipiv.data(), &anorm, &rcond, w.data(), iw.data(), &ci,
+                                   1);
+        }
+    } else {
+        const bool h = k == Kind::Herm;
+        if (packed) {
+            anorm = h ? f06udfn_("1", uplo, &n, s.a.data(), rw.data(), 1, 1)
+                      : f06ugfn_("1", uplo, &n, s.a.data(), rw.data(), 1, 1);
+            if (h) qv::vendor::zhpsv(uplo, &n, &nrhs, s.a.data(), s.ipiv.data(), s.b.data(), &n, info, 1);
+            else qv::vendor::zspsv(uplo, &n, &nrhs, s.a.data(), s.ipiv.data(), s.b.data(), &n, info, 1);
+            std::vector<cplx> w(2 * n);
+            if (*info == 0) {
+                if (h) qv::vendor::zhpcon(uplo, &n, s.a.data(), s.ipiv.data(), &anorm, &rcond, w.data(), &ci, 1);
+                else qv::vendor::zspcon(uplo, &n, s.a.data(), s.ipiv.data(), &anorm, &rcond, w.data(), &ci, 1);
+            }
+        } else {
+            cplx q = 0;
+            int ask = -1;
+            if (h) qv::vendor::zhesv(uplo, &n, &nrhs, s.a.data(), &lda, s.ipiv.data(), s.b.data(), &n, &q, &ask, &ci, 1);
+            else qv::vendor::zsysv(uplo, &n, &nrhs, s.a.data(), &lda, s.ipiv.data(), s.b.data(), &n, &q, &ask, &ci, 1);
+            int lw = std::max(2 * n, static_cast<int>(q.real()));
+            std::vector<cplx> w(lw);
+            anorm = h ? f06ucfn_("1", uplo, &n, s.a.data(), &lda, rw.data(), 1, 1)
+                      : f06uffn_("1", uplo, &n, s.a.data(), &lda, rw.data(), 1, 1);
+            if (h)
+                qv::vendor::zhesv(uplo, &n, &nrhs, s.a.data(), &lda, s.ipiv.data(), s.b.data(), &n, w.data(), &lw, info, 1);
+            else
+                qv::vendor::zsysv(uplo, &n, &nrhs, s.a.data(), &lda, s.ipiv.data(), s.b.data(), &n, w.data(), &lw, info, 1);
+            if (*info == 0) {
+                if (h) qv::vendor::zhecon(uplo, &n, s.a.data(), &lda, s.ipiv.data(), &anorm, &rcond, w.data(), &ci, 1);
+                else qv::vendor::zsycon(uplo, &n, s.a.data(), &lda, s.ipiv.data(), &anorm, &rcond, w.data(), &ci, 1);
+            }
+        }
+    }
+    return rcond;
+}
+
+template <class T>
+void indefinite_outcomes(Kind k, bool packed) {
+    for (const char* uplo : {"u", "L"}) {
+        for (Case c : {Case::Good, Case::Singular, Case::Tiny}) {
+            SCOPED_TRACE(std::string(uplo) + " case " + std::to_string(static_cast<int>(c)));
+            auto s1 = make_indefinite<T>(k, packed, *uplo == 'u', c);
+            auto s2 = s1;
+            const auto b_in = s1.b;
+            int info = 0;
+            const double rcond_ref = reference_indefinite<T>(k, packed, uplo, s2, &info);
+            const Outcome o =
+                soft([&](double* rc, double* eb, int* ifail) { ours_indefinite<T>(k, packed, uplo, s1, rc, eb, ifail); });
+            EXPECT_TRUE(same_bits(s1.a, s2.a));
+            EXPECT_EQ(s1.ipiv, s2.ipiv);
+            if (c == Case::Singular) {
+                ASSERT_GT(info, 0);
+                EXPECT_EQ(o.ifail, info);
+                EXPECT_EQ(o.rcond, 0.0);
+                EXPECT_EQ(o.errbnd, 1.0);
+                EXPECT_TRUE(same_bits(s1.b, b_in));
+                EXPECT_NE(o.out.find(" of the block diagonal matrix is zero.\n"), std::string::npos) << o.out;
+                continue;
+            }
+            EXPECT_EQ(info, 0);
+            EXPECT_TRUE(same_bits(s1.b, s2.b));
+            EXPECT_EQ(o.rcond, rcond_ref);
+            EXPECT_EQ(o.ifail, c == Case::Good ? 0 : kSyN + 1);
+            EXPECT_EQ(o.errbnd, c == Case::Good ? kEps / rcond_ref : 1.0);
+        }
+    }
+}
+
+TEST(F04bhf, OutcomesMatchTheDirectCalls) { indefinite_outcomes<double>(Kind::Real, false); }
+TEST(F04bjf, OutcomesMatchTheDirectCalls) { indefinite_outcomes<double>(Kind::Real, true); }
+TEST(F04chf, OutcomesMatchTheDirectCalls) { indefinite_outcomes<cplx>(Kind::Herm, false); }
+TEST(F04cjf, OutcomesMatchTheDirectCalls) { indefinite_outcomes<cplx>(Kind::Herm, true); }
+TEST(F04dhf, OutcomesMatchTheDirectCalls) { indefinite_outcomes<cplx>(Kind::Sym, false); }
+TEST(F04djf, OutcomesMatchTheDirectCalls) { indefinite_outcomes<cplx>(Kind::Sym, true); }
+
+// Zero diagonal, unit off-diagonal: indefinite but perfectly conditioned.
+TEST(F04bhf, IndefiniteButWellConditioned) {
+    int n = 2, nrhs = 1, ifail = 0;
+    double a[4] = {0, 1, 1, 0}, b[2] = {3, 4}, rc = 0, eb = 0;
+    int ipiv[2];
+    f04bhf_("L", &n, &nrhs, a, &n, ipiv, b, &n, &rc, &eb, &ifail, 1);
+    EXPECT_EQ(ifail, 0);
+    EXPECT_EQ(rc, 1.0);
+    EXPECT_EQ(eb, kEps);
+    EXPECT_EQ(b[0], 4);
+    EXPECT_EQ(b[1], 3);
 }
 
 }  // namespace
