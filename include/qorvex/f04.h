@@ -3,7 +3,10 @@
  * The expert drivers solve A X = B and return RCOND, an estimate of the
  * reciprocal 1-norm condition number, and the error bound ERRBND. Each user
  * routine f04??f has its trace layer f04??ft (SORDER first) and its engine
- * f04??fn (ERRBUF and the error number last, then the hidden lengths). */
+ * f04??fn (ERRBUF and the error number last, then the hidden lengths).
+ * The refinement drivers solve with the Crout LU factor or the
+ * reciprocal-diagonal Cholesky factor and refine the solution with
+ * residuals accumulated in doubled precision. */
 #ifndef QORVEX_F04_H
 #define QORVEX_F04_H
 
@@ -112,6 +115,71 @@ void f04cffn_(const char* uplo, const int* n, const int* kd, const int* nrhs, qv
 void f04cgf_(const int* n, const int* nrhs, double* d, qv_complex* e, qv_complex* b, const int* ldb, double* rcond, double* errbnd, int* ifail);
 void f04cgft_(const int* sorder, const int* n, const int* nrhs, double* d, qv_complex* e, qv_complex* b, const int* ldb, double* rcond, double* errbnd, char* errbuf, int* ierr, int errbuf_len);
 void f04cgfn_(const int* n, const int* nrhs, double* d, qv_complex* e, qv_complex* b, const int* ldb, double* rcond, double* errbnd, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- refinement after the Crout LU factorisation (real pivot vector P) */
+void f04ajf_(const int* n, const int* ir, const double* a, const int* lda, const double* p, double* b, const int* ldb);
+void f04ajft_(const int* sorder, const int* n, const int* ir, const double* a, const int* lda, const double* p,
+              double* b, const int* ldb, char* errbuf, int* ierr, int errbuf_len);
+void f04ajfn_(const int* n, const int* ir, const double* a, const int* lda, const double* p, double* b,
+              const int* ldb, char* errbuf, int* ierr, int errbuf_len);
+void f04ahf_(const int* n, const int* ir, const double* a, const int* lda, const double* aa, const int* ldaa,
+             const double* p, const double* b, const int* ldb, const double* eps, double* x, const int* ldx,
+             double* bb, const int* ldbb, int* k, int* ifail);
+void f04ahft_(const int* sorder, const int* n, const int* ir, const double* a, const int* lda, const double* aa,
+              const int* ldaa, const double* p, const double* b, const int* ldb, const double* eps, double* x,
+              const int* ldx, double* bb, const int* ldbb, int* k, char* errbuf, int* ierr, int errbuf_len);
+void f04ahfn_(const int* n, const int* ir, const double* a, const int* lda, const double* aa, const int* ldaa,
+              const double* p, const double* b, const int* ldb, const double* eps, double* x, const int* ldx,
+              double* bb, const int* ldbb, int* k, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- general systems with refinement */
+void f04aef_(const double* a, const int* lda, const double* b, const int* ldb, const int* n, const int* m, double* c,
+             const int* ldc, double* wkspce, double* aa, const int* ldaa, double* bb, const int* ldbb, int* ifail);
+void f04aeft_(const int* sorder, const double* a, const int* lda, const double* b, const int* ldb, const int* n,
+              const int* m, double* c, const int* ldc, double* wkspce, double* aa, const int* ldaa, double* bb,
+              const int* ldbb, char* errbuf, int* ierr, int errbuf_len);
+void f04aefn_(const double* a, const int* lda, const double* b, const int* ldb, const int* n, const int* m, double* c,
+              const int* ldc, double* wkspce, double* aa, const int* ldaa, double* bb, const int* ldbb, char* errbuf,
+              int* ierr, int errbuf_len);
+void f04atf_(const double* a, const int* lda, const double* b, const int* n, double* c, double* aa, const int* ldaa,
+             double* wks1, double* wks2, int* ifail);
+void f04atft_(const int* sorder, const double* a, const int* lda, const double* b, const int* n, double* c,
+              double* aa, const int* ldaa, double* wks1, double* wks2, char* errbuf, int* ierr, int errbuf_len);
+void f04atfn_(const double* a, const int* lda, const double* b, const int* n, double* c, double* aa, const int* ldaa,
+              double* wks1, double* wks2, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- refinement after the reciprocal-diagonal Cholesky factorisation */
+void f04agf_(const int* n, const int* ir, double* a, const int* lda, double* p, const double* b, const int* ldb,
+             double* x, const int* ldx);
+void f04agft_(const int* sorder, const int* aliasing, const int* n, const int* ir, double* a, const int* lda,
+              double* p, const double* b, const int* ldb, double* x, const int* ldx, char* errbuf, int* ierr,
+              int errbuf_len);
+void f04agfn_(const int* aliasing, const int* n, const int* ir, double* a, const int* lda, double* p,
+              const double* b, const int* ldb, double* x, const int* ldx, char* errbuf, int* ierr, int errbuf_len);
+void f04agzn_(const double* a, const int* lda, const int* n, const double* p, double* b);
+void f04aff_(const int* n, const int* ir, double* a, const int* lda, double* p, const double* b, const int* ldb,
+             const double* eps, double* x, const int* ldx, double* bb, const int* ldbb, int* k, int* ifail);
+void f04afft_(const int* sorder, const int* n, const int* ir, double* a, const int* lda, double* p, const double* b,
+              const int* ldb, const double* eps, double* x, const int* ldx, double* bb, const int* ldbb, int* k,
+              char* errbuf, int* ierr, int errbuf_len);
+void f04affn_(const int* n, const int* ir, double* a, const int* lda, double* p, const double* b, const int* ldb,
+              const double* eps, double* x, const int* ldx, double* bb, const int* ldbb, int* k, char* errbuf,
+              int* ierr, int errbuf_len);
+
+/* ---- symmetric positive-definite systems with refinement */
+void f04abf_(double* a, const int* lda, const double* b, const int* ldb, const int* n, const int* m, double* c,
+             const int* ldc, double* wkspce, double* bb, const int* ldbb, int* ifail);
+void f04abft_(const int* sorder, double* a, const int* lda, const double* b, const int* ldb, const int* n,
+              const int* m, double* c, const int* ldc, double* wkspce, double* bb, const int* ldbb, char* errbuf,
+              int* ierr, int errbuf_len);
+void f04abfn_(double* a, const int* lda, const double* b, const int* ldb, const int* n, const int* m, double* c,
+              const int* ldc, double* wkspce, double* bb, const int* ldbb, char* errbuf, int* ierr, int errbuf_len);
+void f04asf_(double* a, const int* lda, const double* b, const int* n, double* c, double* wk1, double* wk2,
+             int* ifail);
+void f04asft_(const int* sorder, double* a, const int* lda, const double* b, const int* n, double* c, double* wk1,
+              double* wk2, char* errbuf, int* ierr, int errbuf_len);
+void f04asfn_(double* a, const int* lda, const double* b, const int* n, double* c, double* wk1, double* wk2,
+              char* errbuf, int* ierr, int errbuf_len);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,105 @@
+// Iterative refinement shared by the LU (f04ahf) and Cholesky (f04aff)
+// refinements: the loop with its ratio, convergence and halving tests, the
+// residuals in doubled precision by x03aafn, and the reading of a real pivot
+// vector. The substitution and the residual of one element are the caller's.
+#pragma once
+#include <climits>
+#include <cmath>
+#include <cstddef>
+
+#include "qorvex/services.h"
+
+namespace qv::refine {
+
+inline double* col(double* a, int ld, int j) { return a + static_cast<std::ptrdiff_t>(ld) * j; }
+inline const double* col(const double* a, int ld, int j) { return a + static_cast<std::ptrdiff_t>(ld) * j; }
+
+// A length for x03aafn's checks, formed in 64 bits and capped at the
+// integer range.
+inline int capped(long long len) { return len > INT_MAX ? INT_MAX : static_cast<int>(len); }
+
+// The row interchanged with row i (1-based) at step i: the integer part of
+// P(i) + 0.5; 0 when it falls outside 1..N (or is not a number), and such
+// an entry is skipped.
+inline int pivot_row(double p, int n) {
+    const double v = p + 0.5;
+    if (!(v >= 1.0 && v < static_cast<double>(n) + 1.0)) return 0;
+    return static_cast<int>(v);
+}
+
+// The refinement loop. `subst()` overwrites BB by the correction (LU)^-1 BB
+// or (LL^T)^-1 BB; `residuals()` overwrites BB by B - A X. Returns 0 on
+// convergence, 1 when the ratio of an iteration after the first did not
+// halve. No iteration limit: the halving test ends every loop.
+template <class Subst, class Residuals>
+int refine(int n, int ir, const double* b, int ldb, double eps, double* x, int ldx, double* bb, int ldbb, int* k,
+           Subst subst, Residuals residuals) {
+    for (int j = 0; j < ir; ++j) {
+        double* xj = col(x, ldx, j);
+        double* bbj = col(bb, ldbb, j);
+        const double* bj = col(b, ldb, j);
+        for (int i = 0; i < n; ++i) {
+            xj[i] = 0.0;
+            bbj[i] = bj[i];
+        }
+    }
+    *k = 0;
+    double previous = 0.0;
+    for (;;) {
+        subst();
+        *k += 1;
+        double ratio = 0.0;
+        bool converged = true;
+        for (int j = 0; j < ir; ++j) {
+            double* xj = col(x, ldx, j);
+            const double* dj = col(bb, ldbb, j);
+            double xnorm = 0.0, dnorm = 0.0;
+            for (int i = 0; i < n; ++i) {
+                xj[i] = xj[i] + dj[i];
+                const double ax = std::fabs(xj[i]), ad = std::fabs(dj[i]);
+                if (ax > xnorm) xnorm = ax;
+                if (ad > dnorm) dnorm = ad;
+            }
+            if (dnorm > ratio * xnorm) ratio = dnorm / xnorm;
+            if (dnorm > 2.0 * eps * xnorm) converged = false;
+        }
+        residuals();
+        if (*k != 1 && ratio > 0.5 * previous) return 1;
+        if (converged) return 0;
+        previous = ratio;
+    }
+}
+
+// BB(i, j) = B(i, j) - (row i of A) . X(:, j) in doubled precision: x03aafn
+// with C1 = -B(i, j), C2 = 0, the residual -D1. `xlen` is the length of X
+// handed to its check.
+inline void lu_residual(int n, const double* a, int lda, int i, const double* b, const double* xj, int xlen,
+                        double* out, char* eb, int* ie) {
+    const int sw = 1, one = 1;
+    const int alen = capped(static_cast<long long>(n) * lda - i);
+    const double c1 = -b[i], c2 = 0.0;
+    double d1 = 0.0, d2 = 0.0;
+    x03aafn_(a + i, &alen, xj, &xlen, &n, &lda, &one, &c1, &c2, &d1, &d2, &sw, eb, ie, 200);
+    out[i] = -d1;
+}
+
+// The same with the symmetric matrix read from the upper triangle of A:
+// column i down to row i-1, then row i from the diagonal rightwards, the
+// two calls chained through (D1, D2). `xlen` is the length of X from
+// X(1, j) for the check.
+inline void chol_residual(int n, const double* a, int lda, int i, const double* b, const double* xj, long long xlen,
+                          double* out, char* eb, int* ie) {
+    const int sw = 1, one = 1;
+    const long long rest = static_cast<long long>(n - i) * lda;   // (N - i + 1)·LDA for row i+1 (1-based)
+    const int alen1 = capped(rest), alen2 = capped(rest - i);
+    const int xlen1 = capped(xlen), xlen2 = capped(xlen - i);
+    const int up = i, across = n - i;
+    const double c1 = -b[i], c2 = 0.0;
+    double h = 0.0, l = 0.0, d1 = 0.0, d2 = 0.0;
+    const double* ai = col(a, lda, i);
+    x03aafn_(ai, &alen1, xj, &xlen1, &up, &one, &one, &c1, &c2, &h, &l, &sw, eb, ie, 200);
+    x03aafn_(ai + i, &alen2, xj + i, &xlen2, &across, &lda, &one, &h, &l, &d1, &d2, &sw, eb, ie, 200);
+    out[i] = -d1;
+}
+
+}  // namespace qv::refine
