@@ -90,6 +90,24 @@ void expect_residuals(const System& s, const std::vector<double>& x, const std::
         EXPECT_LE(qv::testing::ulps(bb[i], r[i]), tol) << i << ": " << bb[i] << " vs " << r[i];
 }
 
+// BB is, bit for bit, what x03aafn gives for each element of the returned X
+// (switch on, C1 = -B(i, j), C2 = 0, the residual -D1).
+void expect_inner_product_residuals(const System& s, const std::vector<double>& x, const std::vector<double>& bb) {
+    int n = s.n, one = 1, sw = 1, ie = 0;
+    char eb[200];
+    std::vector<double> want(bb.size());
+    for (int j = 0; j < s.m; ++j)
+        for (int i = 0; i < n; ++i) {
+            const int alen = n * n - i, xlen = n;
+            const double c1 = -s.b[i + j * n], c2 = 0.0;
+            double d1 = 0, d2 = 0;
+            x03aafn_(s.a.data() + i, &alen, x.data() + j * n, &xlen, &n, &n, &one, &c1, &c2, &d1, &d2, &sw, eb, &ie,
+                     200);
+            want[i + j * n] = -d1;
+        }
+    EXPECT_TRUE(same_bits(bb, want));
+}
+
 // ------------------------------------------------------------------ accuracy
 
 TEST(F04aef, RefinedSolutionIsAccurate) {
@@ -107,6 +125,7 @@ TEST(F04aef, RefinedSolutionIsAccurate) {
         ASSERT_EQ(ifail, 0);
         EXPECT_LE(worst_ulps(c, s.x), 4u);
         expect_residuals(s, c, bb);
+        expect_inner_product_residuals(s, c, bb);
     }
 }
 
@@ -138,6 +157,7 @@ TEST(F04atf, OneRightHandSide) {
     ASSERT_EQ(ifail, 0);
     EXPECT_LE(worst_ulps(c, s.x), 4u);
     expect_residuals(s, c, w2);
+    expect_inner_product_residuals(s, c, w2);
 }
 
 TEST(F04asf, OneRightHandSideAndTheFactorServesTheSubstitution) {
@@ -184,8 +204,29 @@ TEST(F04aef, IllConditionedEndsWithTheDocumentedFailure) {
         ++refined_failures;
         EXPECT_EQ(out, " ** Matrix A is too ill-conditioned.\n" + std::string(soft_tail("F04AEF", 2)));
         expect_residuals(s, c, bb, 256);
+        expect_inner_product_residuals(s, c, bb);
     }
     EXPECT_GT(refined_failures, 0);
+}
+
+// Rows past the first block of the column-wise residual (and a leading
+// dimension above N) keep the one-element sums.
+TEST(F04aef, LargerSystemsKeepTheInnerProductResiduals) {
+    const int n0 = 300, lda = 303;
+    const Mat<double> g = qv::testing::conditioned<double>(n0, n0, 1e3, qv::testing::Spread::Geometric, 29, 1.0);
+    System s{n0, 2, std::vector<double>(static_cast<std::size_t>(n0) * n0), {}, {}};
+    for (int j = 0; j < n0; ++j)
+        for (int i = 0; i < n0; ++i) s.a[i + j * n0] = g(i, j);
+    Rng r(31);
+    for (int i = 0; i < n0 * 2; ++i) s.b.push_back(r.symmetric());
+    std::vector<double> a(static_cast<std::size_t>(lda) * n0, 9.0);
+    for (int j = 0; j < n0; ++j)
+        for (int i = 0; i < n0; ++i) a[i + j * lda] = s.a[i + j * n0];
+    int n = n0, m = 2, ld = lda, ifail = 1;
+    std::vector<double> c(n * m), wk(n), aa(static_cast<std::size_t>(n) * n), bb(n * m);
+    f04aef_(a.data(), &ld, s.b.data(), &n, &n, &m, c.data(), &n, wk.data(), aa.data(), &n, bb.data(), &n, &ifail);
+    ASSERT_EQ(ifail, 0);
+    expect_inner_product_residuals(s, c, bb);
 }
 
 // All-zero B: one iteration, X = 0, BB = 0.

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "qorvex/frame.h"
 #include "qorvex/services.h"
+#include "x/x03_doubled.hpp"
 
 namespace qv::refine {
 
@@ -70,17 +72,35 @@ int refine(int n, int ir, const double* b, int ldb, double eps, double* x, int l
     }
 }
 
-// BB(i, j) = B(i, j) - (row i of A) . X(:, j) in doubled precision: x03aafn
-// with C1 = -B(i, j), C2 = 0, the residual -D1. `xlen` is the length of X
-// handed to its check.
-inline void lu_residual(int n, const double* a, int lda, int i, const double* b, const double* xj, int xlen,
-                        double* out, char* eb, int* ie) {
-    const int sw = 1, one = 1;
-    const int alen = capped(static_cast<long long>(n) * lda - i);
-    const double c1 = -b[i], c2 = 0.0;
-    double d1 = 0.0, d2 = 0.0;
-    x03aafn_(a + i, &alen, xj, &xlen, &n, &lda, &one, &c1, &c2, &d1, &d2, &sw, eb, ie, 200);
-    out[i] = -d1;
+// BB(:, j) = B(:, j) - A X(:, j) in doubled precision, all N rows of one
+// column at once with A read by columns in blocks of rows. Each element is
+// the same ordered sum x03aafn forms for row i of A (switch on, C1 = -B(i),
+// C2 = 0, the terms k = 1..N in order, the same final rounding; the residual
+// is -D1), so the result is bit for bit that of the one-element calls.
+// The sizes have been checked by the caller.
+inline void lu_residual_column(int n, const double* a, int lda, const double* b, const double* xj, double* out) {
+    using qv::doubled::Pair;
+    constexpr int kRows = 128;
+    Pair acc[kRows];
+    const bool plain_round = x02djfn_() != 0;
+    for (int i0 = 0; i0 < n; i0 += kRows) {
+        const int rows = n - i0 < kRows ? n - i0 : kRows;
+        for (int r = 0; r < rows; ++r) {
+            const double c1 = -b[i0 + r], c2 = 0.0;
+            const double s0 = c1 + c2;
+            acc[r] = Pair{s0, (c1 - s0) + c2};
+        }
+        for (int k = 0; k < n; ++k) {
+            const double* ak = col(a, lda, k) + i0;
+            const double xk = xj[k];
+            for (int r = 0; r < rows; ++r) acc[r] = qv::doubled::add(acc[r], qv::doubled::product(ak[r], xk));
+        }
+        for (int r = 0; r < rows; ++r) {
+            const double hi = acc[r].hi, lo = acc[r].lo;
+            const double d1 = plain_round ? hi + lo : (lo + lo) + hi;
+            out[i0 + r] = -d1;
+        }
+    }
 }
 
 // The same with the symmetric matrix read from the upper triangle of A:

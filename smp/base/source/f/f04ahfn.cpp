@@ -1,6 +1,7 @@
 // Iterative refinement after the Crout LU factorisation (f04ahf): the
 // corrections by the substitution of f04ajfn, the residuals in doubled
-// precision, one column per thread's share when there are several.
+// precision (A streamed by columns, each element the sum x03aafn forms),
+// the columns shared among the threads when there are several.
 #include "f/f04_refine.hpp"
 #include "f/f04_refine_failures.hpp"
 #include "qorvex/f04.h"
@@ -24,25 +25,15 @@ extern "C" void f04ahfn_(const int* n, const int* ir, const double* a, const int
         f04ajfn_(n, ir, aa, ldaa, p, bb, ldbb, eb, &ie, 200);
     };
     auto residuals = [&] {
-        if (nr == 1) {
-            char eb[200];
-            int ie = 0;
-            for (int i = 0; i < nn; ++i) lu_residual(nn, a, *lda, i, b, x, *ldx, bb, eb, &ie);
-            return;
-        }
+        if (nr == 1) return lu_residual_column(nn, a, *lda, b, x, bb);
 #pragma omp parallel default(shared)
         {
             int nt = 1, tid = 0, first = 1, last = 0;
             w01aayn_(&nt);
             w01aaxn_(&nt, &tid);
             w01aawn_(&nt, &tid, &nr, &first, &last);
-            char eb[200];
-            int ie = 0;
-            for (int j = first - 1; j < last; ++j) {
-                const int xlen = capped(static_cast<long long>(nr - j) * *ldx);
-                for (int i = 0; i < nn; ++i)
-                    lu_residual(nn, a, *lda, i, col(b, *ldb, j), col(x, *ldx, j), xlen, col(bb, *ldbb, j), eb, &ie);
-            }
+            for (int j = first - 1; j < last; ++j)
+                lu_residual_column(nn, a, *lda, col(b, *ldb, j), col(x, *ldx, j), col(bb, *ldbb, j));
         }
     };
     if (refine(nn, nr, b, *ldb, *eps, x, *ldx, bb, *ldbb, k, subst, residuals) != 0)
