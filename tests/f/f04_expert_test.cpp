@@ -16,6 +16,7 @@
 #include "common/matgen.hpp"
 #include "common/qv_test.hpp"
 #include "qorvex/f04.h"
+#include "qorvex/f07_chol.h"
 #include "qorvex/f06_matrix.h"
 #include "qorvex/frame.h"
 #include "qv/vendor_band.hpp"
@@ -733,11 +734,11 @@ double reference_definite(Form f, const char* uplo, PdState<T>& s, int* info) {
     case Form::Full:
         if constexpr (real) {
             anorm = f06rcfn_("1", uplo, &n, s.a.data(), &lda, w.data(), 1, 1);
-            qv::vendor::dposv(uplo, &n, &nrhs, s.a.data(), &lda, s.b.data(), &n, info, 1);
+            dposv_(uplo, &n, &nrhs, s.a.data(), &lda, s.b.data(), &n, info, 1);   // the library's own
             if (*info == 0) qv::vendor::dpocon(uplo, &n, s.a.data(), &lda, &anorm, &rcond, w.data(), iw.data(), &ci, 1);
         } else {
             anorm = f06ucfn_("1", uplo, &n, s.a.data(), &lda, rw.data(), 1, 1);
-            qv::vendor::zposv(uplo, &n, &nrhs, s.a.data(), &lda, s.b.data(), &n, info, 1);
+            zposv_(uplo, &n, &nrhs, s.a.data(), &lda, s.b.data(), &n, info, 1);
             if (*info == 0) qv::vendor::zpocon(uplo, &n, s.a.data(), &lda, &anorm, &rcond, zw.data(), rw.data(), &ci, 1);
         }
         break;
@@ -839,10 +840,10 @@ void definite_no_rhs() {
     int ifail = 0, info = 0;
     if constexpr (std::is_same_v<T, double>) {
         f04bdf_("L", &n, &zero, s.a.data(), &lda, s.b.data(), &n, &rc, &eb, &ifail, 1);
-        qv::vendor::dpotrf("L", &n, r.a.data(), &lda, &info, 1);
+        dpotrf_("L", &n, r.a.data(), &lda, &info, 1);
     } else {
         f04cdf_("L", &n, &zero, s.a.data(), &lda, s.b.data(), &n, &rc, &eb, &ifail, 1);
-        qv::vendor::zpotrf("L", &n, r.a.data(), &lda, &info, 1);
+        zpotrf_("L", &n, r.a.data(), &lda, &info, 1);
     }
     EXPECT_EQ(ifail, 0);
     EXPECT_TRUE(same_bits(s.a, r.a));

@@ -6,10 +6,10 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "qorvex/frame.h"
 #include "qorvex/services.h"
-#include "x/x03_doubled.hpp"
 
 namespace qv::refine {
 
@@ -78,26 +78,67 @@ int refine(int n, int ir, const double* b, int ldb, double eps, double* x, int l
 // C2 = 0, the terms k = 1..N in order, the same final rounding; the residual
 // is -D1), so the result is bit for bit that of the one-element calls.
 // The sizes have been checked by the caller.
+// Two doubles side by side (plain SSE2 on every x86-64 target; no fused
+// operations are formed, the library is built with -ffp-contract=off).
+typedef double V2 __attribute__((vector_size(16)));
+inline V2 abs2(V2 v) { return V2{std::fabs(v[0]), std::fabs(v[1])}; }
+inline constexpr double kSplit = 134217729.0;   // 2^27 + 1
+
 inline void lu_residual_column(int n, const double* a, int lda, const double* b, const double* xj, double* out) {
-    using qv::doubled::Pair;
+    // The pairs (hi, lo) of a block of rows, kept apart so that two rows run
+    // side by side; both branches of the doubled addition are formed and one
+    // is selected, which gives the values of the branching form.
     constexpr int kRows = 128;
-    Pair acc[kRows];
+    double hi[kRows], lo[kRows];
     const bool plain_round = x02djfn_() != 0;
     for (int i0 = 0; i0 < n; i0 += kRows) {
         const int rows = n - i0 < kRows ? n - i0 : kRows;
         for (int r = 0; r < rows; ++r) {
             const double c1 = -b[i0 + r], c2 = 0.0;
             const double s0 = c1 + c2;
-            acc[r] = Pair{s0, (c1 - s0) + c2};
+            hi[r] = s0;
+            lo[r] = (c1 - s0) + c2;
         }
+        const int vrows = rows & ~1;
         for (int k = 0; k < n; ++k) {
             const double* ak = col(a, lda, k) + i0;
             const double xk = xj[k];
-            for (int r = 0; r < rows; ++r) acc[r] = qv::doubled::add(acc[r], qv::doubled::product(ak[r], xk));
+            const double tx = xk * kSplit;   // Dekker's split of X(k), once per column of A
+            const double xh = (xk - tx) + tx, xl = xk - xh;
+            for (int r = 0; r < vrows; r += 2) {
+                V2 av, sh, e;
+                std::memcpy(&av, ak + r, sizeof av);
+                std::memcpy(&sh, hi + r, sizeof sh);
+                std::memcpy(&e, lo + r, sizeof e);
+                const V2 p = av * xk;
+                const V2 ta = av * kSplit;
+                const V2 ah = (av - ta) + ta, al = av - ah;
+                const V2 q = (((ah * xh - p) + ah * xl) + al * xh) + al * xl;
+                const V2 h = p + sh;
+                const V2 t1 = (((sh - h) + p) + q) + e;
+                const V2 t2 = (((p - h) + sh) + e) + q;
+                const V2 t = abs2(sh) >= abs2(p) ? t1 : t2;
+                const V2 s2 = h + t;
+                const V2 l2 = (h - s2) + t;
+                std::memcpy(hi + r, &s2, sizeof s2);
+                std::memcpy(lo + r, &l2, sizeof l2);
+            }
+            for (int r = vrows; r < rows; ++r) {
+                const double av = ak[r];
+                const double p = av * xk;
+                const double ta = av * kSplit;
+                const double ah = (av - ta) + ta, al = av - ah;
+                const double q = (((ah * xh - p) + ah * xl) + al * xh) + al * xl;
+                const double sh = hi[r], e = lo[r];
+                const double h = p + sh;
+                const double t = std::fabs(sh) >= std::fabs(p) ? (((sh - h) + p) + q) + e : (((p - h) + sh) + e) + q;
+                const double s2 = h + t;
+                hi[r] = s2;
+                lo[r] = (h - s2) + t;
+            }
         }
         for (int r = 0; r < rows; ++r) {
-            const double hi = acc[r].hi, lo = acc[r].lo;
-            const double d1 = plain_round ? hi + lo : (lo + lo) + hi;
+            const double d1 = plain_round ? hi[r] + lo[r] : (lo[r] + lo[r]) + hi[r];
             out[i0 + r] = -d1;
         }
     }
