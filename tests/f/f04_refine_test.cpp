@@ -108,6 +108,27 @@ void expect_inner_product_residuals(const System& s, const std::vector<double>& 
     EXPECT_TRUE(same_bits(bb, want));
 }
 
+// The same for the symmetric refinement: the column part of row i from the
+// upper triangle, then the row part chained through (D1, D2).
+void expect_chained_residuals(const System& s, const std::vector<double>& a, int lda, const std::vector<double>& x,
+                              const std::vector<double>& bb) {
+    int n = s.n, one = 1, sw = 1, ie = 0;
+    char eb[200];
+    std::vector<double> want(bb.size());
+    for (int j = 0; j < s.m; ++j)
+        for (int i = 0; i < n; ++i) {
+            const int alen = (n - i) * lda, alen2 = alen - i, xlen = n, xlen2 = n - i, up = i, across = n - i;
+            const double c1 = -s.b[i + j * n], c2 = 0.0;
+            double h = 0, l = 0, d1 = 0, d2 = 0;
+            const double* ai = a.data() + static_cast<std::size_t>(i) * lda;
+            x03aafn_(ai, &alen, x.data() + j * n, &xlen, &up, &one, &one, &c1, &c2, &h, &l, &sw, eb, &ie, 200);
+            x03aafn_(ai + i, &alen2, x.data() + j * n + i, &xlen2, &across, &lda, &one, &h, &l, &d1, &d2, &sw, eb,
+                     &ie, 200);
+            want[i + j * n] = -d1;
+        }
+    EXPECT_TRUE(same_bits(bb, want));
+}
+
 // ------------------------------------------------------------------ accuracy
 
 TEST(F04aef, RefinedSolutionIsAccurate) {
@@ -144,6 +165,7 @@ TEST(F04abf, RefinedSolutionIsAccurate) {
         ASSERT_EQ(ifail, 0);
         EXPECT_LE(worst_ulps(c, s.x), 4u);
         expect_residuals(s, c, bb);
+        expect_chained_residuals(s, a, n, c, bb);
         for (int j = 0; j < n; ++j)
             for (int i = 0; i <= j; ++i) EXPECT_EQ(a[i + j * n], s.a[i + j * n]);
     }
@@ -227,6 +249,24 @@ TEST(F04aef, LargerSystemsKeepTheInnerProductResiduals) {
     f04aef_(a.data(), &ld, s.b.data(), &n, &n, &m, c.data(), &n, wk.data(), aa.data(), &n, bb.data(), &n, &ifail);
     ASSERT_EQ(ifail, 0);
     expect_inner_product_residuals(s, c, bb);
+}
+
+TEST(F04abf, LargerSystemsKeepTheChainedResiduals) {
+    const int n0 = 300, lda = 302;
+    const Mat<double> g = qv::testing::hermitian_definite<double>(n0, 1e3, qv::testing::Spread::Geometric, 33);
+    System s{n0, 3, std::vector<double>(static_cast<std::size_t>(n0) * n0), {}, {}};
+    for (int j = 0; j < n0; ++j)
+        for (int i = 0; i < n0; ++i) s.a[i + j * n0] = g(i, j);
+    Rng r(35);
+    for (int i = 0; i < n0 * 3; ++i) s.b.push_back(r.symmetric());
+    std::vector<double> a(static_cast<std::size_t>(lda) * n0, 9.0);
+    for (int j = 0; j < n0; ++j)
+        for (int i = 0; i <= j; ++i) a[i + j * lda] = s.a[i + j * n0];
+    int n = n0, m = 3, ld = lda, ifail = 1;
+    std::vector<double> c(n * m), wk(n), bb(n * m);
+    f04abf_(a.data(), &ld, s.b.data(), &n, &n, &m, c.data(), &n, wk.data(), bb.data(), &n, &ifail);
+    ASSERT_EQ(ifail, 0);
+    expect_chained_residuals(s, a, lda, c, bb);
 }
 
 // All-zero B: one iteration, X = 0, BB = 0.

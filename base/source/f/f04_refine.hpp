@@ -72,95 +72,136 @@ int refine(int n, int ir, const double* b, int ldb, double eps, double* x, int l
     }
 }
 
+// The doubled-precision arithmetic of x03aafn (switch on): Dekker's exact
+// product with the split factor 2^27 + 1, and the addition of a product to
+// a running (high, low) pair, the larger of the two leading in the error
+// term. Two doubles side by side (plain SSE2 on every x86-64 target; no
+// fused operations are formed, the library is built with -ffp-contract=off)
+// form both branches of the addition and select one, which gives the values
+// of the branching form.
+typedef double V2 __attribute__((vector_size(16)));
+inline V2 abs2(V2 v) { return V2{std::fabs(v[0]), std::fabs(v[1])}; }
+inline constexpr double kSplit = 134217729.0;   // 2^27 + 1
+
+// (sh, e) + av·xk, X(k) split beforehand into xh + xl.
+inline void doubled_step(double av, double xk, double xh, double xl, double& sh, double& e) {
+    const double p = av * xk;
+    const double ta = av * kSplit;
+    const double ah = (av - ta) + ta, al = av - ah;
+    const double q = (((ah * xh - p) + ah * xl) + al * xh) + al * xl;
+    const double h = p + sh;
+    const double t = std::fabs(sh) >= std::fabs(p) ? (((sh - h) + p) + q) + e : (((p - h) + sh) + e) + q;
+    const double s2 = h + t;
+    e = (h - s2) + t;
+    sh = s2;
+}
+
+// The same step for two rows side by side.
+inline void doubled_step2(const double* a2, double xk, double xh, double xl, double* hi2, double* lo2) {
+    V2 av, sh, e;
+    std::memcpy(&av, a2, sizeof av);
+    std::memcpy(&sh, hi2, sizeof sh);
+    std::memcpy(&e, lo2, sizeof e);
+    const V2 p = av * xk;
+    const V2 ta = av * kSplit;
+    const V2 ah = (av - ta) + ta, al = av - ah;
+    const V2 q = (((ah * xh - p) + ah * xl) + al * xh) + al * xl;
+    const V2 h = p + sh;
+    const V2 t1 = (((sh - h) + p) + q) + e;
+    const V2 t2 = (((p - h) + sh) + e) + q;
+    const V2 t = abs2(sh) >= abs2(p) ? t1 : t2;
+    const V2 s2 = h + t;
+    const V2 l2 = (h - s2) + t;
+    std::memcpy(hi2, &s2, sizeof s2);
+    std::memcpy(lo2, &l2, sizeof l2);
+}
+
+// The start of a sum from (C1, C2) and its final rounding to (D1, D2).
+inline void doubled_start(double c1, double c2, double& sh, double& e) {
+    const double s0 = c1 + c2;
+    sh = s0;
+    e = (c1 - s0) + c2;
+}
+inline void doubled_finish(bool plain_round, double sh, double e, double& d1, double& d2) {
+    d1 = plain_round ? sh + e : (e + e) + sh;
+    d2 = (sh - d1) + e;
+}
+
+// The terms k = k0..N-1 of a block of rows, A read by columns; `rows_of(k)`
+// is the number of leading rows of the block that take term k.
+template <class RowsOf>
+void doubled_columns(int n, int k0, const double* a, int lda, int i0, const double* xj, double* hi, double* lo,
+                     RowsOf rows_of) {
+    for (int k = k0; k < n; ++k) {
+        const double* ak = col(a, lda, k) + i0;
+        const double xk = xj[k];
+        const double tx = xk * kSplit;   // Dekker's split of X(k), once per column of A
+        const double xh = (xk - tx) + tx, xl = xk - xh;
+        const int rows = rows_of(k);
+        const int vrows = rows & ~1;
+        for (int r = 0; r < vrows; r += 2) doubled_step2(ak + r, xk, xh, xl, hi + r, lo + r);
+        for (int r = vrows; r < rows; ++r) doubled_step(ak[r], xk, xh, xl, hi[r], lo[r]);
+    }
+}
+
+constexpr int kRows = 128;   // rows of a block: their pairs stay in cache
+
 // BB(:, j) = B(:, j) - A X(:, j) in doubled precision, all N rows of one
 // column at once with A read by columns in blocks of rows. Each element is
 // the same ordered sum x03aafn forms for row i of A (switch on, C1 = -B(i),
 // C2 = 0, the terms k = 1..N in order, the same final rounding; the residual
 // is -D1), so the result is bit for bit that of the one-element calls.
 // The sizes have been checked by the caller.
-// Two doubles side by side (plain SSE2 on every x86-64 target; no fused
-// operations are formed, the library is built with -ffp-contract=off).
-typedef double V2 __attribute__((vector_size(16)));
-inline V2 abs2(V2 v) { return V2{std::fabs(v[0]), std::fabs(v[1])}; }
-inline constexpr double kSplit = 134217729.0;   // 2^27 + 1
-
 inline void lu_residual_column(int n, const double* a, int lda, const double* b, const double* xj, double* out) {
-    // The pairs (hi, lo) of a block of rows, kept apart so that two rows run
-    // side by side; both branches of the doubled addition are formed and one
-    // is selected, which gives the values of the branching form.
-    constexpr int kRows = 128;
     double hi[kRows], lo[kRows];
     const bool plain_round = x02djfn_() != 0;
     for (int i0 = 0; i0 < n; i0 += kRows) {
         const int rows = n - i0 < kRows ? n - i0 : kRows;
+        for (int r = 0; r < rows; ++r) doubled_start(-b[i0 + r], 0.0, hi[r], lo[r]);
+        doubled_columns(n, 0, a, lda, i0, xj, hi, lo, [rows](int) { return rows; });
         for (int r = 0; r < rows; ++r) {
-            const double c1 = -b[i0 + r], c2 = 0.0;
-            const double s0 = c1 + c2;
-            hi[r] = s0;
-            lo[r] = (c1 - s0) + c2;
-        }
-        const int vrows = rows & ~1;
-        for (int k = 0; k < n; ++k) {
-            const double* ak = col(a, lda, k) + i0;
-            const double xk = xj[k];
-            const double tx = xk * kSplit;   // Dekker's split of X(k), once per column of A
-            const double xh = (xk - tx) + tx, xl = xk - xh;
-            for (int r = 0; r < vrows; r += 2) {
-                V2 av, sh, e;
-                std::memcpy(&av, ak + r, sizeof av);
-                std::memcpy(&sh, hi + r, sizeof sh);
-                std::memcpy(&e, lo + r, sizeof e);
-                const V2 p = av * xk;
-                const V2 ta = av * kSplit;
-                const V2 ah = (av - ta) + ta, al = av - ah;
-                const V2 q = (((ah * xh - p) + ah * xl) + al * xh) + al * xl;
-                const V2 h = p + sh;
-                const V2 t1 = (((sh - h) + p) + q) + e;
-                const V2 t2 = (((p - h) + sh) + e) + q;
-                const V2 t = abs2(sh) >= abs2(p) ? t1 : t2;
-                const V2 s2 = h + t;
-                const V2 l2 = (h - s2) + t;
-                std::memcpy(hi + r, &s2, sizeof s2);
-                std::memcpy(lo + r, &l2, sizeof l2);
-            }
-            for (int r = vrows; r < rows; ++r) {
-                const double av = ak[r];
-                const double p = av * xk;
-                const double ta = av * kSplit;
-                const double ah = (av - ta) + ta, al = av - ah;
-                const double q = (((ah * xh - p) + ah * xl) + al * xh) + al * xl;
-                const double sh = hi[r], e = lo[r];
-                const double h = p + sh;
-                const double t = std::fabs(sh) >= std::fabs(p) ? (((sh - h) + p) + q) + e : (((p - h) + sh) + e) + q;
-                const double s2 = h + t;
-                hi[r] = s2;
-                lo[r] = (h - s2) + t;
-            }
-        }
-        for (int r = 0; r < rows; ++r) {
-            const double d1 = plain_round ? hi[r] + lo[r] : (lo[r] + lo[r]) + hi[r];
+            double d1, d2;
+            doubled_finish(plain_round, hi[r], lo[r], d1, d2);
             out[i0 + r] = -d1;
         }
     }
 }
 
-// The same with the symmetric matrix read from the upper triangle of A:
-// column i down to row i-1, then row i from the diagonal rightwards, the
-// two calls chained through (D1, D2). `xlen` is the length of X from
-// X(1, j) for the check.
-inline void chol_residual(int n, const double* a, int lda, int i, const double* b, const double* xj, long long xlen,
-                          double* out, char* eb, int* ie) {
-    const int sw = 1, one = 1;
-    const long long rest = static_cast<long long>(n - i) * lda;   // (N - i + 1)·LDA for row i+1 (1-based)
-    const int alen1 = capped(rest), alen2 = capped(rest - i);
-    const int xlen1 = capped(xlen), xlen2 = capped(xlen - i);
-    const int up = i, across = n - i;
-    const double c1 = -b[i], c2 = 0.0;
-    double h = 0.0, l = 0.0, d1 = 0.0, d2 = 0.0;
-    const double* ai = col(a, lda, i);
-    x03aafn_(ai, &alen1, xj, &xlen1, &up, &one, &one, &c1, &c2, &h, &l, &sw, eb, ie, 200);
-    x03aafn_(ai + i, &alen2, xj + i, &xlen2, &across, &lda, &one, &h, &l, &d1, &d2, &sw, eb, ie, 200);
-    out[i] = -d1;
+// BB(:, j) = B(:, j) - A X(:, j) with the symmetric matrix taken from the
+// upper triangle of A: for row i the two chained x03aafn sums (switch on),
+// the column part A(1:i-1, i)·X(1:i-1) from C1 = -B(i), C2 = 0, then the row
+// part A(i, i:N)·X(i:N) from the first call's (D1, D2), the residual -D1 of
+// the second. The column parts run row by row down contiguous columns, the
+// row parts for a block of rows at once with A read by columns; each
+// element keeps its ordered sums, so the values are those of the calls.
+inline void chol_residual_column(int n, const double* a, int lda, const double* b, const double* xj, double* out) {
+    double hi[kRows], lo[kRows];
+    const bool plain_round = x02djfn_() != 0;
+    for (int i0 = 0; i0 < n; i0 += kRows) {
+        const int rows = n - i0 < kRows ? n - i0 : kRows;
+        for (int r = 0; r < rows; ++r) {
+            const int i = i0 + r;
+            double sh, e, d1, d2;
+            doubled_start(-b[i], 0.0, sh, e);
+            const double* ai = col(a, lda, i);
+            for (int k = 0; k < i; ++k) {
+                const double xk = xj[k];
+                const double tx = xk * kSplit;
+                const double xh = (xk - tx) + tx;
+                doubled_step(ai[k], xk, xh, xk - xh, sh, e);
+            }
+            doubled_finish(plain_round, sh, e, d1, d2);
+            doubled_start(d1, d2, hi[r], lo[r]);
+        }
+        // Row i takes the terms k >= i: the leading min(k - i0 + 1, rows) rows.
+        doubled_columns(n, i0, a, lda, i0, xj, hi, lo,
+                        [i0, rows](int k) { return k - i0 + 1 < rows ? k - i0 + 1 : rows; });
+        for (int r = 0; r < rows; ++r) {
+            double d1, d2;
+            doubled_finish(plain_round, hi[r], lo[r], d1, d2);
+            out[i0 + r] = -d1;
+        }
+    }
 }
 
 }  // namespace qv::refine

@@ -24,26 +24,15 @@ extern "C" void f04affn_(const int* n, const int* ir, double* a, const int* lda,
         f04agfn_(&aliasing, n, ir, a, lda, p, &unused, &one, bb, ldbb, eb, &ie, 200);
     };
     auto residuals = [&] {
-        if (nr == 1) {
-            char eb[200];
-            int ie = 0;
-            for (int i = 0; i < nn; ++i) chol_residual(nn, a, *lda, i, b, x, *ldx, bb, eb, &ie);
-            return;
-        }
+        if (nr == 1) return chol_residual_column(nn, a, *lda, b, x, bb);
 #pragma omp parallel default(shared)
         {
             int nt = 1, tid = 0, first = 1, last = 0;
             w01aayn_(&nt);
             w01aaxn_(&nt, &tid);
             w01aawn_(&nt, &tid, &nr, &first, &last);
-            char eb[200];
-            int ie = 0;
-            for (int j = first - 1; j < last; ++j) {
-                const long long xlen = static_cast<long long>(nr - j) * *ldx;
-                for (int i = 0; i < nn; ++i)
-                    chol_residual(nn, a, *lda, i, col(b, *ldb, j), col(x, *ldx, j), xlen, col(bb, *ldbb, j), eb,
-                                  &ie);
-            }
+            for (int j = first - 1; j < last; ++j)
+                chol_residual_column(nn, a, *lda, col(b, *ldb, j), col(x, *ldx, j), col(bb, *ldbb, j));
         }
     };
     if (refine(nn, nr, b, *ldb, *eps, x, *ldx, bb, *ldbb, k, subst, residuals) != 0)
