@@ -1063,3 +1063,38 @@ TEST(F04bhf, IndefiniteButWellConditioned) {
 }
 
 }  // namespace
+
+namespace {
+
+// The trace blocks: the outputs (IPIV, RCOND, ERRBND) on exit only, UPLO as
+// one character, ERRBUF and the error number under IFAIL.
+TEST(F04Expert, TraceBlocks) {
+    int n = 2, nrhs = 1, ifail = 0;
+    double a[4] = {2, 1, 1, 3}, b[2] = {1, 1}, rc = 0, eb = 0;
+    int ipiv[2];
+    std::string out;
+    {
+        qv::testing::TraceOn on;
+        out = qv::testing::capture_stdout([&] { f04baf_(&n, &nrhs, a, &n, ipiv, b, &n, &rc, &eb, &ifail); });
+    }
+    EXPECT_EQ(ifail, 0);
+    const auto entry = out.find("Arguments on entry:"), exit = out.find("Arguments on exit:");
+    ASSERT_NE(entry, std::string::npos);
+    ASSERT_NE(exit, std::string::npos);
+    EXPECT_NE(out.find("F04BAFT"), std::string::npos);
+    EXPECT_EQ(out.substr(entry, exit - entry).find("IPIV"), std::string::npos);
+    EXPECT_NE(out.find("IPIV(2)", exit), std::string::npos);
+    EXPECT_NE(out.find("RCOND", exit), std::string::npos);
+    EXPECT_NE(out.find("ERRBUF", exit), std::string::npos);
+    EXPECT_NE(out.find("IFAIL", exit), std::string::npos);
+    double p[3] = {4, 1, 5}, pb[2] = {1, 1};
+    {
+        qv::testing::TraceOn on;
+        out = qv::testing::capture_stdout([&] { f04bef_("L", &n, &nrhs, p, pb, &n, &rc, &eb, &ifail, 1); });
+    }
+    EXPECT_NE(out.find("F04BEFT"), std::string::npos);
+    EXPECT_NE(out.find("UPLO"), std::string::npos);
+    EXPECT_NE(out.find("AP(3)"), std::string::npos);
+}
+
+}  // namespace
