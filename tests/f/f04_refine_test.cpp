@@ -324,6 +324,22 @@ TEST(F04abf, ThreadCountsGiveTheSameResults) {
 
 // ------------------------------------------------------------------ failures
 
+// Pivots are read as the integer part of P(i) + 0.5 and applied in
+// increasing i; an entry outside 1..N (or NaN) is skipped rather than
+// addressing a row outside B.
+TEST(F04ajf, PivotsRoundAndStrayEntriesAreSkipped) {
+    int n = 3, ir = 2, lda = 3, ldb = 3;
+    const double a[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};   // L = U = I
+    double b[6] = {1, 2, 3, 4, 5, 6};
+    const double p[3] = {2.6, 2.9, 3.0};   // rows 1<->3, then 2<->3
+    f04ajf_(&n, &ir, a, &lda, p, b, &ldb);
+    EXPECT_EQ(std::vector<double>(b, b + 6), (std::vector<double>{3, 1, 2, 6, 4, 5}));
+    double c[6] = {1, 2, 3, 4, 5, 6};
+    const double stray[3] = {1e10, std::nan(""), -4};
+    f04ajf_(&n, &ir, a, &lda, stray, c, &ldb);
+    EXPECT_EQ(std::vector<double>(c, c + 6), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+}
+
 // No IFAIL: message, soft failure, return; B or X untouched.
 TEST(F04ajf, BadCallsPrintAndReturn) {
     struct Row {
