@@ -48,7 +48,8 @@ std::vector<std::string> render(const qv::RoutineInfo& r, const qv::Message& m, 
     for (int k = 0; k < f.texts; ++k) values.push_back(qv::RecValue::text("a caller's long file name"));
     char errbuf[qv::kErrbufLen];
     int ierr = 0;
-    const int number = m.per ? m.per + m.ierr : m.ierr;   // a per-item failure of item 1
+    // A per-item failure of item 1; one selected by its code alone with error number 7.
+    const int number = m.per == qv::Message::kAnyNumber ? 7 : m.per ? m.per + m.ierr : m.ierr;
     {
         AnyRecord rec(errbuf, qv::kErrbufLen, &ierr);
         // A record holds at most what an initializer list of the engine does.
@@ -94,7 +95,10 @@ TEST(Failures, EveryMessageIsReachableAndWellFormed) {
             EXPECT_TRUE(pairs.insert({m.ierr, m.code}).second) << "a second text for (" << m.ierr << ", " << m.code
                                                                << ") could never be shown";
             if (r->quiet != 0 && m.ierr == r->quiet) continue;   // returned silently, never rendered
-            EXPECT_NE(m.per ? m.per + m.ierr : m.ierr, 0);   // a few failures carry a negative number
+            // Error numbers are positive, or minus an argument's position (the expert
+            // linear-equation drivers), or given at run time.
+            if (m.per == qv::Message::kAnyNumber) EXPECT_EQ(m.ierr, 0);
+            else EXPECT_TRUE(m.ierr > 0 || (m.ierr < 0 && m.ierr > -100)) << m.ierr;
             bool filled = false;
             const std::vector<std::string> lines = render(*r, m, &filled);
             ASSERT_FALSE(lines.empty());

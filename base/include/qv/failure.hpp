@@ -36,9 +36,12 @@
 namespace qv {
 
 // One entry of a routine's message table.
-// With a nonzero `per`, the error number is formed at run time as
+// With a positive `per`, the error number is formed at run time as
 // per*item + ierr (a failure of item l among several, such as 10*l + 3 for
-// dimension l); the message is found by ierr modulo per and the code.
+// dimension l); the message is found by ierr modulo per and the code. With
+// `per` = kAnyNumber the error number is given whole when the failure is
+// reported (the order k of a singular pivot, N+1 of a warning) and the
+// message is found by the code alone.
 struct Message {
     int ierr;
     int code;
@@ -46,8 +49,10 @@ struct Message {
     int ifail = 0;   // the IFAIL the entry reports for it; 0: the error number itself
     int per = 0;     // per-item failures: error numbers per·item + ierr (item ≥ 1)
 
+    static constexpr int kAnyNumber = -1;
     constexpr bool matches(int e, int c) const {
         if (c != code) return false;
+        if (per == kAnyNumber) return true;
         return per == 0 ? e == ierr : (e >= per && e % per == ierr);
     }
 };
@@ -64,6 +69,8 @@ struct Letter {
 struct PerItem {
     int per;
 };
+// A failure whose error number is given when it is reported (see Message).
+struct AnyNumber {};
 struct Num {};   // kind tag: the value is passed as a RecValue of a numeric form
 // A value the record carries that the message does not show (a few routines'
 // records hold more than their texts print).
@@ -128,6 +135,9 @@ struct Failure : Message {
     // per·l + ierr by `rec.fail_item<F>(l, ...)`; its message is found by
     // ierr = number mod per.
     consteval Failure(int ierr, int code, const char* text, PerItem item) : Failure(ierr, code, text, 0, item.per) {}
+    // A failure reported with its error number by `rec.fail_numbered<F>(e, ...)`
+    // and selected by its code alone.
+    consteval Failure(AnyNumber, int code, const char* text) : Failure(0, code, text, 0, Message::kAnyNumber) {}
 
 private:
     consteval Failure(int ierr, int code, const char* text, int ifail, int per) : Message{ierr, code, text, ifail, per} {
@@ -173,7 +183,10 @@ template <std::size_t N>
 constexpr bool pairs_unique(const std::array<Message, N>& m) {
     for (std::size_t i = 0; i < N; ++i)
         for (std::size_t j = i + 1; j < N; ++j)
-            if (m[i].ierr == m[j].ierr && m[i].code == m[j].code && m[i].per == m[j].per) return false;
+            if (m[i].code == m[j].code &&
+                ((m[i].ierr == m[j].ierr && m[i].per == m[j].per) || m[i].per == Message::kAnyNumber ||
+                 m[j].per == Message::kAnyNumber))
+                return false;
     return true;
 }
 

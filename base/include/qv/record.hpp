@@ -155,9 +155,19 @@ public:
     void fail_item(int item, const A&... v) {
         using FT = std::remove_cvref_t<decltype(F)>;
         static_assert(Set::template has<F>, "failure not in this routine's set");
-        static_assert(F.per != 0, "fail_item takes a per-item failure");
+        static_assert(F.per > 0, "fail_item takes a per-item failure");
         static_assert(failure_detail::Accepts<FT, A...>::value, "values differ from the failure's declaration");
         write_values<FT>(F.per * item + F.ierr, F.code, std::make_index_sequence<sizeof...(A)>{}, v...);
+    }
+
+    // A failure selected by its code alone, reported with error number `ierr`.
+    template <const auto& F, class... A>
+    void fail_numbered(int ierr, const A&... v) {
+        using FT = std::remove_cvref_t<decltype(F)>;
+        static_assert(Set::template has<F>, "failure not in this routine's set");
+        static_assert(F.per == Message::kAnyNumber, "fail_numbered takes a failure declared with qv::AnyNumber");
+        static_assert(failure_detail::Accepts<FT, A...>::value, "values differ from the failure's declaration");
+        write_values<FT>(ierr, F.code, std::make_index_sequence<sizeof...(A)>{}, v...);
     }
 
 private:

@@ -66,9 +66,9 @@ namespace cr {
 inline constexpr Failure<int, int, int> kMn{
     1, 99999, "** On entry, M = {I10}, N = {I10} and MN = {I10}.\n** Constraint: MN = M*N."};
 inline constexpr Failure<int> kLmove{2, 99998, "** On entry, LMOVE = {I16}.\n** Constraint: LMOVE > 0."};
-// Cannot happen once MN = M*N has been checked; defined as -i (i the
-// position where the search ran out), it is reported as -1.
-inline constexpr Failure<> kSearch{-1, 99997, "** A serious internal error has occurred in F01CRF."};
+// Cannot happen once MN = M*N has been checked: error -i, i the position
+// where the search ran out.
+inline constexpr Failure<> kSearch{AnyNumber{}, 99997, "** A serious internal error has occurred in F01CRF."};
 using Set = Failures<kMn, kLmove, kSearch>;
 }  // namespace cr
 
@@ -81,8 +81,8 @@ inline constexpr Failure<int, int> kLda{-4, 1014, "** On entry, LDA = {I16} and 
 inline constexpr Failure<> kInternal{-3, 1210,
                                      "** An internal error occurred when computing the spectral factorization.\n"
                                      "** Please contact QEV."};
-inline constexpr Failure<> kConverge{0, 1000, "** The computation of the spectral factorization failed to converge.",
-                                     PerItem{1}};
+inline constexpr Failure<> kConverge{AnyNumber{}, 1000,
+                                     "** The computation of the spectral factorization failed to converge."};
 inline constexpr Failure<> kIflag{-6, 1210, "** IFLAG was set to a nonzero value in F."};
 // f01fdf's argument failures carry no values.
 inline constexpr Failure<> kUploBare{-1, 1011, "** On entry, UPLO was invalid."};

@@ -165,7 +165,7 @@ void matrix_function(const int* sorder, const char* uplo, const int* pn, T* a, c
     const int info = Eigen{tri, n}.run(q.get(), w.get(), rwork.get(), codes.work, &alloc);
     rwork.reset();
     if (alloc != 0) return rec.alloc_failed_at(alloc);
-    if (info > 0) return rec.template fail_item<kConverge>(info);
+    if (info > 0) return rec.template fail_numbered<kConverge>(info);
     if (info < 0) return rec.template fail<kInternal>();
 
     if constexpr (!User) {

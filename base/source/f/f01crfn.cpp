@@ -64,7 +64,7 @@ extern "C" void f01crfn_(double* a, const int* pm, const int* pn, const int* pmn
         for (;;) {
             const i64 max = k - i;
             ++i;
-            if (i > max) return rec.fail<kSearch>();
+            if (i > max) return rec.fail_numbered<kSearch>(static_cast<int>(-i));
             im += m;
             if (im > k) im -= k;
             if (im == i) continue;
