@@ -39,5 +39,7 @@
 #endif
 #include "qorvex/g05_disc.h"
 #include "qorvex/c09.h"
+#include "qorvex/c02.h"
+#include "qorvex/c05.h"
 
 #endif /* QORVEX_H */
