@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,34 @@ TEST(C02Laguerre, StructuredPolynomials) {
             const auto zr = run_agf(c.a, &ifail, scal);
             EXPECT_EQ(ifail, 0);
             EXPECT_LE(backward_error(ac, zr), kRealBound * n * kEps);
+        }
+    }
+}
+
+// High degrees: the walk meets overflowing values (scaled coefficients near
+// 2^970) and halves steps after improving points. Regression: a step was once
+// halved from the point before the one it was computed at, which left the
+// real family stalled at degree 300; and an overflowed value in the complex
+// family was accepted as a zero, giving NaN zeros with IFAIL = 0.
+TEST(C02Laguerre, HighDegreeRandomPolynomials) {
+    for (int n : {300, 1000}) {
+        SCOPED_TRACE(n);
+        std::mt19937_64 rng(7 + n);
+        std::uniform_real_distribution<double> u(-1, 1);
+        std::vector<double> a(n + 1);
+        for (double& x : a) x = u(rng);
+        std::vector<cplx> ac(a.begin(), a.end());
+        int ifail;
+        for (bool real : {true, false}) {
+            SCOPED_TRACE(real ? "c02agf" : "c02aff");
+            const std::vector<cplx> z = real ? run_agf(a, &ifail) : run_aff(ac, &ifail);
+            EXPECT_EQ(ifail, 0);
+            for (const cplx& v : z) ASSERT_TRUE(std::isfinite(v.real()) && std::isfinite(v.imag())) << v;
+            // The real family's quadratic-factor deflation magnifies rounding
+            // by about 1/|Im z| for complex zeros near the real axis, which
+            // high degrees have many of: its backward error is checked at
+            // moderate degrees only.
+            if (!real) EXPECT_LE(backward_error(ac, z), 4 * kComplexBound * n * kEps);
         }
     }
 }

@@ -296,7 +296,7 @@ TEST(C05av, DoublingStepsAndResult) {
 TEST(C05av, StartOnBoundAndFailures) {
     // Start on BOUNDL with H < 0: the first trial is X + |H|, C(7) = -1.
     double x = 0, fx = 1, h = -0.5, bl = 0, bu = 10, y, c[11];
-    int ind = -1, ifail = -1;
+    int ind = -1, ifail = 1;
     c05avf_(&x, &fx, &h, &bl, &bu, &y, c, &ind, &ifail);
     EXPECT_EQ(ind, 3);
     EXPECT_EQ(x, 0.5);

@@ -186,7 +186,7 @@ extern "C" void c02afzn_(const double* a, const int* nn, qv_logical* scal, doubl
         cplx zz(0.0, 0.0), zprev(0.0, 0.0), P, Pd, Pdd;
         double p = modulus(coef(n)), pprev = p, ell = modulus(d), lam = L, lam1 = L, q = ell / L;
         double hh = 0.0, cturn = 0.0, eb = 0.0;
-        bool stepped = false, placed = false;
+        bool stepped = false, placed = false, rescale = false;
         long long evaluations = 0;
         const long long cap = qv::c02::evaluation_cap(*nn);
         const int flag0 = 0;
@@ -234,6 +234,13 @@ extern "C" void c02afzn_(const double* a, const int* nn, qv_logical* scal, doubl
             Pd = cplx(pdv[0], pdv[1]);
             Pdd = cplx(pddv[0], pddv[1]);
             p = modulus(P);
+            // The value overflowed (an infinity or not-a-number): scale the
+            // coefficients down and walk again, as a failed start quadratic
+            // does; without SCAL that ends with error 3.
+            if (!std::isfinite(p) || !std::isfinite(eb)) {
+                rescale = true;
+                break;
+            }
             if (p <= eb) break;
             if (p >= pprev && stepped) {
                 q = 2.0002;
@@ -249,8 +256,16 @@ extern "C" void c02afzn_(const double* a, const int* nn, qv_logical* scal, doubl
             ell = modulus(d);
             q = ell / lam;
             lam1 = std::min(lam1, rnu * ell);
+            // The new step starts from this point: a halving (q > 2) shortens
+            // it from here, and the next value is compared with this one.
+            zprev = zz;
+            pprev = p;
             const double az = std::fabs(zz.real()) + std::fabs(zz.imag());
             if (ell + az == az) break;
+        }
+        if (rescale) {
+            s = -T;
+            continue;
         }
         // Step 9: accept z and deflate.
         for (int k = 1; k <= n - 1; ++k) {

@@ -31,7 +31,9 @@ extern "C" void c02agvn_(const double* x, const int* n, const double* a, double*
         *pd = *pdd = *bound = 0.0;
         return;
     }
-    if (std::fabs(v) >= *h) {
+    // An overflow on the way gives infinities or not-a-number, never a value
+    // at or above H: both are overflows.
+    if (!(std::fabs(v) < *h)) {
         *fail = 1;
         return;
     }
@@ -92,7 +94,7 @@ extern "C" void c02agwn_(const double* zr, const double* zi, const int* n, const
     p[0] = pv[0];
     p[1] = pv[1];
     const double ap = qv::c02::modulus(pv[0], pv[1]);
-    if (ap >= *h) {
+    if (!(ap < *h)) {   // infinities and not-a-number are overflows too
         *fail = 1;
         return;
     }
@@ -326,6 +328,10 @@ extern "C" void c02agzn_(const double* a, const int* nn, qv_logical* scal, doubl
             ell = modulus(d);
             q = ell / lam;
             lam1 = std::min(lam1, rnu * ell);
+            // The new step starts from this point: a halving (q > 2) shortens
+            // it from here, and the next value is compared with this one.
+            zprev = zz;
+            pprev = p;
             const double az = std::fabs(zz.real()) + std::fabs(zz.imag());
             if (ell + az == az) break;
         }
