@@ -108,6 +108,20 @@ void BM_c05baf(benchmark::State& st) {
     benchmark::DoNotOptimize(sum);
     st.SetItemsProcessed(st.iterations() * static_cast<long>(xs.size()));
 }
+// The engine alone: the entry's share (trace switch, error exit) is the rest.
+void BM_c05bafn(benchmark::State& st) {
+    const int branch = static_cast<int>(st.range(0)), off = 0;
+    const std::vector<double> xs = lambert_args(branch);
+    double sum = 0;
+    char rec[200];
+    for (auto _ : st)
+        for (double x : xs) {
+            int ierr = 0;
+            sum += c05bafn_(&x, &branch, &off, rec, &ierr, 200);
+        }
+    benchmark::DoNotOptimize(sum);
+    st.SetItemsProcessed(st.iterations() * static_cast<long>(xs.size()));
+}
 void BM_boost_lambert(benchmark::State& st) {
     const int branch = static_cast<int>(st.range(0));
     const std::vector<double> xs = lambert_args(branch);
@@ -118,6 +132,7 @@ void BM_boost_lambert(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * static_cast<long>(xs.size()));
 }
 BENCHMARK(BM_c05baf)->Arg(0)->Arg(-1);
+BENCHMARK(BM_c05bafn)->Arg(0)->Arg(-1);
 BENCHMARK(BM_boost_lambert)->Arg(0)->Arg(-1);
 
 // Brent's method by reverse communication on a function that costs nothing:

@@ -278,3 +278,25 @@ TEST(C02Laguerre, Messages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(C02Trace, PolynomialTraceShowsArgumentsAndZeros) {
+    qv::testing::TraceOn on;
+    double a[4] = {1, 0, 0, 0}, z[4], w[8];   // z^3... N = 1: (z), complex
+    a[2] = -2;
+    int n = 1, ifail = 0;
+    const int s = 1;
+    const std::string out = capture_stdout([&] { c02aff_(a, &n, &s, z, w, &ifail); });
+    EXPECT_NE(out.find("C02AFFT"), std::string::npos);
+    EXPECT_NE(out.find("SCAL"), std::string::npos);
+    EXPECT_EQ(z[0], 2.0);
+    double ar[3] = {1, -3, 2};
+    n = 2;
+    const std::string out2 = capture_stdout([&] { c02agf_(ar, &n, &s, z, w, &ifail); });
+    EXPECT_NE(out2.find("C02AGFT"), std::string::npos);
+    EXPECT_EQ(z[0], 2.0);
+    EXPECT_EQ(z[2], 1.0);
+}
+
+}  // namespace

@@ -472,3 +472,33 @@ TEST(C05aw, OneCallAndOlderEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// The trace layers log their arguments (C as 17, 11 and 26 elements, the
+// procedures never) and pass the engines' results through unchanged.
+TEST(C05Trace, TraceLayersLogAndPassThrough) {
+    qv::testing::TraceOn on;
+    double x = 0, y = 1, fx = 0, tolx = 1e-10, c[17] = {};
+    int ir = 0, ind = 1, ifail = 0;
+    const std::string out = capture_stdout([&] {
+        for (;;) {
+            c05azf_(&x, &y, &fx, &tolx, &ir, c, &ind, &ifail);
+            if (ind == 0) break;
+            fx = std::cos(x) - x;
+        }
+    });
+    EXPECT_NE(out.find("C05AZFT"), std::string::npos);
+    EXPECT_NE(out.find("Arguments on exit:"), std::string::npos);
+    EXPECT_NEAR(x, 0.7390851332151607, 1e-9);
+    EXPECT_EQ(ifail, 0);
+    g_fn = &kFns[1];
+    double a = 0, b = 1, eps = 1e-10, eta = 0, ru[1];
+    int iu[1];
+    const std::string out2 = capture_stdout([&] { c05ayf_(&a, &b, &eps, &eta, call_a, &x, iu, ru, &ifail); });
+    EXPECT_NE(out2.find("C05AYFT"), std::string::npos);
+    EXPECT_NE(out2.find("IUSER"), std::string::npos);
+    EXPECT_EQ(out2.find("    F "), std::string::npos) << "procedures are never logged";
+}
+
+}  // namespace
