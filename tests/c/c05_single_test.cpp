@@ -380,6 +380,21 @@ TEST(C05au, NoZeroAndMessages) {
     EXPECT_EQ(ifail, 1);
 }
 
+TEST(C05az, FinalCheckRequestSetsSlot10) {
+    double x = 0, y = 2, fx = 0, tolx = 1e-10, c[17] = {};
+    int ir = 1, ind = 1, ifail = 1;
+    double last_c10 = -1;
+    for (;;) {
+        c05azf_(&x, &y, &fx, &tolx, &ir, c, &ind, &ifail);
+        if (ind == 0) break;
+        last_c10 = c[9];
+        fx = x * x - 2.0;
+    }
+    EXPECT_EQ(last_c10, 1.0) << "the last request is the final check";
+    EXPECT_EQ(c[8], 2.0) << "C(9): the larger absolute end value";
+    EXPECT_LE(std::fabs(x - y), 2e-10);
+}
+
 // ---- continuation -----------------------------------------------------------
 
 TEST(C05ax, ReverseCommunicationRun) {
@@ -457,6 +472,25 @@ TEST(C05aw, OneCallAndOlderEntry) {
     c05ajf_(&x, &eps, &eta, call_f, &nf, &ifail);
     EXPECT_EQ(ifail, 4);
     EXPECT_EQ(g_calls, 1);
+    // No zero near X: error 3, whose message the older entry shortens.
+    static const Fn nozero{"x^2+1", [](double x) { return x * x + 1.0; }, 0, 0, 0};
+    g_fn = &nozero;
+    for (bool old : {false, true}) {
+        double x0 = 0.5;
+        int nf0 = 10000;
+        ifail = -1;
+        int iu0[1];
+        double ru0[1];
+        const std::string msg = capture_stdout([&] {
+            if (old) c05ajf_(&x0, &eps, &eta, call_f, &nf0, &ifail);
+            else c05awf_(&x0, &eps, &eta, call_a, &nf0, iu0, ru0, &ifail);
+        });
+        EXPECT_EQ(ifail, 3);
+        EXPECT_NE(msg.find(old ? " ** Too much accuracy has been requested.\n"
+                               : " ** Either F has no zero near X or too much accuracy has been requested.\n"),
+                  std::string::npos)
+            << msg;
+    }
     // Constant f: error 2; messages of the older entry differ for error 3 only.
     static const Fn one{"one", [](double) { return 1.0; }, 0, 0, 0};
     g_fn = &one;
