@@ -283,7 +283,7 @@ namespace {
 
 TEST(C02Trace, PolynomialTraceShowsArgumentsAndZeros) {
     qv::testing::TraceOn on;
-    double a[4] = {1, 0, 0, 0}, z[4], w[8];   // z^3... N = 1: (z), complex
+    double a[4] = {1, 0, 0, 0}, z[4] = {}, w[8] = {};   // z - 2 with complex coefficients
     a[2] = -2;
     int n = 1, ifail = 0;
     const int s = 1;
