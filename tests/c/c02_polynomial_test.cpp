@@ -198,6 +198,15 @@ TEST(C02Laguerre, ExactZerosAndPlacement) {
     auto zc = run_aff({cplx(2, 1), 0, 0, 0}, &ifail);
     EXPECT_EQ(ifail, 0);
     for (const cplx& v : zc) EXPECT_EQ(v, cplx(0, 0));
+    // A constant term so small that a_(N-1)/a_N overflows: the origin, a_N dropped.
+    for (bool real : {true, false}) {
+        SCOPED_TRACE(real ? "c02agf" : "c02aff");
+        const std::vector<double> tiny_end{1, 1, 1, 1e-310};
+        z = real ? run_agf(tiny_end, &ifail) : run_aff({1, 1, 1, 1e-310}, &ifail);
+        EXPECT_EQ(ifail, 0);
+        EXPECT_EQ(z[2], cplx(0, 0));
+        for (int k = 0; k < 2; ++k) EXPECT_LT(std::abs(z[k] * z[k] + z[k] + 1.0), 1e-15);
+    }
     // N = 1 and N = 2.
     z = run_agf({4, -2}, &ifail);
     EXPECT_EQ(z[0], cplx(0.5, 0));
