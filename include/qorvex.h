@@ -45,5 +45,7 @@
 #include "qorvex/e04_options.h"
 #include "qorvex/g05_disc.h"
 #include "qorvex/c09.h"
+#include "qorvex/c02.h"
+#include "qorvex/c05.h"
 
 #endif /* QORVEX_H */

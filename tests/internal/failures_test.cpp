@@ -60,6 +60,10 @@ std::vector<std::string> render(const qv::RoutineInfo& r, const qv::Message& m, 
         case 3: rec.write(number, m.code, {values[0], values[1], values[2]}); break;
         case 4: rec.write(number, m.code, {values[0], values[1], values[2], values[3]}); break;
         case 5: rec.write(number, m.code, {values[0], values[1], values[2], values[3], values[4]}); break;
+        case 6: rec.write(number, m.code, {values[0], values[1], values[2], values[3], values[4], values[5]}); break;
+        case 7:
+            rec.write(number, m.code, {values[0], values[1], values[2], values[3], values[4], values[5], values[6]});
+            break;
         default: ADD_FAILURE() << r.name << ": more fields than the test writes: " << m.text; return {};
         }
     }

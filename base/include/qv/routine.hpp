@@ -583,6 +583,16 @@ decltype(auto) entry(Trace trace, int* ifail, A... a) {
     }
 }
 
+// The entry of a reverse-communication routine: a return that asks the
+// caller for more (the request code not 0) is not reported, and IFAIL stays
+// as the caller set it; only the final return goes through the error exit.
+template <const auto& R, class Trace, class... A>
+void entry_rc(Trace trace, int* ifail, const int* request, A... a) {
+    int result = *ifail;
+    entry<R>(trace, &result, a...);
+    if (*request == 0) *ifail = result;
+}
+
 // A failure an entry finds itself, before its trace layer (an option it
 // cannot turn into a code): the message of failure F of the routine's set and
 // the error exit, without calling the trace layer or the engine.
