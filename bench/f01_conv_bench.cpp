@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "qorvex/f01.h"
@@ -87,5 +89,120 @@ BENCHMARK(BM_sum<true, true>)->Name("ours/f01ctf_T_beta0")->Arg(1)->Arg(32)->Uni
 BENCHMARK(BM_sum<false, true>)->Name("vendor/domatcopy_T")->Arg(1)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_sum<true, false>)->Name("ours/f01ctf_NN")->Arg(1)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_sum<false, false>)->Name("vendor/dgeadd")->Arg(1)->Arg(32)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Matrix functions against their vendor calls alone, one thread: f01edf
+// against dsyev + dsyrk, f01ckf (OPT 1) against dgemm, and f01ecf against
+// the products and solve it makes (norm 12: degree 13 with two squarings, so
+// 8 dgemm calls, and one dgesv with N right-hand sides with its dgecon).
+#include "qorvex/f01.h"
+#include "qv/vendor_f01.hpp"
+#include "qv/vendor_lu.hpp"
+#include "qv/vendor_level3.hpp"
+
+namespace {
+
+std::vector<double> spd_like(int n) {
+    std::vector<double> a(static_cast<std::size_t>(n) * n);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            a[static_cast<std::size_t>(i + j * n)] = (i == j ? 2.0 : 0.0) + 1.0 / (1.0 + i + j);
+    return a;
+}
+
+void BM_f01edf(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<double> a0 = spd_like(n);
+    for (auto _ : state) {
+        std::vector<double> a = a0;
+        int ifail = 0;
+        f01edf_("U", &n, a.data(), &n, &ifail, 1);
+        benchmark::DoNotOptimize(a.data());
+    }
+}
+BENCHMARK(BM_f01edf)->Name("ours/f01edf")->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_dsyev_dsyrk(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<double> a0 = spd_like(n);
+    std::vector<double> w(static_cast<std::size_t>(n)), c(a0.size());
+    for (auto _ : state) {
+        std::vector<double> q = a0;
+        int info = 0, lwork = -1;
+        double probe = 0;
+        qv::vendor::dsyev("V", "U", &n, q.data(), &n, w.data(), &probe, &lwork, &info, 1, 1);
+        lwork = static_cast<int>(probe);
+        std::vector<double> work(static_cast<std::size_t>(lwork));
+        qv::vendor::dsyev("V", "U", &n, q.data(), &n, w.data(), work.data(), &lwork, &info, 1, 1);
+        const double one = 1.0, zero = 0.0;
+        qv::vendor::dsyrk("U", "N", &n, &n, &one, q.data(), &n, &zero, c.data(), &n, 1, 1);
+        benchmark::DoNotOptimize(c.data());
+    }
+}
+BENCHMARK(BM_dsyev_dsyrk)->Name("vendor/dsyev+dsyrk")->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_f01ecf(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<double> a0 = spd_like(n);
+    double norm = 0;
+    for (int j = 0; j < n; ++j) {
+        double c = 0;
+        for (int i = 0; i < n; ++i) c += std::abs(a0[static_cast<std::size_t>(i + j * n)]);
+        norm = std::max(norm, c);
+    }
+    for (double& v : a0) v *= 12.0 / norm;   // norm 12: degree 13 with two squarings
+    for (auto _ : state) {
+        std::vector<double> a = a0;
+        int ifail = 0;
+        f01ecf_(&n, a.data(), &n, &ifail);
+        benchmark::DoNotOptimize(a.data());
+    }
+}
+BENCHMARK(BM_f01ecf)->Name("ours/f01ecf")->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_expm_vendor_calls(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<double> a0 = spd_like(n);
+    std::vector<double> x(a0.size()), y(a0.size()), z(a0.size());
+    std::vector<int> ipiv(static_cast<std::size_t>(n));
+    const double one = 1.0, zero = 0.0;
+    for (auto _ : state) {
+        for (int k = 0; k < 8; ++k)   // 6 products of the approximant and two squarings
+            qv::vendor::dgemm("N", "N", &n, &n, &n, &one, a0.data(), &n, a0.data(), &n, &zero, x.data(), &n, 1, 1);
+        y = a0;
+        z = a0;
+        int info = 0;
+        qv::vendor::dgesv(&n, &n, y.data(), &n, ipiv.data(), z.data(), &n, &info);
+        double rcond = 0, anorm = 1;
+        std::vector<double> work(4 * static_cast<std::size_t>(n));
+        std::vector<int> iwork(static_cast<std::size_t>(n));
+        qv::vendor::dgecon("1", &n, y.data(), &n, &anorm, &rcond, work.data(), iwork.data(), &info, 1);
+        benchmark::DoNotOptimize(z.data());
+    }
+}
+BENCHMARK(BM_expm_vendor_calls)->Name("vendor/8dgemm+dgesv+dgecon")->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_f01ckf(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), opt = 1, iz = 0;
+    std::vector<double> b = spd_like(n), c = spd_like(n), a(b.size()), z(1);
+    for (auto _ : state) {
+        int ifail = 0;
+        f01ckf_(a.data(), b.data(), c.data(), &n, &n, &n, z.data(), &iz, &opt, &ifail);
+        benchmark::DoNotOptimize(a.data());
+    }
+}
+BENCHMARK(BM_f01ckf)->Name("ours/f01ckf_opt1")->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_dgemm(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<double> b = spd_like(n), c = spd_like(n), a(b.size());
+    const double one = 1.0, zero = 0.0;
+    for (auto _ : state) {
+        qv::vendor::dgemm("N", "N", &n, &n, &n, &one, b.data(), &n, c.data(), &n, &zero, a.data(), &n, 1, 1);
+        benchmark::DoNotOptimize(a.data());
+    }
+}
+BENCHMARK(BM_dgemm)->Name("vendor/dgemm")->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

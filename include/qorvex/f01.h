@@ -184,6 +184,23 @@ void f01crft_(double* a, const int* m, const int* n, const int* mn, int* move, c
 void f01crfn_(double* a, const int* m, const int* n, const int* mn, int* move, const int* lmove, char* errbuf,
               int* ierr, int errbuf_len);
 
+/* ---- the matrix exponential ----------------------------------------------------- */
+void f01ecf_(const int* n, double* a, const int* lda, int* ifail);
+void f01ecft_(const int* sorder, const int* n, double* a, const int* lda, char* errbuf, int* ierr, int errbuf_len);
+void f01ecfn_(const int* n, double* a, const int* lda, char* errbuf, int* ierr, int errbuf_len);
+void f01fcf_(const int* n, qv_complex* a, const int* lda, int* ifail);
+void f01fcft_(const int* sorder, const int* n, qv_complex* a, const int* lda, char* errbuf, int* ierr,
+              int errbuf_len);
+void f01fcfn_(const int* n, qv_complex* a, const int* lda, char* errbuf, int* ierr, int errbuf_len);
+/* The Pade approximant of degree M (3, 5, 7, 9, 13) over A, W1, W2 N by N, IPIV N. */
+void f01ecyn_(const int* n, const int* m, double* a, const int* lda, double* w1, double* w2, int* ipiv, char* errbuf,
+              int* ierr, int errbuf_len);
+void f01fcyn_(const int* n, const int* m, qv_complex* a, const int* lda, qv_complex* w1, qv_complex* w2, int* ipiv,
+              char* errbuf, int* ierr, int errbuf_len);
+/* The Pade coefficients b_0..b_M, and the norm thresholds of the degrees. */
+void f01ecxn_(const int* m, double* coefficients);
+void f01eczn_(const int* count, const int* degrees, double* thresholds);
+
 /* ---- functions of symmetric and Hermitian matrices ------------------------------ */
 /* The caller's function: FX(i) = f(X(i)), i = 1..N; IFLAG nonzero stops. */
 typedef void (*qv_f01_fun)(int* iflag, const int* n, const double* x, double* fx, int* iuser, double* ruser);

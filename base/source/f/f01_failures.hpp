@@ -93,4 +93,33 @@ using UserSet = Failures<kUplo, kN, kLda, kInternal, kConverge, kIflag>;
 using HermExpSet = Failures<kUploBare, kNBare, kLdaBare, kInternal, kConverge>;
 }  // namespace fn
 
+// The matrix exponential (f01ecf real, f01fcf complex: no values, its own lines).
+namespace ex {
+inline constexpr Failure<int> kN{-1, 1011, "** On entry, N = {I16}.\n** Constraint: N >= 0."};
+inline constexpr Failure<int, int> kLda{-3, 1013, "** On entry, LDA = {I16} and N = {I16}.\n** Constraint: LDA >= N."};
+inline constexpr Failure<> kSingular{1, 1000,
+                                     "** The linear equations to be solved for the Pade approximant are singular;\n"
+                                     "** it is likely that this routine has been called incorrectly."};
+inline constexpr Failure<> kNearlySingular{2, 1100,
+                                           "** The linear equations to be solved are nearly singular and the\n"
+                                           "** Pade approximant probably has no correct figures;\n"
+                                           "** it is likely that this routine has been called incorrectly."};
+inline constexpr Failure<> kInternal{-2, 1210,
+                                     "** An internal error occurred when processing the Pade approximant.\n"
+                                     "** Please contact QEV."};
+using RealSet = Failures<kN, kLda, kSingular, kNearlySingular, kInternal>;
+inline constexpr Failure<> kNBare{-1, 1011, "** On entry, N was invalid."};
+inline constexpr Failure<> kLdaBare{-3, 1013, "** On entry, LDA was invalid."};
+inline constexpr Failure<> kSingularC{1, 1000,
+                                      "** Linear equations are singular, approximant cannot be computed.\n"
+                                      "** This error should not occur, check input arguments."};
+inline constexpr Failure<> kNearlySingularC{2, 1100,
+                                            "** Linear equations are nearly singular, Pade approximant has no accuracy.\n"
+                                            "** This error should not occur, check input arguments."};
+inline constexpr Failure<> kInternalC{-2, 1210,
+                                      "** An internal error occurred when computing the Pade approximant.\n"
+                                      "** Please contact QEV."};
+using ComplexSet = Failures<kNBare, kLdaBare, kSingularC, kNearlySingularC, kInternalC>;
+}  // namespace ex
+
 }  // namespace qv::f01
