@@ -73,87 +73,109 @@ const bool registered = [] {
     for (const int t : {1, all})
         for (const int n : {1000, 2000}) {
             for (const int nrhs : {1, 100}) {
-                benchmark::RegisterBenchmark(tag("dsysv", n, nrhs, t).c_str(), [=](benchmark::State& st) {
-                    set_threads(t);
-                    const auto a0 = indefinite(n);
-                    const std::vector<double> b0(static_cast<std::size_t>(n) * nrhs, 1.0);
-                    std::vector<double> a, b, work(static_cast<std::size_t>(n) * 64);
-                    std::vector<int> ipiv(n);
-                    const int lwork = n * 64;
-                    int info = 0;
-                    pair(
-                        st, [&] { a = a0, b = b0; },
-                        [&] { f07maf_("L", &n, &nrhs, a.data(), &n, ipiv.data(), b.data(), &n, work.data(), &lwork, &info, 1); },
-                        [&] {
-                            qv::vendor::dsysv("L", &n, &nrhs, a.data(), &n, ipiv.data(), b.data(), &n, work.data(), &lwork,
-                                              &info, 1);
-                        });
-                })->Iterations(3)->Unit(benchmark::kMillisecond);
-                benchmark::RegisterBenchmark(tag("dsysvx", n, nrhs, t).c_str(), [=](benchmark::State& st) {
-                    set_threads(t);
-                    const auto a = indefinite(n);
-                    const std::vector<double> b(static_cast<std::size_t>(n) * nrhs, 1.0);
-                    std::vector<double> af(a.size()), x(b.size()), work(static_cast<std::size_t>(n) * 64), ferr(nrhs),
-                        berr(nrhs);
-                    std::vector<int> ipiv(n), iwork(n);
-                    const int lwork = n * 64;
-                    double rcond = 0;
-                    int info = 0;
-                    pair(
-                        st, [] {},
-                        [&] {
-                            f07mbf_("N", "U", &n, &nrhs, a.data(), &n, af.data(), &n, ipiv.data(), b.data(), &n, x.data(),
-                                    &n, &rcond, ferr.data(), berr.data(), work.data(), &lwork, iwork.data(), &info, 1, 1);
-                        },
-                        [&] {
-                            qv::vendor::dsysvx("N", "U", &n, &nrhs, a.data(), &n, af.data(), &n, ipiv.data(), b.data(), &n,
-                                               x.data(), &n, &rcond, ferr.data(), berr.data(), work.data(), &lwork,
-                                               iwork.data(), &info, 1, 1);
-                        });
-                })->Iterations(3)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(tag("dsysv", n, nrhs, t).c_str(),
+                                             [=](benchmark::State& st) {
+                                                 set_threads(t);
+                                                 const auto a0 = indefinite(n);
+                                                 const std::vector<double> b0(static_cast<std::size_t>(n) * nrhs, 1.0);
+                                                 std::vector<double> a, b, work(static_cast<std::size_t>(n) * 64);
+                                                 std::vector<int> ipiv(n);
+                                                 const int lwork = n * 64;
+                                                 int info = 0;
+                                                 pair(
+                                                     st, [&] { a = a0, b = b0; },
+                                                     [&] {
+                                                         f07maf_("L", &n, &nrhs, a.data(), &n, ipiv.data(), b.data(),
+                                                                 &n, work.data(), &lwork, &info, 1);
+                                                     },
+                                                     [&] {
+                                                         qv::vendor::dsysv("L", &n, &nrhs, a.data(), &n, ipiv.data(),
+                                                                           b.data(), &n, work.data(), &lwork, &info, 1);
+                                                     });
+                                             })
+                    ->Iterations(3)
+                    ->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(
+                    tag("dsysvx", n, nrhs, t).c_str(),
+                    [=](benchmark::State& st) {
+                        set_threads(t);
+                        const auto a = indefinite(n);
+                        const std::vector<double> b(static_cast<std::size_t>(n) * nrhs, 1.0);
+                        std::vector<double> af(a.size()), x(b.size()), work(static_cast<std::size_t>(n) * 64),
+                            ferr(nrhs), berr(nrhs);
+                        std::vector<int> ipiv(n), iwork(n);
+                        const int lwork = n * 64;
+                        double rcond = 0;
+                        int info = 0;
+                        pair(
+                            st, [] {},
+                            [&] {
+                                f07mbf_("N", "U", &n, &nrhs, a.data(), &n, af.data(), &n, ipiv.data(), b.data(), &n,
+                                        x.data(), &n, &rcond, ferr.data(), berr.data(), work.data(), &lwork,
+                                        iwork.data(), &info, 1, 1);
+                            },
+                            [&] {
+                                qv::vendor::dsysvx("N", "U", &n, &nrhs, a.data(), &n, af.data(), &n, ipiv.data(),
+                                                   b.data(), &n, x.data(), &n, &rcond, ferr.data(), berr.data(),
+                                                   work.data(), &lwork, iwork.data(), &info, 1, 1);
+                            });
+                    })
+                    ->Iterations(3)
+                    ->Unit(benchmark::kMillisecond);
                 // The refinement engine against a direct vendor call.
-                benchmark::RegisterBenchmark(tag("dsyrfs", n, nrhs, t).c_str(), [=](benchmark::State& st) {
-                    set_threads(t);
-                    const auto a = indefinite(n);
-                    auto af = a;
-                    const std::vector<double> b(static_cast<std::size_t>(n) * nrhs, 1.0);
-                    std::vector<double> x0 = b, x, work(static_cast<std::size_t>(n) * 64), ferr(nrhs), berr(nrhs);
-                    std::vector<int> ipiv(n), iwork(n);
-                    const int lwork = n * 64;
-                    int info = 0;
-                    f07mdfn_("U", &n, af.data(), &n, ipiv.data(), work.data(), &lwork, &info, 1);
-                    f07mefn_("U", &n, &nrhs, af.data(), &n, ipiv.data(), x0.data(), &n, &info, 1);
-                    pair(
-                        st, [&] { x = x0; },
-                        [&] {
-                            f07mhfn_("U", &n, &nrhs, a.data(), &n, af.data(), &n, ipiv.data(), b.data(), &n, x.data(), &n,
-                                     ferr.data(), berr.data(), work.data(), iwork.data(), &info, 1);
-                        },
-                        [&] {
-                            qv::vendor::dsyrfs("U", &n, &nrhs, a.data(), &n, af.data(), &n, ipiv.data(), b.data(), &n,
-                                               x.data(), &n, ferr.data(), berr.data(), work.data(), iwork.data(), &info,
-                                               1);
-                        });
-                })->Iterations(3)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(
+                    tag("dsyrfs", n, nrhs, t).c_str(),
+                    [=](benchmark::State& st) {
+                        set_threads(t);
+                        const auto a = indefinite(n);
+                        auto af = a;
+                        const std::vector<double> b(static_cast<std::size_t>(n) * nrhs, 1.0);
+                        std::vector<double> x0 = b, x, work(static_cast<std::size_t>(n) * 64), ferr(nrhs), berr(nrhs);
+                        std::vector<int> ipiv(n), iwork(n);
+                        const int lwork = n * 64;
+                        int info = 0;
+                        f07mdfn_("U", &n, af.data(), &n, ipiv.data(), work.data(), &lwork, &info, 1);
+                        f07mefn_("U", &n, &nrhs, af.data(), &n, ipiv.data(), x0.data(), &n, &info, 1);
+                        pair(
+                            st, [&] { x = x0; },
+                            [&] {
+                                f07mhfn_("U", &n, &nrhs, a.data(), &n, af.data(), &n, ipiv.data(), b.data(), &n,
+                                         x.data(), &n, ferr.data(), berr.data(), work.data(), iwork.data(), &info, 1);
+                            },
+                            [&] {
+                                qv::vendor::dsyrfs("U", &n, &nrhs, a.data(), &n, af.data(), &n, ipiv.data(), b.data(),
+                                                   &n, x.data(), &n, ferr.data(), berr.data(), work.data(),
+                                                   iwork.data(), &info, 1);
+                            });
+                    })
+                    ->Iterations(3)
+                    ->Unit(benchmark::kMillisecond);
             }
-            benchmark::RegisterBenchmark(tag("dsycon", n, 0, t).c_str(), [=](benchmark::State& st) {
-                set_threads(t);
-                auto af = indefinite(n);
-                std::vector<double> work(static_cast<std::size_t>(n) * 64);
-                std::vector<int> ipiv(n), iwork(n);
-                const int lwork = n * 64;
-                int info = 0;
-                const double anorm = 1.0;
-                double rcond = 0;
-                f07mdfn_("L", &n, af.data(), &n, ipiv.data(), work.data(), &lwork, &info, 1);
-                pair(
-                    st, [] {},
-                    [&] { f07mgfn_("L", &n, af.data(), &n, ipiv.data(), &anorm, &rcond, work.data(), iwork.data(), &info, 1); },
-                    [&] {
-                        qv::vendor::dsycon("L", &n, af.data(), &n, ipiv.data(), &anorm, &rcond, work.data(), iwork.data(),
-                                           &info, 1);
-                    });
-            })->Iterations(5)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(tag("dsycon", n, 0, t).c_str(),
+                                         [=](benchmark::State& st) {
+                                             set_threads(t);
+                                             auto af = indefinite(n);
+                                             std::vector<double> work(static_cast<std::size_t>(n) * 64);
+                                             std::vector<int> ipiv(n), iwork(n);
+                                             const int lwork = n * 64;
+                                             int info = 0;
+                                             const double anorm = 1.0;
+                                             double rcond = 0;
+                                             f07mdfn_("L", &n, af.data(), &n, ipiv.data(), work.data(), &lwork, &info,
+                                                      1);
+                                             pair(
+                                                 st, [] {},
+                                                 [&] {
+                                                     f07mgfn_("L", &n, af.data(), &n, ipiv.data(), &anorm, &rcond,
+                                                              work.data(), iwork.data(), &info, 1);
+                                                 },
+                                                 [&] {
+                                                     qv::vendor::dsycon("L", &n, af.data(), &n, ipiv.data(), &anorm,
+                                                                        &rcond, work.data(), iwork.data(), &info, 1);
+                                                 });
+                                         })
+                ->Iterations(5)
+                ->Unit(benchmark::kMillisecond);
         }
     return true;
 }();

@@ -196,7 +196,7 @@ template <> struct Fam<cplx, false> {
 
 // The matrix a routine reads: full (A, LDA) or packed (AP); `col` gives the
 // stored part of column k (1-based) as a contiguous run: rows 1..k for 'U',
-// rows k..n for 'L' (first element returned).
+// rows k..n for 'L' (a pointer to its first element).
 template <class T, bool Packed>
 struct Store {
     const T* a;
@@ -211,7 +211,6 @@ struct Store {
             return upper ? a + static_cast<idx>(k - 1) * ld : a + (k - 1) + static_cast<idx>(k - 1) * ld;
         }
     }
-    const T& diag(int k) const { return upper ? col(k)[k - 1] : col(k)[0]; }
 };
 
 // Solve with the factor, one right-hand side in place (LDB = N).
