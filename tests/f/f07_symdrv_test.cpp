@@ -702,6 +702,47 @@ TEST(SymDrvTrace, GoldenTextOfEachFamily) {
     EXPECT_EQ(out, qv::testing::golden("f07_symdrv_trace.txt"));
 }
 
+// Extents of bad dimensions, reporter silent: a negative LDA shows A with
+// no rows, a negative LWORK one WORK element, a negative N no IPIV of the
+// packed factorisation and no WORK of the condition routine, and AP one
+// element.
+TEST(SymDrvTrace, ExtentsOfBadDimensions) {
+    qv::testing::reporter_silent();
+    const int n = 2, neg = -1, mlda = -1, lwork = -3;
+    double a[4] = {1, 2, 3, 4}, w[4] = {9, 9, 9, 9}, anorm = 1, rc = 0;
+    int ipiv[2] = {1, 2}, iw[2], info = 0;
+    std::string out;
+    {
+        qv::testing::TraceOn on;
+        out = qv::testing::capture_stdout([&] {
+            f07mdf_("U", &n, a, &mlda, ipiv, w, &lwork, &info, 1);
+            EXPECT_EQ(info, -4);
+            f07pdf_("L", &neg, a, ipiv, &info, 1);
+            EXPECT_EQ(info, -2);
+            f07pgf_("L", &neg, a, ipiv, &anorm, &rc, w, iw, &info, 1);
+            EXPECT_EQ(info, -2);
+        });
+    }
+    const std::vector<std::string> l = qv::testing::lines(out);
+    auto after = [&](const std::string& first, const std::string& next, std::size_t from) {
+        for (std::size_t k = from; k + 1 < l.size(); ++k)
+            if (l[k] == first) return l[k + 1].rfind(next, 0) == 0 ? k + 1 : std::string::npos;
+        return std::string::npos;
+    };
+    const std::size_t e1 = after("    A", "       Extent is zero in dimension", 0);
+    EXPECT_NE(e1, std::string::npos);
+    EXPECT_NE(out.find(qv::testing::trace_line("WORK(1)", " 9.000000000000000E+00")), std::string::npos);
+    EXPECT_EQ(out.find("WORK(2)"), std::string::npos);
+    const std::size_t pd = out.find("F07PDFT");
+    ASSERT_NE(pd, std::string::npos);
+    EXPECT_NE(out.find("    AP(1) ", pd), std::string::npos);
+    EXPECT_NE(out.find("    IPIV\n       Extent is zero in dimension", pd), std::string::npos);
+    const std::size_t pg = out.find("F07PGFT");
+    ASSERT_NE(pg, std::string::npos);
+    EXPECT_NE(out.find("    WORK\n       Extent is zero in dimension", pg), std::string::npos);
+    EXPECT_NE(out.find("    IWORK\n       Extent is zero in dimension", pg), std::string::npos);
+}
+
 // CALL_VENDOR through one trace layer per family gives the vendor's result,
 // which agrees with the engine's.
 TEST(SymDrvTrace, VendorBranchPerFamily) {
