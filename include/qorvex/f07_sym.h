@@ -1,8 +1,10 @@
 /* qorvex: symmetric, Hermitian and complex symmetric indefinite systems
  * (chapters f07m, f07n, f07p, f07q): diagonal pivoting (Bunch-Kaufman)
  * factorisation with 1 by 1 and 2 by 2 blocks, solution and inversion with
- * the factor, in full and packed storage; and the eigen-decomposition of a
- * real symmetric 2 by 2 matrix.
+ * the factor, in full and packed storage; condition estimates, iterative
+ * refinement, simple and expert drivers; the 42 user routines (entries and
+ * trace layers); and the eigen-decomposition of a real symmetric 2 by 2
+ * matrix.
  *
  * Engines take the published argument lists (DSYTRF, ZHETRF, ZSYTRF, ...);
  * bad arguments go to the kernels' parameter-error reporter. IPIV codes a
@@ -55,6 +57,142 @@ void f07qsfn_(const char* uplo, const int* n, const int* nrhs, const qv_complex*
 void f07pjfn_(const char* uplo, const int* n, double* ap, const int* ipiv, double* work, int* info, int uplo_len);
 void f07pwfn_(const char* uplo, const int* n, qv_complex* ap, const int* ipiv, qv_complex* work, int* info, int uplo_len);
 void f07qwfn_(const char* uplo, const int* n, qv_complex* ap, const int* ipiv, qv_complex* work, int* info, int uplo_len);
+
+/* ---- full storage: condition estimates (DSYCON, ZHECON, ZSYCON) ----- */
+void f07mgfn_(const char* uplo, const int* n, const double* a, const int* lda, const int* ipiv, const double* anorm, double* rcond, double* work, int* iwork, int* info, int uplo_len);
+void f07mufn_(const char* uplo, const int* n, const qv_complex* a, const int* lda, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+void f07nufn_(const char* uplo, const int* n, const qv_complex* a, const int* lda, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+
+/* ---- full storage: refinement (DSYRFS, ZHERFS, ZSYRFS) ----- */
+/* f07..fn hand the call to the vendor routine of the same name; f07..zn
+ * are the library's own refinement, exported and called by nothing. */
+void f07mhfn_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda, const double* af, const int* ldaf, const int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int uplo_len);
+void f07mhzn_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda, const double* af, const int* ldaf, const int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int uplo_len);
+void f07mvfn_(const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* af, const int* ldaf, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07mvzn_(const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* af, const int* ldaf, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07nvfn_(const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* af, const int* ldaf, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07nvzn_(const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* af, const int* ldaf, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+
+/* ---- full storage: simple drivers (DSYSV, ZHESV, ZSYSV) ----- */
+void f07mafn_(const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb, double* work, const int* lwork, int* info, int uplo_len);
+void f07mnfn_(const char* uplo, const int* n, const int* nrhs, qv_complex* a, const int* lda, int* ipiv, qv_complex* b, const int* ldb, qv_complex* work, const int* lwork, int* info, int uplo_len);
+void f07nnfn_(const char* uplo, const int* n, const int* nrhs, qv_complex* a, const int* lda, int* ipiv, qv_complex* b, const int* ldb, qv_complex* work, const int* lwork, int* info, int uplo_len);
+
+/* ---- full storage: expert drivers (DSYSVX, ZHESVX, ZSYSVX) ----- */
+void f07mbfn_(const char* fact, const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda, double* af, const int* ldaf, int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* rcond, double* ferr, double* berr, double* work, const int* lwork, int* iwork, int* info, int fact_len, int uplo_len);
+void f07mpfn_(const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, qv_complex* af, const int* ldaf, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, const int* lwork, double* rwork, int* info, int fact_len, int uplo_len);
+void f07npfn_(const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, qv_complex* af, const int* ldaf, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, const int* lwork, double* rwork, int* info, int fact_len, int uplo_len);
+
+/* ---- packed storage: condition estimates (DSPCON, ZHPCON, ZSPCON) ----- */
+void f07pgfn_(const char* uplo, const int* n, const double* ap, const int* ipiv, const double* anorm, double* rcond, double* work, int* iwork, int* info, int uplo_len);
+void f07pufn_(const char* uplo, const int* n, const qv_complex* ap, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+void f07qufn_(const char* uplo, const int* n, const qv_complex* ap, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+
+/* ---- packed storage: refinement (DSPRFS, ZHPRFS, ZSPRFS) ----- */
+/* f07..fn hand the call to the vendor routine of the same name; f07..zn
+ * are the library's own refinement, exported and called by nothing. */
+void f07phfn_(const char* uplo, const int* n, const int* nrhs, const double* ap, const double* afp, const int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int uplo_len);
+void f07phzn_(const char* uplo, const int* n, const int* nrhs, const double* ap, const double* afp, const int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int uplo_len);
+void f07pvfn_(const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const qv_complex* afp, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07pvzn_(const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const qv_complex* afp, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07qvfn_(const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const qv_complex* afp, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07qvzn_(const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const qv_complex* afp, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+
+/* ---- packed storage: simple drivers (DSPSV, ZHPSV, ZSPSV) ----- */
+void f07pafn_(const char* uplo, const int* n, const int* nrhs, double* ap, int* ipiv, double* b, const int* ldb, int* info, int uplo_len);
+void f07pnfn_(const char* uplo, const int* n, const int* nrhs, qv_complex* ap, int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07qnfn_(const char* uplo, const int* n, const int* nrhs, qv_complex* ap, int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+
+/* ---- packed storage: expert drivers (DSPSVX, ZHPSVX, ZSPSVX) ----- */
+void f07pbfn_(const char* fact, const char* uplo, const int* n, const int* nrhs, const double* ap, double* afp, int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* rcond, double* ferr, double* berr, double* work, int* iwork, int* info, int fact_len, int uplo_len);
+void f07ppfn_(const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, qv_complex* afp, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int fact_len, int uplo_len);
+void f07qpfn_(const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, qv_complex* afp, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int fact_len, int uplo_len);
+
+/* ---- entries and trace layers of the 42 user routines ---------------------- */
+void f07maf_(const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb, double* work, const int* lwork, int* info, int uplo_len);
+void f07maft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb, double* work, const int* lwork, int* info, int uplo_len);
+void f07mbf_(const char* fact, const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda, double* af, const int* ldaf, int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* rcond, double* ferr, double* berr, double* work, const int* lwork, int* iwork, int* info, int fact_len, int uplo_len);
+void f07mbft_(const qv_logical* call_vendor, const int* sorder, const char* fact, const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda, double* af, const int* ldaf, int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* rcond, double* ferr, double* berr, double* work, const int* lwork, int* iwork, int* info, int fact_len, int uplo_len);
+void f07mdf_(const char* uplo, const int* n, double* a, const int* lda, int* ipiv, double* work, const int* lwork, int* info, int uplo_len);
+void f07mdft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, double* a, const int* lda, int* ipiv, double* work, const int* lwork, int* info, int uplo_len);
+void f07mef_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda, const int* ipiv, double* b, const int* ldb, int* info, int uplo_len);
+void f07meft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda, const int* ipiv, double* b, const int* ldb, int* info, int uplo_len);
+void f07mgf_(const char* uplo, const int* n, const double* a, const int* lda, const int* ipiv, const double* anorm, double* rcond, double* work, int* iwork, int* info, int uplo_len);
+void f07mgft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const double* a, const int* lda, const int* ipiv, const double* anorm, double* rcond, double* work, int* iwork, int* info, int uplo_len);
+void f07mhf_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda, const double* af, const int* ldaf, const int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int uplo_len);
+void f07mhft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda, const double* af, const int* ldaf, const int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int uplo_len);
+void f07mjf_(const char* uplo, const int* n, double* a, const int* lda, const int* ipiv, double* work, int* info, int uplo_len);
+void f07mjft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, double* a, const int* lda, const int* ipiv, double* work, int* info, int uplo_len);
+void f07mnf_(const char* uplo, const int* n, const int* nrhs, qv_complex* a, const int* lda, int* ipiv, qv_complex* b, const int* ldb, qv_complex* work, const int* lwork, int* info, int uplo_len);
+void f07mnft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, qv_complex* a, const int* lda, int* ipiv, qv_complex* b, const int* ldb, qv_complex* work, const int* lwork, int* info, int uplo_len);
+void f07mpf_(const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, qv_complex* af, const int* ldaf, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, const int* lwork, double* rwork, int* info, int fact_len, int uplo_len);
+void f07mpft_(const qv_logical* call_vendor, const int* sorder, const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, qv_complex* af, const int* ldaf, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, const int* lwork, double* rwork, int* info, int fact_len, int uplo_len);
+void f07mrf_(const char* uplo, const int* n, qv_complex* a, const int* lda, int* ipiv, qv_complex* work, const int* lwork, int* info, int uplo_len);
+void f07mrft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, qv_complex* a, const int* lda, int* ipiv, qv_complex* work, const int* lwork, int* info, int uplo_len);
+void f07msf_(const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07msft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07muf_(const char* uplo, const int* n, const qv_complex* a, const int* lda, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+void f07muft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const qv_complex* a, const int* lda, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+void f07mvf_(const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* af, const int* ldaf, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07mvft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* af, const int* ldaf, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07mwf_(const char* uplo, const int* n, qv_complex* a, const int* lda, const int* ipiv, qv_complex* work, int* info, int uplo_len);
+void f07mwft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, qv_complex* a, const int* lda, const int* ipiv, qv_complex* work, int* info, int uplo_len);
+void f07nnf_(const char* uplo, const int* n, const int* nrhs, qv_complex* a, const int* lda, int* ipiv, qv_complex* b, const int* ldb, qv_complex* work, const int* lwork, int* info, int uplo_len);
+void f07nnft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, qv_complex* a, const int* lda, int* ipiv, qv_complex* b, const int* ldb, qv_complex* work, const int* lwork, int* info, int uplo_len);
+void f07npf_(const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, qv_complex* af, const int* ldaf, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, const int* lwork, double* rwork, int* info, int fact_len, int uplo_len);
+void f07npft_(const qv_logical* call_vendor, const int* sorder, const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, qv_complex* af, const int* ldaf, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, const int* lwork, double* rwork, int* info, int fact_len, int uplo_len);
+void f07nrf_(const char* uplo, const int* n, qv_complex* a, const int* lda, int* ipiv, qv_complex* work, const int* lwork, int* info, int uplo_len);
+void f07nrft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, qv_complex* a, const int* lda, int* ipiv, qv_complex* work, const int* lwork, int* info, int uplo_len);
+void f07nsf_(const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07nsft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07nuf_(const char* uplo, const int* n, const qv_complex* a, const int* lda, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+void f07nuft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const qv_complex* a, const int* lda, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+void f07nvf_(const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* af, const int* ldaf, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07nvft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, const int* lda, const qv_complex* af, const int* ldaf, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07nwf_(const char* uplo, const int* n, qv_complex* a, const int* lda, const int* ipiv, qv_complex* work, int* info, int uplo_len);
+void f07nwft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, qv_complex* a, const int* lda, const int* ipiv, qv_complex* work, int* info, int uplo_len);
+void f07paf_(const char* uplo, const int* n, const int* nrhs, double* ap, int* ipiv, double* b, const int* ldb, int* info, int uplo_len);
+void f07paft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, double* ap, int* ipiv, double* b, const int* ldb, int* info, int uplo_len);
+void f07pbf_(const char* fact, const char* uplo, const int* n, const int* nrhs, const double* ap, double* afp, int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* rcond, double* ferr, double* berr, double* work, int* iwork, int* info, int fact_len, int uplo_len);
+void f07pbft_(const qv_logical* call_vendor, const int* sorder, const char* fact, const char* uplo, const int* n, const int* nrhs, const double* ap, double* afp, int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* rcond, double* ferr, double* berr, double* work, int* iwork, int* info, int fact_len, int uplo_len);
+void f07pdf_(const char* uplo, const int* n, double* ap, int* ipiv, int* info, int uplo_len);
+void f07pdft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, double* ap, int* ipiv, int* info, int uplo_len);
+void f07pef_(const char* uplo, const int* n, const int* nrhs, const double* ap, const int* ipiv, double* b, const int* ldb, int* info, int uplo_len);
+void f07peft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const double* ap, const int* ipiv, double* b, const int* ldb, int* info, int uplo_len);
+void f07pgf_(const char* uplo, const int* n, const double* ap, const int* ipiv, const double* anorm, double* rcond, double* work, int* iwork, int* info, int uplo_len);
+void f07pgft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const double* ap, const int* ipiv, const double* anorm, double* rcond, double* work, int* iwork, int* info, int uplo_len);
+void f07phf_(const char* uplo, const int* n, const int* nrhs, const double* ap, const double* afp, const int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int uplo_len);
+void f07phft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const double* ap, const double* afp, const int* ipiv, const double* b, const int* ldb, double* x, const int* ldx, double* ferr, double* berr, double* work, int* iwork, int* info, int uplo_len);
+void f07pjf_(const char* uplo, const int* n, double* ap, const int* ipiv, double* work, int* info, int uplo_len);
+void f07pjft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, double* ap, const int* ipiv, double* work, int* info, int uplo_len);
+void f07pnf_(const char* uplo, const int* n, const int* nrhs, qv_complex* ap, int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07pnft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, qv_complex* ap, int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07ppf_(const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, qv_complex* afp, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int fact_len, int uplo_len);
+void f07ppft_(const qv_logical* call_vendor, const int* sorder, const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, qv_complex* afp, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int fact_len, int uplo_len);
+void f07prf_(const char* uplo, const int* n, qv_complex* ap, int* ipiv, int* info, int uplo_len);
+void f07prft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, qv_complex* ap, int* ipiv, int* info, int uplo_len);
+void f07psf_(const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07psft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07puf_(const char* uplo, const int* n, const qv_complex* ap, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+void f07puft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const qv_complex* ap, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+void f07pvf_(const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const qv_complex* afp, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07pvft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const qv_complex* afp, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07pwf_(const char* uplo, const int* n, qv_complex* ap, const int* ipiv, qv_complex* work, int* info, int uplo_len);
+void f07pwft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, qv_complex* ap, const int* ipiv, qv_complex* work, int* info, int uplo_len);
+void f07qnf_(const char* uplo, const int* n, const int* nrhs, qv_complex* ap, int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07qnft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, qv_complex* ap, int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07qpf_(const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, qv_complex* afp, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int fact_len, int uplo_len);
+void f07qpft_(const qv_logical* call_vendor, const int* sorder, const char* fact, const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, qv_complex* afp, int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int fact_len, int uplo_len);
+void f07qrf_(const char* uplo, const int* n, qv_complex* ap, int* ipiv, int* info, int uplo_len);
+void f07qrft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, qv_complex* ap, int* ipiv, int* info, int uplo_len);
+void f07qsf_(const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07qsft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const int* ipiv, qv_complex* b, const int* ldb, int* info, int uplo_len);
+void f07quf_(const char* uplo, const int* n, const qv_complex* ap, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+void f07quft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const qv_complex* ap, const int* ipiv, const double* anorm, double* rcond, qv_complex* work, int* info, int uplo_len);
+void f07qvf_(const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const qv_complex* afp, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07qvft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, const qv_complex* ap, const qv_complex* afp, const int* ipiv, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, double* ferr, double* berr, qv_complex* work, double* rwork, int* info, int uplo_len);
+void f07qwf_(const char* uplo, const int* n, qv_complex* ap, const int* ipiv, qv_complex* work, int* info, int uplo_len);
+void f07qwft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, qv_complex* ap, const int* ipiv, qv_complex* work, int* info, int uplo_len);
 
 /* ---- eigen-decomposition of [A B; B C] (DLAEV2): |RT1| >= |RT2|, and
  * (CS1, SN1) a unit eigenvector for RT1 ------------------------------------ */

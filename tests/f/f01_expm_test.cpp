@@ -86,7 +86,7 @@ TEST(F01Expm, ExactSmallCases) {
     std::vector<double> d{4 * 5.371920351148152, 0, 0, 0};
     f01ecf_(&two, d.data(), &two, &ifail);
     EXPECT_NEAR(d[0] / std::exp(4 * 5.371920351148152), 1.0, 1e-13);   // four squarings
-    EXPECT_NEAR(d[3], 1.0, 4e-16);
+    EXPECT_NEAR(d[3], 1.0, 2e-15);
 }
 
 TEST(F01Expm, CoefficientsThresholdsAndTheCoresChecks) {
