@@ -1,0 +1,65 @@
+/* qorvex: positive-definite linear systems (chapters f07f, f07g, f07h, f07k,
+ * f07w): rectangular full packed storage, Cholesky with complete pivoting,
+ * the mixed-precision drivers with their single-precision kernels, and the
+ * parallel triangular solves and products for many right-hand sides.
+ *
+ * Each user routine f07??f has its trace layer f07??ft (CALL_VENDOR, SORDER)
+ * and its engine f07??fn with the published argument list; bad arguments go
+ * to the kernels' parameter-error reporter. Hidden lengths follow in the
+ * order of the character arguments. */
+#ifndef QORVEX_F07_CHOL_SPECIAL_H
+#define QORVEX_F07_CHOL_SPECIAL_H
+
+#include "qorvex/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- rectangular full packed storage: Cholesky factorisation (DPFTRF, ZPFTRF) */
+void f07wdf_(const char* transr, const char* uplo, const int* n, double* a, int* info, int transr_len, int uplo_len);
+void f07wdft_(const qv_logical* call_vendor, const int* sorder, const char* transr, const char* uplo, const int* n, double* a, int* info, int transr_len, int uplo_len);
+void f07wdfn_(const char* transr, const char* uplo, const int* n, double* a, int* info, int transr_len, int uplo_len);
+void f07wrf_(const char* transr, const char* uplo, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len);
+void f07wrft_(const qv_logical* call_vendor, const int* sorder, const char* transr, const char* uplo, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len);
+void f07wrfn_(const char* transr, const char* uplo, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len);
+void dpftrf_(const char* transr, const char* uplo, const int* n, double* a, int* info, int transr_len, int uplo_len);
+void zpftrf_(const char* transr, const char* uplo, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len);
+
+/* ---- solve with the factor (DPFTRS, ZPFTRS) */
+void f07wef_(const char* transr, const char* uplo, const int* n, const int* nrhs, const double* a, double* b, const int* ldb, int* info, int transr_len, int uplo_len);
+void f07weft_(const qv_logical* call_vendor, const int* sorder, const char* transr, const char* uplo, const int* n, const int* nrhs, const double* a, double* b, const int* ldb, int* info, int transr_len, int uplo_len);
+void f07wefn_(const char* transr, const char* uplo, const int* n, const int* nrhs, const double* a, double* b, const int* ldb, int* info, int transr_len, int uplo_len);
+void f07wsf_(const char* transr, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, qv_complex* b, const int* ldb, int* info, int transr_len, int uplo_len);
+void f07wsft_(const qv_logical* call_vendor, const int* sorder, const char* transr, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, qv_complex* b, const int* ldb, int* info, int transr_len, int uplo_len);
+void f07wsfn_(const char* transr, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, qv_complex* b, const int* ldb, int* info, int transr_len, int uplo_len);
+void dpftrs_(const char* transr, const char* uplo, const int* n, const int* nrhs, const double* a, double* b, const int* ldb, int* info, int transr_len, int uplo_len);
+void zpftrs_(const char* transr, const char* uplo, const int* n, const int* nrhs, const qv_complex* a, qv_complex* b, const int* ldb, int* info, int transr_len, int uplo_len);
+
+/* ---- inverse of a triangular matrix (DTFTRI, ZTFTRI) */
+void f07wkf_(const char* transr, const char* uplo, const char* diag, const int* n, double* a, int* info, int transr_len, int uplo_len, int diag_len);
+void f07wkft_(const qv_logical* call_vendor, const int* sorder, const char* transr, const char* uplo, const char* diag, const int* n, double* a, int* info, int transr_len, int uplo_len, int diag_len);
+void f07wkfn_(const char* transr, const char* uplo, const char* diag, const int* n, double* a, int* info, int transr_len, int uplo_len, int diag_len);
+void f07wxf_(const char* transr, const char* uplo, const char* diag, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len, int diag_len);
+void f07wxft_(const qv_logical* call_vendor, const int* sorder, const char* transr, const char* uplo, const char* diag, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len, int diag_len);
+void f07wxfn_(const char* transr, const char* uplo, const char* diag, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len, int diag_len);
+void dtftri_(const char* transr, const char* uplo, const char* diag, const int* n, double* a, int* info, int transr_len, int uplo_len, int diag_len);
+void ztftri_(const char* transr, const char* uplo, const char* diag, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len, int diag_len);
+
+/* ---- inverse from the Cholesky factor (DPFTRI, ZPFTRI) */
+void f07wjf_(const char* transr, const char* uplo, const int* n, double* a, int* info, int transr_len, int uplo_len);
+void f07wjft_(const qv_logical* call_vendor, const int* sorder, const char* transr, const char* uplo, const int* n, double* a, int* info, int transr_len, int uplo_len);
+void f07wjfn_(const char* transr, const char* uplo, const int* n, double* a, int* info, int transr_len, int uplo_len);
+void f07wwf_(const char* transr, const char* uplo, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len);
+void f07wwft_(const qv_logical* call_vendor, const int* sorder, const char* transr, const char* uplo, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len);
+void f07wwfn_(const char* transr, const char* uplo, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len);
+void dpftri_(const char* transr, const char* uplo, const int* n, double* a, int* info, int transr_len, int uplo_len);
+void zpftri_(const char* transr, const char* uplo, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len);
+
+/* @@MORE@@ */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* QORVEX_F07_CHOL_SPECIAL_H */
