@@ -56,6 +56,19 @@ void f07wwfn_(const char* transr, const char* uplo, const int* n, qv_complex* a,
 void dpftri_(const char* transr, const char* uplo, const int* n, double* a, int* info, int transr_len, int uplo_len);
 void zpftri_(const char* transr, const char* uplo, const int* n, qv_complex* a, int* info, int transr_len, int uplo_len);
 
+/* ---- Cholesky factorisation with complete pivoting (DPSTRF, ZPSTRF; the
+ * unblocked f07kdzn/f07krzn are DPSTF2, ZPSTF2) */
+void f07kdf_(const char* uplo, const int* n, double* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
+void f07kdft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, double* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
+void f07kdfn_(const char* uplo, const int* n, double* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
+void f07kdzn_(const char* uplo, const int* n, double* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
+void f07krf_(const char* uplo, const int* n, qv_complex* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
+void f07krft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, qv_complex* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
+void f07krfn_(const char* uplo, const int* n, qv_complex* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
+void f07krzn_(const char* uplo, const int* n, qv_complex* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
+void dpstrf_(const char* uplo, const int* n, double* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
+void zpstrf_(const char* uplo, const int* n, qv_complex* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
+
 /* @@MORE@@ */
 
 #ifdef __cplusplus
