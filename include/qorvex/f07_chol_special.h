@@ -69,6 +69,29 @@ void f07krzn_(const char* uplo, const int* n, qv_complex* a, const int* lda, int
 void dpstrf_(const char* uplo, const int* n, double* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
 void zpstrf_(const char* uplo, const int* n, qv_complex* a, const int* lda, int* piv, int* rank, const double* tol, double* work, int* info, int uplo_len);
 
+/* ---- mixed-precision drivers (DSPOSV, ZCPOSV) and their triangle
+ * conversions to single precision */
+void f07fcf_(const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, const double* b, const int* ldb, double* x, const int* ldx, double* work, float* swork, int* iter, int* info, int uplo_len);
+void f07fcft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, const double* b, const int* ldb, double* x, const int* ldx, double* work, float* swork, int* iter, int* info, int uplo_len);
+void f07fcfn_(const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, const double* b, const int* ldb, double* x, const int* ldx, double* work, float* swork, int* iter, int* info, int uplo_len);
+void f07fqf_(const char* uplo, const int* n, const int* nrhs, qv_complex* a, const int* lda, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, qv_complex* work, qv_complex_float* swork, double* rwork, int* iter, int* info, int uplo_len);
+void f07fqft_(const qv_logical* call_vendor, const int* sorder, const char* uplo, const int* n, const int* nrhs, qv_complex* a, const int* lda, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, qv_complex* work, qv_complex_float* swork, double* rwork, int* iter, int* info, int uplo_len);
+void f07fqfn_(const char* uplo, const int* n, const int* nrhs, qv_complex* a, const int* lda, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, qv_complex* work, qv_complex_float* swork, double* rwork, int* iter, int* info, int uplo_len);
+void dsposv_(const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, const double* b, const int* ldb, double* x, const int* ldx, double* work, float* swork, int* iter, int* info, int uplo_len);
+void zcposv_(const char* uplo, const int* n, const int* nrhs, qv_complex* a, const int* lda, const qv_complex* b, const int* ldb, qv_complex* x, const int* ldx, qv_complex* work, qv_complex_float* swork, double* rwork, int* iter, int* info, int uplo_len);
+void f07fczn_(const char* uplo, const int* n, const double* a, const int* lda, float* sa, const int* ldsa, int* info, int uplo_len);
+void f07fqzn_(const char* uplo, const int* n, const qv_complex* a, const int* lda, qv_complex_float* sa, const int* ldsa, int* info, int uplo_len);
+
+/* ---- single-precision Cholesky kernels (SPOTRF, SPOTF2, SPOTRS, CPOTRF,
+ * CPOTF2, CPOTRS, CLACGV) */
+void f07fcyn_(const char* uplo, const int* n, float* a, const int* lda, int* info, int uplo_len);
+void f07fcxn_(const char* uplo, const int* n, float* a, const int* lda, int* info, int uplo_len);
+void f07fcwn_(const char* uplo, const int* n, const int* nrhs, const float* a, const int* lda, float* b, const int* ldb, int* info, int uplo_len);
+void f07fqyn_(const char* uplo, const int* n, qv_complex_float* a, const int* lda, int* info, int uplo_len);
+void f07fqxn_(const char* uplo, const int* n, qv_complex_float* a, const int* lda, int* info, int uplo_len);
+void f07fqwn_(const char* uplo, const int* n, const int* nrhs, const qv_complex_float* a, const int* lda, qv_complex_float* b, const int* ldb, int* info, int uplo_len);
+void f07fqvn_(const int* n, qv_complex_float* x, const int* incx);
+
 /* @@MORE@@ */
 
 #ifdef __cplusplus
