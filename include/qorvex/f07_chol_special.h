@@ -92,7 +92,26 @@ void f07fqxn_(const char* uplo, const int* n, qv_complex_float* a, const int* ld
 void f07fqwn_(const char* uplo, const int* n, const int* nrhs, const qv_complex_float* a, const int* lda, qv_complex_float* b, const int* ldb, int* info, int uplo_len);
 void f07fqvn_(const int* n, qv_complex_float* x, const int* incx);
 
-/* @@MORE@@ */
+/* ---- triangular solves and products with many right-hand sides: the
+ * parallel routines (columns of B over one region's threads), their
+ * four-vector kernels (a block of steps on four columns; KK the running
+ * packed position) and step-block routines */
+void f07geyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const double* ap, double* b, const int* ldb, int uplo_len, int trans_len, int diag_len);
+void f07gsyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const qv_complex* ap, qv_complex* b, const int* ldb, int uplo_len, int trans_len, int diag_len);
+void f07gjyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const double* ap, double* b, const int* ldb, int uplo_len, int trans_len, int diag_len);
+void f07gwyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs, const qv_complex* ap, qv_complex* b, const int* ldb, int uplo_len, int trans_len, int diag_len);
+void f07gezn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* jfirst, const int* jlast, const int* nv, const double* ap, double* x1, double* x2, double* x3, double* x4, int* kk, int uplo_len, int trans_len, int diag_len);
+void f07gszn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* jfirst, const int* jlast, const int* nv, const qv_complex* ap, qv_complex* x1, qv_complex* x2, qv_complex* x3, qv_complex* x4, int* kk, int uplo_len, int trans_len, int diag_len);
+void f07gjzn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* jfirst, const int* jlast, const int* nv, const double* ap, double* x1, double* x2, double* x3, double* x4, int* kk, int uplo_len, int trans_len, int diag_len);
+void f07gwzn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* jfirst, const int* jlast, const int* nv, const qv_complex* ap, qv_complex* x1, qv_complex* x2, qv_complex* x3, qv_complex* x4, int* kk, int uplo_len, int trans_len, int diag_len);
+void f07gern_(const int* n, const int* nrhs, const int* nt, int* nb);
+void f07gsrn_(const int* n, const int* nrhs, const int* nt, int* nb);
+void f07heyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* kd, const int* nrhs, const double* ab, const int* ldab, double* b, const int* ldb, int uplo_len, int trans_len, int diag_len);
+void f07hsyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* kd, const int* nrhs, const qv_complex* ab, const int* ldab, qv_complex* b, const int* ldb, int uplo_len, int trans_len, int diag_len);
+void f07hezn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* jfirst, const int* jlast, const int* kd, const int* nv, const double* ab, const int* ldab, double* x1, double* x2, double* x3, double* x4, int uplo_len, int trans_len, int diag_len);
+void f07hszn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* jfirst, const int* jlast, const int* kd, const int* nv, const qv_complex* ab, const int* ldab, qv_complex* x1, qv_complex* x2, qv_complex* x3, qv_complex* x4, int uplo_len, int trans_len, int diag_len);
+void f07hern_(const int* n, const int* kd, const int* nrhs, const int* nt, int* nb);
+void f07hsrn_(const int* n, const int* kd, const int* nrhs, const int* nt, int* nb);
 
 #ifdef __cplusplus
 }
