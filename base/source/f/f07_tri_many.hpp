@@ -8,6 +8,7 @@
 #include <complex>
 #include <cstddef>
 
+#include "f/f06_level2_kernels.hpp"
 #include "f/f07_chol_common.hpp"
 #include "qorvex/f07_chol_special.h"
 #include "qorvex/frame.h"
@@ -41,6 +42,42 @@ template <class T> inline T el(const T& a, bool cj) {
 // x·y, the plain complex product.
 template <class T> inline T mul(const T& x, const T& y) { return qv::mul(x, y); }
 
+// x(k) := x(k) - t·a(k) (sign -1) or x(k) + t·a(k) (sign 1), k = 0..len-1:
+// the column form's update of one vector, each element on its own, so the
+// order over k is free.
+template <int Sign, class T>
+inline void update(int len, const T t, const T* a, T* x) {
+    const T* c[1] = {a};
+    qv::l2::axpy_run<(Sign < 0)>(len, 1, &t, c, x);
+}
+
+// The dot-product form's sums of the four vectors: s[v] := s[v] -/+ a(k)·x_v(k)
+// for k = 0..len-1 (down: len-1..0), a conjugated when cj; each sum in its
+// own order. Without conjugation the four run as lanes of the eight-sum
+// kernel (the products commute bit for bit).
+template <bool Sub, bool Down, class T>
+inline void sums(int len, const T* a, T* const* xs, T* s) {
+    const T* c[8] = {xs[0], xs[1], xs[2], xs[3], xs[0], xs[1], xs[2], xs[3]};
+    T t[8] = {s[0], s[1], s[2], s[3], s[0], s[1], s[2], s[3]};
+    qv::l2::dots<8, Sub, false, Down>(0, len, c, a, t);
+    for (int v = 0; v < 4; ++v) s[v] = t[v];
+}
+template <class T>
+inline void dot4(int len, const T* a, T* x0, T* x1, T* x2, T* x3, T* s, bool sub, bool down, bool cj) {
+    if (len <= 0) return;
+    T* xs[4] = {x0, x1, x2, x3};
+    if (cj) {
+        for (int n = 0; n < len; ++n) {
+            const int k = down ? len - 1 - n : n;
+            const T ak = el(a[k], true);
+            for (int v = 0; v < 4; ++v) s[v] = sub ? s[v] - mul(ak, xs[v][k]) : s[v] + mul(ak, xs[v][k]);
+        }
+        return;
+    }
+    if (sub) down ? sums<true, true>(len, a, xs, s) : sums<true, false>(len, a, xs, s);
+    else down ? sums<false, true>(len, a, xs, s) : sums<false, false>(len, a, xs, s);
+}
+
 // ---- packed kernels --------------------------------------------------------
 // Positions are 1-based as in AP(k); ap[k-1] is AP(k).
 template <class T>
@@ -66,36 +103,28 @@ void packed_kernel(bool solve, const char* name, const char* uplo, const char* t
                     const T r = qv::recip(A[kk]);
                     for (T* v : x) v[j - 1] = mul(v[j - 1], r);
                 }
+                // rows 1..j-1 ('U', a(i,j) = AP(KK-j+i)) or j+1..N ('L',
+                // AP(KK+i-j))
                 if (up) {
-                    for (int i = j - 1; i >= 1; --i) {
-                        const T a = A[kk - j + i];
-                        for (T* v : x) v[i - 1] -= mul(v[j - 1], a);
-                    }
+                    for (T* v : x) update<-1>(j - 1, v[j - 1], &A[kk - j + 1], v);
                     kk -= j;
                 } else {
-                    for (int i = j + 1; i <= n; ++i) {
-                        const T a = A[kk + i - j];
-                        for (T* v : x) v[i - 1] -= mul(v[j - 1], a);
-                    }
+                    for (T* v : x) update<-1>(n - j, v[j - 1], &A[kk + 1], v + j);
                     kk += n - j + 1;
                 }
             } else {  // dot-product form
                 T s[4] = {x1[j - 1], x2[j - 1], x3[j - 1], x4[j - 1]};
                 if (up) {
-                    for (int i = 1; i <= j - 1; ++i) {
-                        const T a = el(A[kk + i - 1], cj);
-                        for (int v = 0; v < 4; ++v) s[v] -= mul(a, x[v][i - 1]);
-                    }
+                    // i = 1 up to j-1, a(i,j) = AP(KK+i-1)
+                    dot4(j - 1, &A[kk], x1, x2, x3, x4, s, true, false, cj);
                     if (!unit) {
                         const T r = qv::recip(el(A[kk + j - 1], cj));
                         for (T& sv : s) sv = mul(sv, r);
                     }
                     kk += j;
                 } else {
-                    for (int i = n; i >= j + 1; --i) {
-                        const T a = el(A[kk - n + i], cj);
-                        for (int v = 0; v < 4; ++v) s[v] -= mul(a, x[v][i - 1]);
-                    }
+                    // i = N down to j+1, a(i,j) = AP(KK-N+i)
+                    dot4(n - j, &A[kk - n + j + 1], x1 + j, x2 + j, x3 + j, x4 + j, s, true, true, cj);
                     if (!unit) {
                         const T r = qv::recip(el(A[kk - n + j], cj));
                         for (T& sv : s) sv = mul(sv, r);
@@ -108,18 +137,12 @@ void packed_kernel(bool solve, const char* name, const char* uplo, const char* t
             if (!tr) {  // column form: x(i) += t·a(i,j), then x(j) := t·a(j,j)
                 T t[4] = {x1[j - 1], x2[j - 1], x3[j - 1], x4[j - 1]};
                 if (up) {
-                    for (int i = 1; i <= j - 1; ++i) {
-                        const T a = A[kk + i - 1];
-                        for (int v = 0; v < 4; ++v) x[v][i - 1] += mul(t[v], a);
-                    }
+                    for (int v = 0; v < 4; ++v) update<1>(j - 1, t[v], &A[kk], x[v]);
                     if (!unit)
                         for (int v = 0; v < 4; ++v) x[v][j - 1] = mul(t[v], A[kk + j - 1]);
                     kk += j;
                 } else {
-                    for (int i = n; i >= j + 1; --i) {
-                        const T a = A[kk - n + i];
-                        for (int v = 0; v < 4; ++v) x[v][i - 1] += mul(t[v], a);
-                    }
+                    for (int v = 0; v < 4; ++v) update<1>(n - j, t[v], &A[kk - n + j + 1], x[v] + j);
                     if (!unit)
                         for (int v = 0; v < 4; ++v) x[v][j - 1] = mul(t[v], A[kk - n + j]);
                     kk -= n - j + 1;
@@ -131,16 +154,12 @@ void packed_kernel(bool solve, const char* name, const char* uplo, const char* t
                     for (T& sv : s) sv = mul(sv, d);
                 }
                 if (up) {
-                    for (int i = j - 1; i >= 1; --i) {
-                        const T a = el(A[kk - j + i], cj);
-                        for (int v = 0; v < 4; ++v) s[v] += mul(a, x[v][i - 1]);
-                    }
+                    // i = j-1 down to 1, a(i,j) = AP(KK-j+i)
+                    dot4(j - 1, &A[kk - j + 1], x1, x2, x3, x4, s, false, true, cj);
                     kk -= j;
                 } else {
-                    for (int i = j + 1; i <= n; ++i) {
-                        const T a = el(A[kk + i - j], cj);
-                        for (int v = 0; v < 4; ++v) s[v] += mul(a, x[v][i - 1]);
-                    }
+                    // i = j+1 up to N, a(i,j) = AP(KK+i-j)
+                    dot4(n - j, &A[kk + 1], x1 + j, x2 + j, x3 + j, x4 + j, s, false, false, cj);
                     kk += n - j + 1;
                 }
                 for (int v = 0; v < 4; ++v) x[v][j - 1] = s[v];
@@ -177,33 +196,23 @@ void band_kernel(const char* name, const char* uplo, const char* trans, const ch
                 const T r = qv::recip(*d);
                 for (T* v : x) v[m - 1] = mul(v[m - 1], r);
             }
+            // rows lo..m-1 ('U', AB(KD+1+r-m, m)) or m+1..hi ('L', AB(1+r-m, m))
             if (up) {
                 const int lo = m - kd > 1 ? m - kd : 1;
-                for (int r = m - 1; r >= lo; --r) {
-                    const T a = AB(kd + 1 + r - m, m);
-                    for (T* v : x) v[r - 1] -= mul(v[m - 1], a);
-                }
+                for (T* v : x) update<-1>(m - lo, v[m - 1], &AB(kd + 1 + lo - m, m), v + lo - 1);
             } else {
                 const int hi = m + kd < n ? m + kd : n;
-                for (int r = m + 1; r <= hi; ++r) {
-                    const T a = AB(1 + r - m, m);
-                    for (T* v : x) v[r - 1] -= mul(v[m - 1], a);
-                }
+                if (hi > m)
+                    for (T* v : x) update<-1>(hi - m, v[m - 1], &AB(2, m), v + m);
             }
         } else {
             T s[4] = {x1[m - 1], x2[m - 1], x3[m - 1], x4[m - 1]};
-            if (up) {
-                const int lo = m - kd > 1 ? m - kd : 1;
-                for (int r = lo; r <= m - 1; ++r) {
-                    const T a = el(AB(kd + 1 + r - m, m), cj);
-                    for (int v = 0; v < 4; ++v) s[v] -= mul(a, x[v][r - 1]);
-                }
-            } else {
+            if (up) {  // r = lo up to m-1
+                const int lo = m - kd > 1 ? m - kd : 1, o = lo - 1;
+                dot4(m - lo, &AB(kd + 1 + lo - m, m), x1 + o, x2 + o, x3 + o, x4 + o, s, true, false, cj);
+            } else {  // r = hi down to m+1
                 const int hi = m + kd < n ? m + kd : n;
-                for (int r = hi; r >= m + 1; --r) {
-                    const T a = el(AB(1 + r - m, m), cj);
-                    for (int v = 0; v < 4; ++v) s[v] -= mul(a, x[v][r - 1]);
-                }
+                if (hi > m) dot4(hi - m, &AB(2, m), x1 + m, x2 + m, x3 + m, x4 + m, s, true, true, cj);
             }
             if (!unit) {
                 const T r = qv::recip(el(*d, cj));
