@@ -395,4 +395,99 @@ TYPED_TEST(RfpChol, BadArguments) {
     EXPECT_EQ(solve('N', 'L', 0, 1, 0), -7);  // checked before the quick return
 }
 
+// ---- trace layers and published names --------------------------------------
+// Each entry, its trace layer with CALL_VENDOR (this library's own export)
+// and the published name give the same bits; the trace shows the packed
+// array's extent N(N+1)/2.
+TEST(RfpCholLayers, EntriesTraceLayersAndPublishedNamesAgree) {
+    const int n = 5, nrhs = 2, ldb = 5, yes = 1, so = 1;
+    const Mat<double> a = definite<double>(n, 3);
+    const Mat<cplx> z = definite<cplx>(n, 4);
+    const Case c{'T', 'U'}, cz{'C', 'L'};
+    std::vector<double> d1 = pack(a, c), d2 = d1, d3 = d1;
+    std::vector<cplx> z1 = pack(z, cz), z2 = z1, z3 = z1;
+    int i1 = -1, i2 = -1, i3 = -1;
+    f07wdf_("T", "U", &n, d1.data(), &i1, 1, 1);
+    dpftrf_("T", "U", &n, d2.data(), &i2, 1, 1);
+    f07wdft_(&yes, &so, "T", "U", &n, d3.data(), &i3, 1, 1);
+    EXPECT_EQ(d1, d2);
+    EXPECT_EQ(d1, d3);
+    f07wrf_("C", "L", &n, z1.data(), &i1, 1, 1);
+    zpftrf_("C", "L", &n, z2.data(), &i2, 1, 1);
+    f07wrft_(&yes, &so, "C", "L", &n, z3.data(), &i3, 1, 1);
+    EXPECT_EQ(z1, z2);
+    EXPECT_EQ(z1, z3);
+    Mat<double> b = qv::testing::random_matrix<double>(n, nrhs, 5), b1 = b, b2 = b, b3 = b;
+    f07wef_("T", "U", &n, &nrhs, d1.data(), b1.data(), &ldb, &i1, 1, 1);
+    dpftrs_("T", "U", &n, &nrhs, d1.data(), b2.data(), &ldb, &i2, 1, 1);
+    f07weft_(&yes, &so, "T", "U", &n, &nrhs, d1.data(), b3.data(), &ldb, &i3, 1, 1);
+    EXPECT_EQ(b1.v, b2.v);
+    EXPECT_EQ(b1.v, b3.v);
+    Mat<cplx> w = qv::testing::random_matrix<cplx>(n, nrhs, 6), w1 = w, w2 = w, w3 = w;
+    f07wsf_("C", "L", &n, &nrhs, z1.data(), w1.data(), &ldb, &i1, 1, 1);
+    zpftrs_("C", "L", &n, &nrhs, z1.data(), w2.data(), &ldb, &i2, 1, 1);
+    f07wsft_(&yes, &so, "C", "L", &n, &nrhs, z1.data(), w3.data(), &ldb, &i3, 1, 1);
+    EXPECT_EQ(w1.v, w2.v);
+    EXPECT_EQ(w1.v, w3.v);
+    std::vector<double> t1 = d1, t2 = d1, t3 = d1;
+    f07wkf_("T", "U", "N", &n, t1.data(), &i1, 1, 1, 1);
+    dtftri_("T", "U", "N", &n, t2.data(), &i2, 1, 1, 1);
+    f07wkft_(&yes, &so, "T", "U", "N", &n, t3.data(), &i3, 1, 1, 1);
+    EXPECT_EQ(t1, t2);
+    EXPECT_EQ(t1, t3);
+    std::vector<cplx> u1 = z1, u2 = z1, u3 = z1;
+    f07wxf_("C", "L", "U", &n, u1.data(), &i1, 1, 1, 1);
+    ztftri_("C", "L", "U", &n, u2.data(), &i2, 1, 1, 1);
+    f07wxft_(&yes, &so, "C", "L", "U", &n, u3.data(), &i3, 1, 1, 1);
+    EXPECT_EQ(u1, u2);
+    EXPECT_EQ(u1, u3);
+    t1 = d1, t2 = d1, t3 = d1;
+    f07wjf_("T", "U", &n, t1.data(), &i1, 1, 1);
+    dpftri_("T", "U", &n, t2.data(), &i2, 1, 1);
+    f07wjft_(&yes, &so, "T", "U", &n, t3.data(), &i3, 1, 1);
+    EXPECT_EQ(t1, t2);
+    EXPECT_EQ(t1, t3);
+    u1 = z1, u2 = z1, u3 = z1;
+    f07wwf_("C", "L", &n, u1.data(), &i1, 1, 1);
+    zpftri_("C", "L", &n, u2.data(), &i2, 1, 1);
+    f07wwft_(&yes, &so, "C", "L", &n, u3.data(), &i3, 1, 1);
+    EXPECT_EQ(u1, u2);
+    EXPECT_EQ(u1, u3);
+
+    // Pivoted Cholesky.
+    Mat<double> p1 = a, p2 = a, p3 = a;
+    std::vector<int> v1(n), v2(n), v3(n);
+    std::vector<double> work(2 * n);
+    int r1 = 0, r2 = 0, r3 = 0;
+    const double tol = -1;
+    f07kdf_("L", &n, p1.data(), &p1.ld, v1.data(), &r1, &tol, work.data(), &i1, 1);
+    dpstrf_("L", &n, p2.data(), &p2.ld, v2.data(), &r2, &tol, work.data(), &i2, 1);
+    f07kdft_(&yes, &so, "L", &n, p3.data(), &p3.ld, v3.data(), &r3, &tol, work.data(), &i3, 1);
+    EXPECT_EQ(p1.v, p2.v);
+    EXPECT_EQ(p1.v, p3.v);
+    EXPECT_EQ(v1, v3);
+    Mat<cplx> q1 = z, q2 = z;
+    f07krf_("U", &n, q1.data(), &q1.ld, v1.data(), &r1, &tol, work.data(), &i1, 1);
+    zpstrf_("U", &n, q2.data(), &q2.ld, v2.data(), &r2, &tol, work.data(), &i2, 1);
+    EXPECT_EQ(q1.v, q2.v);
+
+    std::string out;
+    {
+        qv::testing::TraceOn on(2);
+        out = qv::testing::capture_stdout([&] {
+            std::vector<double> t = d1;
+            f07wkf_("T", "U", "N", &n, t.data(), &i1, 1, 1, 1);
+            Mat<double> pa = a;
+            f07kdf_("L", &n, pa.data(), &pa.ld, v1.data(), &r1, &tol, work.data(), &i1, 1);
+        });
+    }
+    EXPECT_NE(out.find("F07WKFT"), std::string::npos);
+    EXPECT_NE(out.find("    A(15)"), std::string::npos);
+    EXPECT_EQ(out.find("    A(16)"), std::string::npos);
+    EXPECT_NE(out.find("F07KDFT"), std::string::npos);
+    EXPECT_NE(out.find("    WORK(10)"), std::string::npos);
+    EXPECT_NE(out.find("    PIV(5)"), std::string::npos);
+    EXPECT_NE(out.find("    RANK"), std::string::npos);
+}
+
 }  // namespace
