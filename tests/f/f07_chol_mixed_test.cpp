@@ -264,6 +264,30 @@ TEST(MixedKernels, BlockedInfoAndDiagonal) {
     }
 }
 
+// A block size of 1 in the tuning table makes the blocked factorisation the
+// unblocked one, bit for bit; the table is restored after.
+TEST(MixedKernels, BlockSizeOneIsUnblocked) {
+    const int n = 90, one = 1, write = 1, read = 0;
+    const Mat<double> d = qv::testing::hermitian_definite<double>(n, 10, Spread::Geometric, 3);
+    std::vector<float> s(n * n);
+    for (int k = 0; k < n * n; ++k) s[k] = static_cast<float>(d.v[k]);
+    std::vector<float> t = s, u = s;
+    int saved = 0, nb = 1, info = -1;
+    f07zazn_(&one, "F07FCYN", &saved, &read, 7);
+    EXPECT_EQ(saved, 64);
+    f07zazn_(&one, "F07FCYN", &nb, &write, 7);
+    f07fcyn_("L", &n, s.data(), &n, &info, 1);
+    f07zazn_(&one, "F07FCYN", &saved, &write, 7);
+    EXPECT_EQ(info, 0);
+    f07fcxn_("L", &n, t.data(), &n, &info, 1);
+    EXPECT_EQ(s, t);
+    f07fcyn_("L", &n, u.data(), &n, &info, 1);  // two blocks of 64 and 26
+    EXPECT_EQ(info, 0);
+    double diff = 0;
+    for (int k = 0; k < n * n; ++k) diff = std::max(diff, static_cast<double>(std::fabs(u[k] - t[k])));
+    EXPECT_LT(diff, 1e-5);
+}
+
 TEST(MixedKernels, ConjugationFlipsTheSignBit) {
     std::vector<cplxf> x = {cplxf(1, 0), cplxf(2, 3), cplxf(4, -5)};
     const int n = 2, inc = -2;

@@ -153,6 +153,20 @@ TYPED_TEST(Pstrf, BlockedAgreesWithUnblocked) {
     }
 }
 
+// Up to the block size (32) the engine hands the whole job to the unblocked
+// routine: the same bits.
+TYPED_TEST(Pstrf, SmallOrdersAreUnblocked) {
+    using T = TypeParam;
+    for (int n : {2, 17, 32}) {
+        const Mat<T> a = semidefinite<T>(n, n - 1, n);
+        Mat<T> f = a, g = a;
+        const Out o = pstrf('L', f, -1.0), w = unblocked('L', g, -1.0);
+        EXPECT_TRUE(qv::testing::same_bits(f.v, g.v)) << n;
+        EXPECT_EQ(o.piv, w.piv);
+        EXPECT_EQ(o.rank, w.rank);
+    }
+}
+
 TYPED_TEST(Pstrf, TiesPickTheSmallestIndex) {
     using T = TypeParam;
     for (char u : {'U', 'L'}) {
