@@ -4,6 +4,7 @@
 // are the vendor's bits exactly; the kernels' KK sequences and their
 // direction rule; the error positions.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <complex>
@@ -116,12 +117,12 @@ TYPED_TEST(Many, EveryCaseAgainstTheVendorLoop) {
         for (char u : {'U', 'L'})
             for (char t : {'N', 'T', ct})
                 for (char d : {'N', 'U'})
-                    for (int n : {31, 33, 63, 65})
+                    for (int n : {31, 32, 33, 63, 64, 65})
                         for (int threads : {1, 2, 3, 4}) {
                             const Threads pin(threads);
                             const Band bd{n / 3, n / 3 + 2};
                             const std::vector<T> a = triangle<T>(op, u, d, n, bd, n + threads);
-                            for (int nrhs : {0, 1, 3, 4, 5, 8, 9}) {
+                            for (int nrhs = 0; nrhs <= 9; ++nrhs) {
                                 SCOPED_TRACE(std::string(op_name(op)) + " " + u + t + d + " n=" + std::to_string(n) +
                                              " nrhs=" + std::to_string(nrhs) + " threads=" + std::to_string(threads));
                                 const Mat<T> b = qv::testing::random_matrix<T>(n, std::max(nrhs, 1), nrhs + 7);
@@ -279,4 +280,42 @@ TEST(ManyErrors, EveryRoutineReportsItsPositions) {
     }
 }
 
+}  // namespace
+
+namespace {
+// Outside the tests' silent mode the reporter prints and stops the process.
+TEST(ManyDeathTest, BadArgumentsStopWithTheirNames) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    double a[4] = {1, 0, 0, 1}, b[4] = {};
+    cplx z[1] = {1}, w[1] = {};
+    const int n = 2, zero = 0, one = 1, nrhs = 1, kd = 1, ldab = 2;
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            f07heyn_("U", "N", "N", &n, &kd, &nrhs, a, &ldab, b, &one, 1, 1, 1);
+        },
+        ::testing::ExitedWithCode(0), "F07HEY.*parameter number 10 had an illegal value");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            f07gsyn_("U", "X", "N", &zero, &nrhs, z, w, &one, 1, 1, 1);
+        },
+        ::testing::ExitedWithCode(0), "F07GSY.*parameter number  2 had an illegal value");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            int info = 0;
+            f07wrf_("T", "L", &n, z, &info, 1, 1);
+        },
+        ::testing::ExitedWithCode(0), "\\*\\* On entry to F07WRF/ZPFTRF parameter number  1 had an illegal value");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            int iter = 0;
+            int info = 0;
+            std::vector<float> s(8);
+            f07fcf_("U", &n, &nrhs, a, &n, b, &n, b, &one, b, s.data(), &iter, &info, 1);
+        },
+        ::testing::ExitedWithCode(0), "\\*\\* On entry to F07FCF/DSPOSV parameter number  9 had an illegal value");
+}
 }  // namespace
