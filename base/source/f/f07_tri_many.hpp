@@ -79,10 +79,12 @@ inline void dot4(int len, const T* a, T* x0, T* x1, T* x2, T* x3, T* s, bool sub
 }
 
 // ---- packed kernels --------------------------------------------------------
-// Positions are 1-based as in AP(k); ap[k-1] is AP(k).
+// Positions are 1-based as in AP(k); ap[k-1] is AP(k). KK is carried in 64
+// bits here: the exported kernels hand it over as a 32-bit integer, the
+// parallel routines keep it in 64 bits, so positions past 2³¹ stay right.
 template <class T>
 void packed_kernel(bool solve, const char* name, const char* uplo, const char* trans, const char* diag, int n,
-                   int jfirst, int jlast, int nv, const T* ap, T* x1, T* x2, T* x3, T* x4, int* kk_) {
+                   int jfirst, int jlast, int nv, const T* ap, T* x1, T* x2, T* x3, T* x4, idx* kk_) {
     if (!valid_selectors(name, uplo, trans, diag)) return;
     if (n < 0) return void(bad(name, 4));
     if (jfirst < 0) return void(bad(name, 5));
@@ -165,7 +167,7 @@ void packed_kernel(bool solve, const char* name, const char* uplo, const char* t
                 for (int v = 0; v < 4; ++v) x[v][j - 1] = s[v];
             }
         }
-        *kk_ = static_cast<int>(kk);
+        *kk_ = kk;
         if (j == jlast) break;
     }
 }
@@ -265,11 +267,13 @@ inline void my_columns(int nrhs, int* first, int* last) {
     w01aawn_(&team, &me, &nrhs, first, last);
 }
 
-// Packed solve (`solve`) or product. `kernel` is the four-vector kernel, `one`
-// the single-vector vendor operation, `nb_of` the step-block routine.
-template <class T, class Kernel, class One, class Nb>
-void packed_many(bool solve, const char* name, const char* uplo, const char* trans, const char* diag, const int* n_,
-                 const int* nrhs_, const T* ap, T* b, const int* ldb_, Kernel kernel, One& one, Nb nb_of) {
+// Packed solve (`solve`) or product. `kernel` names the four-vector kernel
+// (run here with its 64-bit KK), `one` is the single-vector vendor
+// operation, `nb_of` the step-block routine.
+template <class T, class One, class Nb>
+void packed_many(bool solve, const char* name, const char* kernel, const char* uplo, const char* trans,
+                 const char* diag, const int* n_, const int* nrhs_, const T* ap, T* b, const int* ldb_, One& one,
+                 Nb nb_of) {
     if (!valid_selectors(name, uplo, trans, diag)) return;
     if (*n_ < 0) return void(bad(name, 4));
     if (*nrhs_ < 0) return void(bad(name, 5));
@@ -279,9 +283,9 @@ void packed_many(bool solve, const char* name, const char* uplo, const char* tra
     const bool up = is_upper(uplo), tr = letter(trans) != 'N';
     const bool forward = solve ? (up == tr) : (up != tr);
     const idx top = static_cast<idx>(n) * (n + 1) / 2;
-    const int kk0 = forward ? 1 : static_cast<int>(top);
+    const idx kk0 = forward ? 1 : top;
     const Words w = words(uplo, trans, solve);
-#pragma omp parallel default(none) shared(n, nrhs, ldb, ap, b, diag, w, forward, kk0, kernel, one, nb_of)
+#pragma omp parallel default(none) shared(solve, kernel, n, nrhs, ldb, ap, b, diag, w, forward, kk0, one, nb_of)
     {
         int first = 1, last = 0, team = 1, nb = 32;
         my_columns(nrhs, &first, &last);
@@ -289,16 +293,14 @@ void packed_many(bool solve, const char* name, const char* uplo, const char* tra
         nb_of(&n, &nrhs, &team, &nb);
         const int groups = last >= first ? (last - first + 1) / 4 : 0;
         if (groups > 0) {
-            int kk_block = kk0;
+            idx kk_block = kk0;
             for_blocks(n, nb, forward, [&](int jf, int jl) {
-                int kk = kk_block;
-                const int four = 4;
+                idx kk = kk_block;
                 for (int g = 0; g < groups; ++g) {
                     kk = kk_block;
                     T* c = b + static_cast<idx>(first - 1 + 4 * g) * ldb;
-                    kernel(w.uplo, w.trans, diag, &n, &jf, &jl, &four, ap, c, c + ldb, c + 2 * static_cast<idx>(ldb),
-                           c + 3 * static_cast<idx>(ldb), &kk, static_cast<int>(w.uplo_len),
-                           static_cast<int>(w.trans_len), 1);
+                    packed_kernel(solve, kernel, w.uplo, w.trans, diag, n, jf, jl, 4, ap, c, c + ldb,
+                                  c + 2 * static_cast<idx>(ldb), c + 3 * static_cast<idx>(ldb), &kk);
                 }
                 kk_block = kk;
             });

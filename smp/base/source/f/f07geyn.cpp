@@ -5,5 +5,6 @@
 
 extern "C" void f07geyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs,
                          const double* ap, double* b, const int* ldb, int, int, int) {
-    qv::chol::many::packed_many(true, "F07GEY", uplo, trans, diag, n, nrhs, ap, b, ldb, f07gezn_, qv::vendor::dtpsv, f07gern_);
+    qv::chol::many::packed_many(true, "F07GEY", "F07GEZ", uplo, trans, diag, n, nrhs, ap, b, ldb, qv::vendor::dtpsv,
+                                f07gern_);
 }

@@ -5,5 +5,6 @@
 
 extern "C" void f07gjyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs,
                          const double* ap, double* b, const int* ldb, int, int, int) {
-    qv::chol::many::packed_many(false, "F07GJY", uplo, trans, diag, n, nrhs, ap, b, ldb, f07gjzn_, qv::vendor::dtpmv, f07gern_);
+    qv::chol::many::packed_many(false, "F07GJY", "F07GJZ", uplo, trans, diag, n, nrhs, ap, b, ldb, qv::vendor::dtpmv,
+                                f07gern_);
 }

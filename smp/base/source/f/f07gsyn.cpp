@@ -5,5 +5,6 @@
 
 extern "C" void f07gsyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs,
                          const qv_complex* ap, qv_complex* b, const int* ldb, int, int, int) {
-    qv::chol::many::packed_many(true, "F07GSY", uplo, trans, diag, n, nrhs, ap, b, ldb, f07gszn_, qv::vendor::ztpsv, f07gsrn_);
+    qv::chol::many::packed_many(true, "F07GSY", "F07GSZ", uplo, trans, diag, n, nrhs, ap, b, ldb, qv::vendor::ztpsv,
+                                f07gsrn_);
 }

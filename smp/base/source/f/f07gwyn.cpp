@@ -5,5 +5,6 @@
 
 extern "C" void f07gwyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* nrhs,
                          const qv_complex* ap, qv_complex* b, const int* ldb, int, int, int) {
-    qv::chol::many::packed_many(false, "F07GWY", uplo, trans, diag, n, nrhs, ap, b, ldb, f07gwzn_, qv::vendor::ztpmv, f07gsrn_);
+    qv::chol::many::packed_many(false, "F07GWY", "F07GWZ", uplo, trans, diag, n, nrhs, ap, b, ldb, qv::vendor::ztpmv,
+                                f07gsrn_);
 }

@@ -5,5 +5,6 @@
 
 extern "C" void f07heyn_(const char* uplo, const char* trans, const char* diag, const int* n, const int* kd,
                          const int* nrhs, const double* ab, const int* ldab, double* b, const int* ldb, int, int, int) {
-    qv::chol::many::band_many("F07HEY", uplo, trans, diag, n, kd, nrhs, ab, ldab, b, ldb, f07hezn_, qv::vendor::dtbsv, f07hern_);
+    qv::chol::many::band_many("F07HEY", uplo, trans, diag, n, kd, nrhs, ab, ldab, b, ldb, f07hezn_, qv::vendor::dtbsv,
+                              f07hern_);
 }
