@@ -14,8 +14,8 @@ int twice_n(const qv::ArgView& v) { return v.i("N") > 0 ? 2 * v.i("N") : 0; }
 template <class T>
 constexpr auto pstrf_routine(const char* name) {
     return qv::chol_desc::routine(
-        name, args(call_vendor(), sorder(), letter("UPLO"), in<int>("N"), inout<T>("A", ext::max0("LDA"), ext::max0("N")),
-                   in<int>("LDA"), out<int>("PIV", ext::max0("N")), out<int>("RANK"), in<double>("TOL"),
+        name, args(call_vendor(), sorder(), letter("UPLO"), in<int>("N"),
+                   inout<T>("A", ext::max0("LDA"), ext::max0("N")), in<int>("LDA"), out<int>("PIV", ext::max0("N")), out<int>("RANK"), in<double>("TOL"),
                    out<double>("WORK", ext::fn(twice_n)), out<int>("INFO")));
 }
 constexpr auto kF07kdf = pstrf_routine<double>("F07KDF");

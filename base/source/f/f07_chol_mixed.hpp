@@ -34,7 +34,9 @@ template <class S> struct SOps;
 template <> struct SOps<float> {
     static constexpr char ct = 'T';
     // A(j,j) less the sum of squares of the j-1 elements at x (increment inc).
-    static float pivot(const float* d, int m, const float* x, int inc) { return *d - vendor::sdot(&m, x, &inc, x, &inc); }
+    static float pivot(const float* d, int m, const float* x, int inc) {
+        return *d - vendor::sdot(&m, x, &inc, x, &inc);
+    }
     // The step fails on a pivot that is not positive; NaN included.
     static bool fails(float ajj) { return ajj <= 0.0f || x02eazm_(&ajj) != 0; }
     static void conj(int, float*, int) {}
