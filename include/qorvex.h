@@ -25,6 +25,7 @@
 #include "qorvex/f07_chol.h"
 #include "qorvex/f07_sym.h"
 #include "qorvex/f07_chol_expert.h"
+#include "qorvex/f07_chol_special.h"
 #include "qorvex/f12.h"
 #include "qorvex/f07_lu.h"
 #include "qorvex/f07_band.h"
