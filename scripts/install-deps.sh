@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev # unit tests
   libbenchmark-dev          # bench/
   clang libclang-rt-14-dev  # tests/fuzz: clang and its libFuzzer (make fuzz)
+  liblapack-test            # scripts/lapack-test: the reference LAPACK test programs
 )
 
 missing=()
