@@ -55,8 +55,9 @@ for kind in d z; do
     for p in $paths; do
         bad=$(grep -E "^ *${p}[: ].*(out of|failed)" "$work/${kind}test.out" || true)
         good=$(grep -E "All tests for ${p} " "$work/${kind}test.out" | sed 's/^ *//' || true)
-        if [[ -n "$bad" || -z "$good" ]]; then
-            echo "${bad:-${p}: no summary line}"
+        # One line for the routines and one for the drivers.
+        if [[ -n "$bad" || $(grep -c . <<< "$good") -ne 2 ]]; then
+            echo "${bad:-${p}: missing summary lines}"
             failed=$((failed + 1))
         else
             echo "$good"

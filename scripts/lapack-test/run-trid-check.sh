@@ -61,8 +61,10 @@ for shim in user own own-blocked own-aux; do
         # and counted in the summary; info errors as " ... returned INFO=".
         bad=$(grep -E 'failed to pass|INFO=|returned INFO' "$out" || true)
         good=$(grep -E 'All tests for .*passed the threshold' "$out" | sed 's/^ *//' || true)
-        if [[ -n "$bad" || -z "$good" ]]; then
-            echo "${bad:-no summary line}" | head -20
+        # One routine line and one driver line for each block size.
+        runs=$(grep -c 'SEP:  NB =' "$out" || true)
+        if [[ -n "$bad" || -z "$good" || $(grep -c . <<< "$good") -ne $((2 * runs)) ]]; then
+            echo "${bad:-missing summary lines}" | head -20
             failed=$((failed + 1))
         else
             echo "$good"
