@@ -8,8 +8,9 @@
 # DSTEQR, ZSTEQR, DSTEIN, ZSTEIN; the same with DSTEIN reorthogonalising by
 # matrix-vector products; the own engines with the own auxiliaries (scaling,
 # sorting, rotations, random numbers, DLAGTF/DLAGTS, DLAEBZ; DLARRD too,
-# though sep.in never reaches it) in place of the vendor's everywhere. Error exits are not tested: the library's
-# parameter-error reporter stops the process.
+# though sep.in never reaches it) in place of the vendor's everywhere.
+# Error exits are not tested: the library's parameter-error reporter stops
+# the process.
 #   scripts/lapack-test/run-trid-check.sh [build-dir]
 # Prints the test programs' summary line for each run and ends with
 # "lapack-trid: N passed, N failed"; exits 1 on a failure.
