@@ -20,11 +20,11 @@ build=$(cd "${1:-build}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The test matrices are at most 20 by 20: threads only add spinning. With
-# OMP_NUM_THREADS=4 the vendor's reductions round differently, and one driver
-# test of xeigtstz (order 20, type 10, result 107: a cluster of 19 eigenvalues
-# near 0) fails with the own ZSTEIN at 62.12: the own inverse iteration accepts
-# an iterate at the second norm check, the published one at the third, and its
-# vectors are less orthogonal in such clusters.
+# OMP_NUM_THREADS=4 the vendor's reductions round differently; one driver test
+# of xeigtstz there (order 20, type 10, result 107: a cluster of 19 eigenvalues
+# near 0) caught the own inverse iteration accepting an iterate at the second
+# norm check (62.12 against the threshold 50); it accepts at the third now, and
+# CTest runs this check on 4 threads too.
 export OMP_NUM_THREADS=${OMP_NUM_THREADS:-1} OPENBLAS_NUM_THREADS=${OPENBLAS_NUM_THREADS:-1}
 
 find_file() { { dpkg -L liblapack-test 2>/dev/null || true; } | grep -E "/$1(\.gz)?\$" | head -1 || true; }

@@ -122,7 +122,10 @@ void stein(const char* name, const int* pn, const double* d1, const double* e1, 
                     }
                     const int jmax = qv::vendor::idamax(&blksiz, x, &one);
                     if (std::fabs(x[jmax - 1]) < dtpcrt) continue;
-                    if (++nrmchk >= 2) accepted = true;
+                    // Two more iterations after the first time the threshold
+                    // is reached (accepting at the second left the vectors of
+                    // tight clusters far less orthogonal than they can be).
+                    if (++nrmchk >= 3) accepted = true;
                 }
                 if (!accepted) ++*info, ifail[*info] = j;
                 double scl = 1.0 / qv::vendor::dnrm2(&blksiz, x, &one);
