@@ -1,0 +1,94 @@
+// Entries and trace layers of the multiple-sequence transforms with
+// caller-kept tables and of the conjugation and unpacking of multiple
+// Hermitian sequences.
+#include <algorithm>
+
+#include "c/c06_multi_failures.hpp"
+#include "qorvex/c06_multi.h"
+#include "qv/routine.hpp"
+
+namespace {
+using namespace qv::desc;
+using qv::ext::fn;
+using qv::ext::max0;
+using qv::c06m::SizeFailures;
+using qv::c06m::TableFailures;
+
+int two_n(const qv::ArgView& a) { return 2 * std::max(a.i("N"), 0); }
+int two_m(const qv::ArgView& a) { return 2 * std::max(a.i("M"), 0); }
+
+// M sequences of length N as rows of X(M, N), in place, with a table.
+constexpr qv::Routine<8, TableFailures::messages.size()> rows_in_place(const char* name) {
+    return {.name = name,
+            .args = args(in<int>("M"), in<int>("N"), inout<double>("X", max0("M"), max0("N")), letter("INIT"),
+                         inout<double>("TRIG", fn(two_n)), out<double>("WORK", max0("M"), max0("N")), errbuf(),
+                         ifail()),
+            .messages = TableFailures::messages};
+}
+
+constexpr auto kC06fpf = rows_in_place("C06FPF");
+constexpr auto kC06fqf = rows_in_place("C06FQF");
+
+constexpr qv::Routine kC06frf{
+    .name = "C06FRF",
+    .args = args(in<int>("M"), in<int>("N"), inout<double>("X", max0("M"), max0("N")),
+                 inout<double>("Y", max0("M"), max0("N")), letter("INIT"), inout<double>("TRIG", fn(two_n)),
+                 out<double>("WORK", fn(two_m), max0("N")), errbuf(), ifail()),
+    .messages = TableFailures::messages,
+};
+constexpr qv::Routine kC06gqf{
+    .name = "C06GQF",
+    .args = args(in<int>("M"), in<int>("N"), inout<double>("X", max0("M"), max0("N")), errbuf(), ifail()),
+    .messages = SizeFailures::messages,
+};
+constexpr qv::Routine kC06gsf{
+    .name = "C06GSF",
+    .args = args(in<int>("M"), in<int>("N"), in<double>("X", max0("M"), max0("N")),
+                 out<double>("U", max0("M"), max0("N")), out<double>("V", max0("M"), max0("N")), errbuf(),
+                 ifail()),
+    .messages = SizeFailures::messages,
+};
+}  // namespace
+
+extern "C" {
+
+void c06fpft_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* eb,
+              int* ie, int init_len, int eb_len) {
+    qv::trace<kC06fpf>(c06fpfn_, m, n, x, init, trig, work, eb, ie, init_len, eb_len);
+}
+void c06fpf_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, int* ifail,
+             int init_len) {
+    qv::entry<kC06fpf>(c06fpft_, ifail, m, n, x, init, trig, work, init_len);
+}
+
+void c06fqft_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* eb,
+              int* ie, int init_len, int eb_len) {
+    qv::trace<kC06fqf>(c06fqfn_, m, n, x, init, trig, work, eb, ie, init_len, eb_len);
+}
+void c06fqf_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, int* ifail,
+             int init_len) {
+    qv::entry<kC06fqf>(c06fqft_, ifail, m, n, x, init, trig, work, init_len);
+}
+
+void c06frft_(const int* m, const int* n, double* x, double* y, const char* init, double* trig, double* work,
+              char* eb, int* ie, int init_len, int eb_len) {
+    qv::trace<kC06frf>(c06frfn_, m, n, x, y, init, trig, work, eb, ie, init_len, eb_len);
+}
+void c06frf_(const int* m, const int* n, double* x, double* y, const char* init, double* trig, double* work,
+             int* ifail, int init_len) {
+    qv::entry<kC06frf>(c06frft_, ifail, m, n, x, y, init, trig, work, init_len);
+}
+
+void c06gqft_(const int* m, const int* n, double* x, char* eb, int* ie, int eb_len) {
+    qv::trace<kC06gqf>(c06gqfn_, m, n, x, eb, ie, eb_len);
+}
+void c06gqf_(const int* m, const int* n, double* x, int* ifail) { qv::entry<kC06gqf>(c06gqft_, ifail, m, n, x); }
+
+void c06gsft_(const int* m, const int* n, const double* x, double* u, double* v, char* eb, int* ie, int eb_len) {
+    qv::trace<kC06gsf>(c06gsfn_, m, n, x, u, v, eb, ie, eb_len);
+}
+void c06gsf_(const int* m, const int* n, const double* x, double* u, double* v, int* ifail) {
+    qv::entry<kC06gsf>(c06gsft_, ifail, m, n, x, u, v);
+}
+
+}  // extern "C"
