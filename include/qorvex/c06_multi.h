@@ -91,6 +91,34 @@ void c06frsn_(const double* xin, const double* yin, double* xout, double* yout, 
 void c06frrn_(double* xin, double* yin, double* xout, double* yout, const int* p, const int* f, const int* k,
               const double* c, const double* s);
 
+/* ---- sine and cosine transforms (X of c06hbf is M by N+1) --------------- */
+void c06haf_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, int* ifail,
+             int init_len);
+void c06haft_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* errbuf,
+              int* ierr, int init_len, int errbuf_len);
+void c06hafn_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* errbuf,
+              int* ierr, int init_len, int errbuf_len);
+void c06hbf_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, int* ifail,
+             int init_len);
+void c06hbft_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* errbuf,
+              int* ierr, int init_len, int errbuf_len);
+void c06hbfn_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* errbuf,
+              int* ierr, int init_len, int errbuf_len);
+
+/* ---- quarter-wave sine and cosine transforms ----------------------------- */
+void c06hcf_(const char* direct, const int* m, const int* n, double* x, const char* init, double* trig,
+             double* work, int* ifail, int direct_len, int init_len);
+void c06hcft_(const char* direct, const int* m, const int* n, double* x, const char* init, double* trig,
+              double* work, char* errbuf, int* ierr, int direct_len, int init_len, int errbuf_len);
+void c06hcfn_(const char* direct, const int* m, const int* n, double* x, const char* init, double* trig,
+              double* work, char* errbuf, int* ierr, int direct_len, int init_len, int errbuf_len);
+void c06hdf_(const char* direct, const int* m, const int* n, double* x, const char* init, double* trig,
+             double* work, int* ifail, int direct_len, int init_len);
+void c06hdft_(const char* direct, const int* m, const int* n, double* x, const char* init, double* trig,
+              double* work, char* errbuf, int* ierr, int direct_len, int init_len, int errbuf_len);
+void c06hdfn_(const char* direct, const int* m, const int* n, double* x, const char* init, double* trig,
+              double* work, char* errbuf, int* ierr, int direct_len, int init_len, int errbuf_len);
+
 /* ---- conjugation and unpacking of multiple Hermitian sequences ----------- */
 void c06gqf_(const int* m, const int* n, double* x, int* ifail);
 void c06gqft_(const int* m, const int* n, double* x, char* errbuf, int* ierr, int errbuf_len);

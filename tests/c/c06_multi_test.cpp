@@ -442,6 +442,205 @@ TEST(C06MultiConvert, ConjugateAndUnpack) {
     }
 }
 
+
+// ------------------------------------------- sine, cosine and quarter-wave
+
+enum class Trig { Sine, Cosine, QSineF, QSineB, QCosF, QCosB };
+
+// The defining sums in long double, for one row x.
+Vec trig_direct(Trig kind, const Vec& x, int n) {
+    const long double pi = 3.141592653589793238462643383279502884L;
+    const long double rn = sqrtl(static_cast<long double>(n));
+    Vec y(x.size(), 0.0);
+    auto put = [&](int k, long double v) { y[k] = static_cast<double>(v); };
+    switch (kind) {
+        case Trig::Sine:
+            for (int k = 1; k < n; ++k) {
+                long double s = 0;
+                for (int j = 1; j < n; ++j) s += x[j - 1] * sinl(pi * ((static_cast<long long>(j) * k) % (2 * n)) / n);
+                put(k - 1, sqrtl(2.0L / n) * s);
+            }
+            break;
+        case Trig::Cosine:
+            for (int k = 0; k <= n; ++k) {
+                long double s = x[0] / 2.0L + (k % 2 ? -1.0L : 1.0L) * x[n] / 2.0L;
+                for (int j = 1; j < n; ++j) s += x[j] * cosl(pi * ((static_cast<long long>(j) * k) % (2 * n)) / n);
+                put(k, sqrtl(2.0L / n) * s);
+            }
+            break;
+        case Trig::QSineF:
+            for (int k = 1; k <= n; ++k) {
+                long double s = 0;
+                for (int j = 1; j <= n; ++j)
+                    s += (j == n ? 0.5L : 1.0L) * x[j - 1] * sinl(j * (2.0L * k - 1) * pi / (2 * n));
+                put(k - 1, s / rn);
+            }
+            break;
+        case Trig::QSineB:
+            for (int k = 1; k <= n; ++k) {
+                long double s = 0;
+                for (int j = 1; j <= n; ++j) s += x[j - 1] * sinl((2.0L * j - 1) * k * pi / (2 * n));
+                put(k - 1, 2 * s / rn);
+            }
+            break;
+        case Trig::QCosF:
+            for (int k = 0; k < n; ++k) {
+                long double s = x[0] / 2.0L;
+                for (int j = 1; j < n; ++j) s += x[j] * cosl(j * (2.0L * k + 1) * pi / (2 * n));
+                put(k, s / rn);
+            }
+            break;
+        case Trig::QCosB:
+            for (int k = 0; k < n; ++k) {
+                long double s = 0;
+                for (int j = 0; j < n; ++j) s += x[j] * cosl((2.0L * j + 1) * k * pi / (2 * n));
+                put(k, 2 * s / rn);
+            }
+            break;
+    }
+    return y;
+}
+
+int trig_rows(Trig kind, int m, int n, Vec& x, Vec& trig, const char* init = "I", const char* direct = nullptr) {
+    Vec work(static_cast<std::size_t>(m) * n);
+    int ifail = 1;
+    const char* dir = direct ? direct
+                             : (kind == Trig::QSineF || kind == Trig::QCosF ? "F" : "B");
+    const int dlen = static_cast<int>(std::string(dir).size());
+    switch (kind) {
+        case Trig::Sine: c06haf_(&m, &n, x.data(), init, trig.data(), work.data(), &ifail, 1); break;
+        case Trig::Cosine: c06hbf_(&m, &n, x.data(), init, trig.data(), work.data(), &ifail, 1); break;
+        case Trig::QSineF:
+        case Trig::QSineB: c06hcf_(dir, &m, &n, x.data(), init, trig.data(), work.data(), &ifail, dlen, 1); break;
+        case Trig::QCosF:
+        case Trig::QCosB: c06hdf_(dir, &m, &n, x.data(), init, trig.data(), work.data(), &ifail, dlen, 1); break;
+    }
+    return ifail;
+}
+
+TEST(C06MultiTrig, MatchDefinition) {
+    const Trig kinds[] = {Trig::Sine, Trig::Cosine, Trig::QSineF, Trig::QSineB, Trig::QCosF, Trig::QCosB};
+    for (Trig kind : kinds)
+        for (int n : {1, 2, 3, 6, 7, 12, 14, 49, 77, 250}) {
+            for (int m : {3, n}) {
+                const int cols = kind == Trig::Cosine ? n + 1 : n;
+                Vec x = data(m * cols, n + m), trig(2 * static_cast<std::size_t>(n));
+                if (kind == Trig::Sine)
+                    for (int r = 0; r < m; ++r) x[r + static_cast<std::size_t>(n - 1) * m] = 99.0;   // not read
+                const Vec x0 = x;
+                ASSERT_EQ(trig_rows(kind, m, n, x, trig), 0);
+                for (int r : {0, m / 2, m - 1}) {
+                    const Vec want = trig_direct(kind, row(x0, r, m, cols), n);
+                    const Vec got = row(x, r, m, cols);
+                    double e = 0, ref = 0;
+                    for (int k = 0; k < cols; ++k) {
+                        e = std::max(e, std::fabs(got[k] - want[k]));
+                        ref = std::max(ref, std::fabs(want[k]));
+                    }
+                    EXPECT_LE(e, 64 * kEps * std::max(ref, 1.0))
+                        << "kind " << static_cast<int>(kind) << " N " << n << " M " << m << " row " << r;
+                    if (kind == Trig::Sine) EXPECT_EQ(got[n - 1], 0.0);
+                }
+            }
+        }
+}
+
+// Sine and cosine are their own inverses; quarter-wave backward undoes
+// forward and forward undoes backward.
+TEST(C06MultiTrig, Inverses) {
+    for (int n : {1, 2, 5, 16, 49, 1009}) {
+        const int m = 4;
+        const std::pair<Trig, Trig> pairs[] = {{Trig::Sine, Trig::Sine},     {Trig::Cosine, Trig::Cosine},
+                                               {Trig::QSineF, Trig::QSineB}, {Trig::QSineB, Trig::QSineF},
+                                               {Trig::QCosF, Trig::QCosB},   {Trig::QCosB, Trig::QCosF}};
+        for (auto [a, b] : pairs) {
+            const int cols = a == Trig::Cosine ? n + 1 : n;
+            Vec x = data(m * cols, n), trig(2 * static_cast<std::size_t>(n));
+            if (a == Trig::Sine)
+                for (int r = 0; r < m; ++r) x[r + static_cast<std::size_t>(n - 1) * m] = 0.0;
+            const Vec x0 = x;
+            ASSERT_EQ(trig_rows(a, m, n, x, trig), 0);
+            ASSERT_EQ(trig_rows(b, m, n, x, trig, "S"), 0);
+            // The odd sine and cosine coefficients are running sums over
+            // N/2 terms: their error grows with N.
+            const bool running = a == Trig::Sine || a == Trig::Cosine;
+            const double tol = running ? 8 * n * kEps : 64 * kEps;
+            for (std::size_t i = 0; i < x.size(); ++i)
+                EXPECT_NEAR(x[i], x0[i], tol) << static_cast<int>(a) << " N " << n;
+        }
+    }
+}
+
+// The small cases listed for the transforms, and thread independence.
+class C06MultiTrigThreads : public C06MultiThreads {};
+TEST_F(C06MultiTrigThreads, SmallCasesAndTeams) {
+    Vec t1(2), t2(4);
+    Vec x{3.0, 5.0};
+    ASSERT_EQ(trig_rows(Trig::Sine, 2, 1, x, t1), 0);
+    EXPECT_EQ(x, (Vec{0.0, 0.0}));
+    x = {3.0, 1.0};
+    ASSERT_EQ(trig_rows(Trig::Cosine, 1, 1, x, t1), 0);
+    EXPECT_DOUBLE_EQ(x[0], 4 / std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(x[1], 2 / std::sqrt(2.0));
+    x = {3.0};
+    ASSERT_EQ(trig_rows(Trig::QSineF, 1, 1, x, t1), 0);
+    EXPECT_EQ(x[0], 1.5);
+    ASSERT_EQ(trig_rows(Trig::QCosB, 1, 1, x, t1), 0);
+    EXPECT_EQ(x[0], 3.0);
+    x = {1.0, 1.0};
+    ASSERT_EQ(trig_rows(Trig::QSineF, 1, 2, x, t2), 0);
+    EXPECT_DOUBLE_EQ(x[0], 0.5 + 1 / (2 * std::sqrt(2.0)));
+    EXPECT_DOUBLE_EQ(x[1], 0.5 - 1 / (2 * std::sqrt(2.0)));
+    for (Trig kind : {Trig::Sine, Trig::Cosine, Trig::QSineF, Trig::QCosB}) {
+        const int n = 54, cols = kind == Trig::Cosine ? n + 1 : n;
+        for (int m : {1, 9, n, 250}) {
+            const Vec x0 = data(m * cols, 5);
+            Vec first;
+            for (int t : {1, 2, 7, 32}) {
+                pin(t);
+                Vec y = x0, trig(2 * n);
+                ASSERT_EQ(trig_rows(kind, m, n, y, trig), 0);
+                if (t == 1) first = y;
+                else EXPECT_TRUE(same_bits(y, first)) << static_cast<int>(kind) << " M " << m << " T " << t;
+            }
+        }
+    }
+}
+
+// DIRECT is tested after the table is built or checked and before its
+// result is looked at.
+TEST(C06MultiTrig, DirectOrder) {
+    const int m = 2, n = 6;
+    for (int which = 0; which < 2; ++which) {
+        Trig kind = which == 0 ? Trig::QSineF : Trig::QCosF;
+        Vec x = data(m * n, 1), trig(2 * n, 0.0);
+        const Vec x0 = x;
+        EXPECT_EQ(trig_rows(kind, m, n, x, trig, "I", "X"), 6);
+        EXPECT_EQ(trig[n - 1], n);   // built all the same
+        EXPECT_TRUE(same_bits(x, x0));
+        Vec bad(2 * n, 0.0);
+        EXPECT_EQ(trig_rows(kind, m, n, x, bad, "S", "x"), 6);
+        EXPECT_EQ(trig_rows(kind, m, n, x, bad, "S", "Backwards"), 5);
+        EXPECT_EQ(trig_rows(kind, m, n, x, bad, "Q", "X"), 3);
+        EXPECT_EQ(trig_rows(kind, m, n, x, trig, "S", "forward"), 0);
+        const std::string out = capture_stdout([&] {
+            Vec w(m * n);
+            int ifail = -1, mm = m, nn = n;
+            (which == 0 ? c06hcf_ : c06hdf_)("Z", &mm, &nn, x.data(), "S", trig.data(), w.data(), &ifail, 1, 1);
+            EXPECT_EQ(ifail, 6);
+        });
+        EXPECT_EQ(out.substr(0, out.find('\n')), " ** 'Z' is an invalid value of DIRECT.");
+    }
+    // Tables of N + 1 and 2N are refused by the sine and cosine transforms.
+    for (int other : {n + 1, 2 * n}) {
+        Vec t(2 * other), d = data(m * other, 2);
+        ASSERT_EQ(real_rows(m, other, d, t), 0);
+        Vec x = data(m * (n + 1), 3);
+        EXPECT_EQ(trig_rows(Trig::Sine, m, n, x, t, "S"), 5);
+        EXPECT_EQ(trig_rows(Trig::Cosine, m, n, x, t, "S"), 5);
+    }
+}
+
 // ---------------------------------------------------------------- failures
 
 std::string n16(long long v) {

@@ -11,6 +11,7 @@ namespace {
 using namespace qv::desc;
 using qv::ext::fn;
 using qv::ext::max0;
+using qv::c06m::QuarterFailures;
 using qv::c06m::SizeFailures;
 using qv::c06m::TableFailures;
 
@@ -28,6 +29,26 @@ constexpr qv::Routine<8, TableFailures::messages.size()> rows_in_place(const cha
 
 constexpr auto kC06fpf = rows_in_place("C06FPF");
 constexpr auto kC06fqf = rows_in_place("C06FQF");
+constexpr auto kC06haf = rows_in_place("C06HAF");
+
+int n_plus_1(const qv::ArgView& a) { return std::max(a.i("N") + 1, 0); }
+constexpr qv::Routine kC06hbf{
+    .name = "C06HBF",
+    .args = args(in<int>("M"), in<int>("N"), inout<double>("X", max0("M"), fn(n_plus_1)), letter("INIT"),
+                 inout<double>("TRIG", fn(two_n)), out<double>("WORK", max0("M"), max0("N")), errbuf(), ifail()),
+    .messages = TableFailures::messages,
+};
+
+// Quarter-wave transforms: DIRECT first.
+constexpr qv::Routine<9, QuarterFailures::messages.size()> quarter_wave(const char* name) {
+    return {.name = name,
+            .args = args(letter("DIRECT"), in<int>("M"), in<int>("N"), inout<double>("X", max0("M"), max0("N")),
+                         letter("INIT"), inout<double>("TRIG", fn(two_n)),
+                         out<double>("WORK", max0("M"), max0("N")), errbuf(), ifail()),
+            .messages = QuarterFailures::messages};
+}
+constexpr auto kC06hcf = quarter_wave("C06HCF");
+constexpr auto kC06hdf = quarter_wave("C06HDF");
 
 constexpr qv::Routine kC06frf{
     .name = "C06FRF",
@@ -77,6 +98,42 @@ void c06frft_(const int* m, const int* n, double* x, double* y, const char* init
 void c06frf_(const int* m, const int* n, double* x, double* y, const char* init, double* trig, double* work,
              int* ifail, int init_len) {
     qv::entry<kC06frf>(c06frft_, ifail, m, n, x, y, init, trig, work, init_len);
+}
+
+void c06haft_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* eb,
+              int* ie, int init_len, int eb_len) {
+    qv::trace<kC06haf>(c06hafn_, m, n, x, init, trig, work, eb, ie, init_len, eb_len);
+}
+void c06haf_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, int* ifail,
+             int init_len) {
+    qv::entry<kC06haf>(c06haft_, ifail, m, n, x, init, trig, work, init_len);
+}
+
+void c06hbft_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* eb,
+              int* ie, int init_len, int eb_len) {
+    qv::trace<kC06hbf>(c06hbfn_, m, n, x, init, trig, work, eb, ie, init_len, eb_len);
+}
+void c06hbf_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, int* ifail,
+             int init_len) {
+    qv::entry<kC06hbf>(c06hbft_, ifail, m, n, x, init, trig, work, init_len);
+}
+
+void c06hcft_(const char* direct, const int* m, const int* n, double* x, const char* init, double* trig,
+              double* work, char* eb, int* ie, int direct_len, int init_len, int eb_len) {
+    qv::trace<kC06hcf>(c06hcfn_, direct, m, n, x, init, trig, work, eb, ie, direct_len, init_len, eb_len);
+}
+void c06hcf_(const char* direct, const int* m, const int* n, double* x, const char* init, double* trig,
+             double* work, int* ifail, int direct_len, int init_len) {
+    qv::entry<kC06hcf>(c06hcft_, ifail, direct, m, n, x, init, trig, work, direct_len, init_len);
+}
+
+void c06hdft_(const char* direct, const int* m, const int* n, double* x, const char* init, double* trig,
+              double* work, char* eb, int* ie, int direct_len, int init_len, int eb_len) {
+    qv::trace<kC06hdf>(c06hdfn_, direct, m, n, x, init, trig, work, eb, ie, direct_len, init_len, eb_len);
+}
+void c06hdf_(const char* direct, const int* m, const int* n, double* x, const char* init, double* trig,
+             double* work, int* ifail, int direct_len, int init_len) {
+    qv::entry<kC06hdf>(c06hdft_, ifail, direct, m, n, x, init, trig, work, direct_len, init_len);
 }
 
 void c06gqft_(const int* m, const int* n, double* x, char* eb, int* ie, int eb_len) {

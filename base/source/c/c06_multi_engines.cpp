@@ -2,58 +2,37 @@
 // conjugation and unpacking of multiple Hermitian sequences. The letter and
 // the table are checked on the calling thread before any parallel region;
 // nothing is changed on a failure but a table built on 'I'.
-#include "c/c06_multi_failures.hpp"
+#include "c/c06_multi_open.hpp"
 #include "qorvex/c06_multi.h"
 #include "qv/record.hpp"
 
 using namespace qv::c06m;
 
-namespace {
-
-inline bool valid_init(const char* init, int len) {
-    const char l = len > 0 ? init[0] : ' ';
-    return l == 'I' || l == 'i' || l == 'S' || l == 's' || l == 'R' || l == 'r';
-}
-
-// The common opening: sizes, letter, table. False when a failure is recorded.
-template <class Set>
-bool open_table(qv::Record<Set>& rec, int m, int n, const char* init, int init_len, double* trig, int* ifac,
-                int* nf) {
-    if (m < 1) return rec.template fail<kM>(m), false;
-    if (n < 1) return rec.template fail<kN>(n), false;
-    if (!valid_init(init, init_len)) return rec.template fail<kInit>(qv::Token{init, init_len}), false;
-    int ierr = 0;
-    c06fpqn_(&m, &n, init, trig, ifac, nf, &ierr, init_len);
-    if (ierr != 0) return rec.template fail<kTable>(qv::Token{init, init_len}), false;
-    return true;
-}
-
-}  // namespace
 
 extern "C" {
 
 void c06fpfn_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* errbuf,
               int* ierr, int init_len, int errbuf_len) {
     qv::Record<TableFailures> rec(errbuf, errbuf_len, ierr);
-    int ifac[32], nf = 0;
-    if (!open_table(rec, *m, *n, init, init_len, trig, ifac, &nf)) return;
-    if (*n > 1) c06fphn_(x, work, m, n, ifac, &nf, trig);
+    Factors f;
+    if (!open_table(rec, *m, *n, init, init_len, trig, f)) return;
+    if (*n > 1) c06fphn_(x, work, m, n, f.ifac, &f.nf, trig);
 }
 
 void c06fqfn_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* errbuf,
               int* ierr, int init_len, int errbuf_len) {
     qv::Record<TableFailures> rec(errbuf, errbuf_len, ierr);
-    int ifac[32], nf = 0;
-    if (!open_table(rec, *m, *n, init, init_len, trig, ifac, &nf)) return;
-    c06fqhn_(x, work, m, n, ifac, &nf, trig);
+    Factors f;
+    if (!open_table(rec, *m, *n, init, init_len, trig, f)) return;
+    c06fqhn_(x, work, m, n, f.ifac, &f.nf, trig);
 }
 
 void c06frfn_(const int* m, const int* n, double* x, double* y, const char* init, double* trig, double* work,
               char* errbuf, int* ierr, int init_len, int errbuf_len) {
     qv::Record<TableFailures> rec(errbuf, errbuf_len, ierr);
-    int ifac[32], nf = 0;
-    if (!open_table(rec, *m, *n, init, init_len, trig, ifac, &nf)) return;
-    c06frpn_(x, y, work, m, n, ifac, &nf, trig);
+    Factors f;
+    if (!open_table(rec, *m, *n, init, init_len, trig, f)) return;
+    c06frpn_(x, y, work, m, n, f.ifac, &f.nf, trig);
 }
 
 // Conjugation: negate the imaginary-part columns (N+4)/2 .. N.
