@@ -91,6 +91,24 @@ void c06frsn_(const double* xin, const double* yin, double* xout, double* yout, 
 void c06frrn_(double* xin, double* yin, double* xout, double* yout, const int* p, const int* f, const int* k,
               const double* c, const double* s);
 
+/* ---- two- and three-dimensional complex transforms ---------------------- */
+void c06fuf_(const int* m, const int* n, double* x, double* y, const char* init, double* trigm, double* trign,
+             double* work, int* ifail, int init_len);
+void c06fuft_(const int* m, const int* n, double* x, double* y, const char* init, double* trigm, double* trign,
+              double* work, char* errbuf, int* ierr, int init_len, int errbuf_len);
+void c06fufn_(const int* m, const int* n, double* x, double* y, const char* init, double* trigm, double* trign,
+              double* work, char* errbuf, int* ierr, int init_len, int errbuf_len);
+void c06fuyn_(const int* m, const int* n, double* x, double* y, const double* trigm, const double* trign,
+              const int* fm, const int* nfm, const int* fn, const int* nfn, double* work);
+void c06fuxn_(const int* m, const int* n, double* x, double* y, const double* trigm, const double* trign,
+              const int* fm, const int* nfm, const int* fn, const int* nfn, double* work);
+void c06fxf_(const int* n1, const int* n2, const int* n3, double* x, double* y, const char* init, double* trign1,
+             double* trign2, double* trign3, double* work, int* ifail, int init_len);
+void c06fxft_(const int* n1, const int* n2, const int* n3, double* x, double* y, const char* init, double* trign1,
+              double* trign2, double* trign3, double* work, char* errbuf, int* ierr, int init_len, int errbuf_len);
+void c06fxfn_(const int* n1, const int* n2, const int* n3, double* x, double* y, const char* init, double* trign1,
+              double* trign2, double* trign3, double* work, char* errbuf, int* ierr, int init_len, int errbuf_len);
+
 /* ---- sine and cosine transforms (X of c06hbf is M by N+1) --------------- */
 void c06haf_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, int* ifail,
              int init_len);

@@ -641,6 +641,185 @@ TEST(C06MultiTrig, DirectOrder) {
     }
 }
 
+
+// ------------------------------------------------ two and three dimensions
+
+// The d-dimensional DFT of (xr, yi) with lengths dims, summed directly.
+void direct_nd(const std::vector<int>& dims, const Vec& xr, const Vec& xi, Vec& zr, Vec& zi) {
+    const long double pi = 3.141592653589793238462643383279502884L;
+    const std::size_t total = xr.size();
+    zr.assign(total, 0.0);
+    zi.assign(total, 0.0);
+    auto coords = [&](std::size_t i, int* c) {
+        for (std::size_t d = 0; d < dims.size(); ++d) c[d] = static_cast<int>(i % dims[d]), i /= dims[d];
+    };
+    for (std::size_t k = 0; k < total; ++k) {
+        int ck[3] = {0, 0, 0};
+        coords(k, ck);
+        long double sr = 0, si = 0;
+        for (std::size_t j = 0; j < total; ++j) {
+            int cj[3] = {0, 0, 0};
+            coords(j, cj);
+            long double ph = 0;
+            for (std::size_t d = 0; d < dims.size(); ++d)
+                ph += static_cast<long double>((static_cast<long long>(cj[d]) * ck[d]) % dims[d]) / dims[d];
+            const long double c = cosl(2 * pi * ph), s = -sinl(2 * pi * ph);
+            sr += xr[j] * c - xi[j] * s;
+            si += xr[j] * s + xi[j] * c;
+        }
+        const long double root = sqrtl(static_cast<long double>(total));
+        zr[k] = static_cast<double>(sr / root);
+        zi[k] = static_cast<double>(si / root);
+    }
+}
+
+double max_diff(const Vec& a, const Vec& b) {
+    double e = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) e = std::max(e, std::fabs(a[i] - b[i]));
+    return e;
+}
+
+int two_dim(int m, int n, Vec& x, Vec& y, Vec& tm, Vec& tn, const char* init = "I") {
+    Vec work(2 * static_cast<std::size_t>(m) * n);
+    int ifail = 1;
+    c06fuf_(&m, &n, x.data(), y.data(), init, tm.data(), tn.data(), work.data(), &ifail, 1);
+    return ifail;
+}
+int three_dim(int n1, int n2, int n3, Vec& x, Vec& y, Vec& t1, Vec& t2, Vec& t3, const char* init = "I") {
+    Vec work(2 * static_cast<std::size_t>(n1) * n2 * n3);
+    int ifail = 1;
+    c06fxf_(&n1, &n2, &n3, x.data(), y.data(), init, t1.data(), t2.data(), t3.data(), work.data(), &ifail, 1);
+    return ifail;
+}
+
+TEST(C06MultiDims, MatchDefinition) {
+    const std::vector<std::vector<int>> shapes = {{1, 7},  {6, 1},   {12, 12}, {16, 18},  {7, 49},
+                                                  {6, 7, 5}, {4, 4, 4}, {1, 12, 6}, {30, 1, 2}, {1, 1, 1},
+                                                  {3, 1, 1}, {1, 1, 11}};
+    for (const auto& dims : shapes) {
+        std::size_t total = 1;
+        for (int d : dims) total *= d;
+        Vec x = data(static_cast<int>(total), total), y = data(static_cast<int>(total), total + 1);
+        Vec zr, zi;
+        direct_nd(dims, x, y, zr, zi);
+        std::vector<Vec> t;
+        for (int d : dims) t.emplace_back(2 * static_cast<std::size_t>(d));
+        if (dims.size() == 2) ASSERT_EQ(two_dim(dims[0], dims[1], x, y, t[0], t[1]), 0);
+        else ASSERT_EQ(three_dim(dims[0], dims[1], dims[2], x, y, t[0], t[1], t[2]), 0);
+        const double tol = 32 * kEps * std::sqrt(std::log2(static_cast<double>(std::max<std::size_t>(total, 2))));
+        EXPECT_LT(max_diff(x, zr), tol) << dims.size() << "-D " << dims[0] << " x " << dims[1];
+        EXPECT_LT(max_diff(y, zi), tol) << dims.size() << "-D " << dims[0] << " x " << dims[1];
+        for (std::size_t d = 0; d < dims.size(); ++d) EXPECT_EQ(t[d][dims[d] - 1], dims[d]);
+    }
+}
+
+// A separable input gives the product of the one-dimensional transforms.
+TEST(C06MultiDims, SeparableInput) {
+    const int m = 48, n = 77;
+    const Vec u = data(m, 1), v = data(n, 2);
+    Vec x(static_cast<std::size_t>(m) * n), y(x.size(), 0.0);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < m; ++i) x[i + static_cast<std::size_t>(j) * m] = u[i] * v[j];
+    Vec tm(2 * m), tn(2 * n);
+    ASSERT_EQ(two_dim(m, n, x, y, tm, tn), 0);
+    const Direct du = direct(u, Vec(m, 0.0)), dv = direct(v, Vec(n, 0.0));
+    double e = 0;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < m; ++i) {
+            const long double re = du.re[i] * dv.re[j] - du.im[i] * dv.im[j];
+            const long double im = du.re[i] * dv.im[j] + du.im[i] * dv.re[j];
+            const std::size_t at = i + static_cast<std::size_t>(j) * m;
+            e = std::max({e, static_cast<double>(fabsl(x[at] - re)), static_cast<double>(fabsl(y[at] - im))});
+        }
+    EXPECT_LT(e, 64 * kEps);
+}
+
+TEST_F(C06MultiThreads, DimsBitIdentical) {
+    const std::vector<std::vector<int>> shapes = {{30, 30}, {12, 49}, {1, 64}, {6, 10, 7}, {12, 12, 3}, {5, 4, 40}};
+    for (const auto& dims : shapes) {
+        std::size_t total = 1;
+        for (int d : dims) total *= d;
+        const Vec x0 = data(static_cast<int>(total), 4), y0 = data(static_cast<int>(total), 5);
+        Vec fx, fy;
+        for (int t : {1, 2, 7, 32}) {
+            pin(t);
+            Vec x = x0, y = y0;
+            std::vector<Vec> tb;
+            for (int d : dims) tb.emplace_back(2 * static_cast<std::size_t>(d));
+            if (dims.size() == 2) ASSERT_EQ(two_dim(dims[0], dims[1], x, y, tb[0], tb[1]), 0);
+            else ASSERT_EQ(three_dim(dims[0], dims[1], dims[2], x, y, tb[0], tb[1], tb[2]), 0);
+            if (t == 1) {
+                fx = x, fy = y;
+                continue;
+            }
+            EXPECT_TRUE(same_bits(x, fx) && same_bits(y, fy)) << dims[0] << " x " << dims[1] << " T " << t;
+        }
+    }
+}
+
+// Table failures: the order of the checks and the codes that name them.
+TEST(C06MultiDims, TableFailures) {
+    const int m = 4, n = 6;
+    Vec x = data(m * n, 1), y = data(m * n, 2);
+    const Vec x0 = x, y0 = y;
+    Vec bad_m(2 * m, 0.0), bad_n(2 * n, 0.0), tm(2 * m), tn(2 * n);
+    ASSERT_EQ(two_dim(m, n, x, y, tm, tn), 0);
+    x = x0, y = y0;
+    auto fuf_code = [&](Vec& a, Vec& b) {
+        Vec work(2 * m * n);
+        int ifail = -1, mm = m, nn = n;
+        const std::string out = capture_stdout(
+            [&] { c06fuf_(&mm, &nn, x.data(), y.data(), "S", a.data(), b.data(), work.data(), &ifail, 1); });
+        return std::make_pair(ifail, out.substr(0, out.find('\n')));
+    };
+    EXPECT_EQ(fuf_code(bad_m, bad_n),
+              std::make_pair(5, std::string(" ** INIT = 'S', but N and TRIGN array incompatible.")));
+    EXPECT_EQ(fuf_code(bad_m, tn), std::make_pair(5, std::string(" ** INIT = 'S', but M and TRIGM array incompatible.")));
+    EXPECT_TRUE(same_bits(x, x0) && same_bits(y, y0));
+
+    // Three dimensions: each table wrong in turn, and the first in dimension
+    // order when more are.
+    const int d[3] = {3, 4, 5};
+    Vec good[3] = {Vec(6), Vec(8), Vec(10)};
+    Vec x3 = data(60, 3), y3 = data(60, 4);
+    ASSERT_EQ(three_dim(3, 4, 5, x3, y3, good[0], good[1], good[2]), 0);
+    const Vec x30 = x3, y30 = y3;
+    struct Case {
+        bool wrong[3];
+        std::string line;
+    };
+    const Case cases[] = {{{true, false, false}, " ** INIT = 'R', but N1 and TRIGN1 array incompatible."},
+                          {{false, true, false}, " ** INIT = 'R', but N2 and TRIGN2 array incompatible."},
+                          {{false, false, true}, " ** INIT = 'R', but N3 and TRIGN3 array incompatible."},
+                          {{false, true, true}, " ** INIT = 'R', but N2 and TRIGN2 array incompatible."},
+                          {{true, true, true}, " ** INIT = 'R', but N1 and TRIGN1 array incompatible."}};
+    for (const Case& c : cases) {
+        Vec t[3];
+        for (int k = 0; k < 3; ++k) t[k] = c.wrong[k] ? Vec(2 * d[k], 1.0) : good[k];
+        Vec work(120);
+        int ifail = -1, n1 = 3, n2 = 4, n3 = 5;
+        const std::string out = capture_stdout([&] {
+            c06fxf_(&n1, &n2, &n3, x3.data(), y3.data(), "R", t[0].data(), t[1].data(), t[2].data(), work.data(),
+                    &ifail, 1);
+        });
+        EXPECT_EQ(ifail, 6);
+        EXPECT_EQ(out, c.line + "\n ** ABNORMAL EXIT from QEV Library routine C06FXF: IFAIL =     6\n"
+                                " ** QEV soft failure - control returned\n");
+    }
+    EXPECT_TRUE(same_bits(x3, x30) && same_bits(y3, y30));
+    // Sizes and letter.
+    struct Size {
+        int n1, n2, n3, ifail;
+        const char* init;
+    };
+    for (const Size& c : {Size{0, 0, 0, 1, "X"}, Size{1, 0, 0, 2, "X"}, Size{1, 1, 0, 3, "X"}, Size{1, 1, 1, 4, "X"}}) {
+        Vec t(2, 0.0), w(2);
+        int ifail = 1;
+        c06fxf_(&c.n1, &c.n2, &c.n3, x3.data(), y3.data(), c.init, t.data(), t.data(), t.data(), w.data(), &ifail, 1);
+        EXPECT_EQ(ifail, c.ifail);
+    }
+}
+
 // ---------------------------------------------------------------- failures
 
 std::string n16(long long v) {

@@ -12,6 +12,8 @@ using namespace qv::desc;
 using qv::ext::fn;
 using qv::ext::max0;
 using qv::c06m::QuarterFailures;
+using qv::c06m::ThreeDimFailures;
+using qv::c06m::TwoDimFailures;
 using qv::c06m::SizeFailures;
 using qv::c06m::TableFailures;
 
@@ -57,6 +59,28 @@ constexpr qv::Routine kC06frf{
                  out<double>("WORK", fn(two_m), max0("N")), errbuf(), ifail()),
     .messages = TableFailures::messages,
 };
+int two_m_n(const qv::ArgView& a) { return 2 * std::max(a.i("M"), 0) * std::max(a.i("N"), 0); }
+int two_n1(const qv::ArgView& a) { return 2 * std::max(a.i("N1"), 0); }
+int two_n2(const qv::ArgView& a) { return 2 * std::max(a.i("N2"), 0); }
+int two_n3(const qv::ArgView& a) { return 2 * std::max(a.i("N3"), 0); }
+int two_all(const qv::ArgView& a) {
+    return 2 * std::max(a.i("N1"), 0) * std::max(a.i("N2"), 0) * std::max(a.i("N3"), 0);
+}
+constexpr qv::Routine kC06fuf{
+    .name = "C06FUF",
+    .args = args(in<int>("M"), in<int>("N"), inout<double>("X", max0("M"), max0("N")),
+                 inout<double>("Y", max0("M"), max0("N")), letter("INIT"), inout<double>("TRIGM", fn(two_m)),
+                 inout<double>("TRIGN", fn(two_n)), out<double>("WORK", fn(two_m_n)), errbuf(), ifail()),
+    .messages = TwoDimFailures::messages,
+};
+constexpr qv::Routine kC06fxf{
+    .name = "C06FXF",
+    .args = args(in<int>("N1"), in<int>("N2"), in<int>("N3"), inout<double>("X", max0("N1"), max0("N2"), max0("N3")),
+                 inout<double>("Y", max0("N1"), max0("N2"), max0("N3")), letter("INIT"),
+                 inout<double>("TRIGN1", fn(two_n1)), inout<double>("TRIGN2", fn(two_n2)),
+                 inout<double>("TRIGN3", fn(two_n3)), out<double>("WORK", fn(two_all)), errbuf(), ifail()),
+    .messages = ThreeDimFailures::messages,
+};
 constexpr qv::Routine kC06gqf{
     .name = "C06GQF",
     .args = args(in<int>("M"), in<int>("N"), inout<double>("X", max0("M"), max0("N")), errbuf(), ifail()),
@@ -98,6 +122,24 @@ void c06frft_(const int* m, const int* n, double* x, double* y, const char* init
 void c06frf_(const int* m, const int* n, double* x, double* y, const char* init, double* trig, double* work,
              int* ifail, int init_len) {
     qv::entry<kC06frf>(c06frft_, ifail, m, n, x, y, init, trig, work, init_len);
+}
+
+void c06fuft_(const int* m, const int* n, double* x, double* y, const char* init, double* trigm, double* trign,
+              double* work, char* eb, int* ie, int init_len, int eb_len) {
+    qv::trace<kC06fuf>(c06fufn_, m, n, x, y, init, trigm, trign, work, eb, ie, init_len, eb_len);
+}
+void c06fuf_(const int* m, const int* n, double* x, double* y, const char* init, double* trigm, double* trign,
+             double* work, int* ifail, int init_len) {
+    qv::entry<kC06fuf>(c06fuft_, ifail, m, n, x, y, init, trigm, trign, work, init_len);
+}
+
+void c06fxft_(const int* n1, const int* n2, const int* n3, double* x, double* y, const char* init, double* trign1,
+              double* trign2, double* trign3, double* work, char* eb, int* ie, int init_len, int eb_len) {
+    qv::trace<kC06fxf>(c06fxfn_, n1, n2, n3, x, y, init, trign1, trign2, trign3, work, eb, ie, init_len, eb_len);
+}
+void c06fxf_(const int* n1, const int* n2, const int* n3, double* x, double* y, const char* init, double* trign1,
+             double* trign2, double* trign3, double* work, int* ifail, int init_len) {
+    qv::entry<kC06fxf>(c06fxft_, ifail, n1, n2, n3, x, y, init, trign1, trign2, trign3, work, init_len);
 }
 
 void c06haft_(const int* m, const int* n, double* x, const char* init, double* trig, double* work, char* eb,
