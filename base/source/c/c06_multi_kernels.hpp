@@ -62,6 +62,73 @@ struct Root {
     }
 };
 
+// The f-point transform y(r) = sum_s a(s) exp(-2 pi i r s / f) written out
+// for the factors 2 to 6 (sums, differences and the constants of each).
+template <int F>
+inline void dft(const double* ar, const double* ai, double* yr, double* yi);
+
+template <>
+inline void dft<2>(const double* ar, const double* ai, double* yr, double* yi) {
+    yr[0] = ar[0] + ar[1], yi[0] = ai[0] + ai[1];
+    yr[1] = ar[0] - ar[1], yi[1] = ai[0] - ai[1];
+}
+
+inline void dft3(double a0r, double a0i, double a1r, double a1i, double a2r, double a2i, double* yr, double* yi) {
+    constexpr double v = 0.8660254037844386;
+    const double sr = a1r + a2r, si = a1i + a2i;
+    yr[0] = a0r + sr, yi[0] = a0i + si;
+    const double tr = a0r - 0.5 * sr, ti = a0i - 0.5 * si;
+    const double ur = v * (a1r - a2r), ui = v * (a1i - a2i);
+    yr[1] = tr + ui, yi[1] = ti - ur;   // t - i u
+    yr[2] = tr - ui, yi[2] = ti + ur;   // t + i u
+}
+
+template <>
+inline void dft<3>(const double* ar, const double* ai, double* yr, double* yi) {
+    dft3(ar[0], ai[0], ar[1], ai[1], ar[2], ai[2], yr, yi);
+}
+
+template <>
+inline void dft<4>(const double* ar, const double* ai, double* yr, double* yi) {
+    const double pr = ar[0] + ar[2], pi = ai[0] + ai[2], mr = ar[0] - ar[2], mi = ai[0] - ai[2];
+    const double qr = ar[1] + ar[3], qi = ai[1] + ai[3], dr = ar[1] - ar[3], di = ai[1] - ai[3];
+    yr[0] = pr + qr, yi[0] = pi + qi;
+    yr[2] = pr - qr, yi[2] = pi - qi;
+    yr[1] = mr + di, yi[1] = mi - dr;   // (a0 - a2) - i (a1 - a3)
+    yr[3] = mr - di, yi[3] = mi + dr;   // (a0 - a2) + i (a1 - a3)
+}
+
+template <>
+inline void dft<5>(const double* ar, const double* ai, double* yr, double* yi) {
+    constexpr double c25 = 0.25, c1 = 0.5590169943749475, g = 0.9510565162951535, h = 0.6180339887498949;
+    const double t1r = ar[1] + ar[4], t1i = ai[1] + ai[4], t2r = ar[2] + ar[3], t2i = ai[2] + ai[3];
+    const double d1r = ar[1] - ar[4], d1i = ai[1] - ai[4], d2r = ar[2] - ar[3], d2i = ai[2] - ai[3];
+    yr[0] = ar[0] + (t1r + t2r), yi[0] = ai[0] + (t1i + t2i);
+    const double c0r = ar[0] - c25 * (t1r + t2r), c0i = ai[0] - c25 * (t1i + t2i);
+    const double k1r = c1 * (t1r - t2r), k1i = c1 * (t1i - t2i);
+    const double g1r = g * d1r, g1i = g * d1i, g2r = g * d2r, g2i = g * d2i;
+    const double e1r = g1r + h * g2r, e1i = g1i + h * g2i;
+    const double e2r = h * g1r - g2r, e2i = h * g1i - g2i;
+    const double pr = c0r + k1r, pi = c0i + k1i, mr = c0r - k1r, mi = c0i - k1i;
+    yr[1] = pr + e1i, yi[1] = pi - e1r;   // (c0 + c1) - i e1
+    yr[4] = pr - e1i, yi[4] = pi + e1r;
+    yr[2] = mr + e2i, yi[2] = mi - e2r;   // (c0 - c1) - i e2
+    yr[3] = mr - e2i, yi[3] = mi + e2r;
+}
+
+template <>
+inline void dft<6>(const double* ar, const double* ai, double* yr, double* yi) {
+    double Ar[3], Ai[3], Br[3], Bi[3];
+    dft3(ar[0], ai[0], ar[2], ai[2], ar[4], ai[4], Ar, Ai);
+    dft3(ar[3], ai[3], ar[5], ai[5], ar[1], ai[1], Br, Bi);
+    yr[0] = Ar[0] + Br[0], yi[0] = Ai[0] + Bi[0];
+    yr[3] = Ar[0] - Br[0], yi[3] = Ai[0] - Bi[0];
+    yr[1] = Ar[1] - Br[1], yi[1] = Ai[1] - Bi[1];
+    yr[4] = Ar[1] + Br[1], yi[4] = Ai[1] + Bi[1];
+    yr[2] = Ar[2] + Br[2], yi[2] = Ai[2] + Bi[2];
+    yr[5] = Ar[2] - Br[2], yi[5] = Ai[2] - Bi[2];
+}
+
 // Real data to Hermitian: the sub-spectra Y(r) of length K at j + P(r + f k)
 // become the spectrum of length f K at j + P m, packed.
 template <int F>
@@ -86,17 +153,23 @@ void real_step(const double* a, double* b, Index p, int fr, Index kk, const doub
                 tr = wr * yr - wi * yi;
                 ti = wr * yi + wi * yr;
             };
-            double tr[F > 0 ? F : 1], ti[F > 0 ? F : 1];
-            if constexpr (F > 0)
+            if constexpr (F > 0) {
+                double tr[F], ti[F], zr[F], zi[F];
                 for (int r = 0; r < F; ++r) load(r, tr[r], ti[r]);
+                dft<F>(tr, ti, zr, zi);
+                for (int q = 0; q < F; ++q) {
+                    const Index m = k + kk * q;
+                    if (!(edge && 2 * m > n)) put(j, m, zr[q], zi[q]);
+                }
+                continue;
+            }
             for (int q = 0; q < f; ++q) {
                 const Index m = k + kk * q;
                 if (edge && 2 * m > n) continue;
                 double zr = 0.0, zi = 0.0;
                 for (int r = 0; r < f; ++r) {
                     double xr, xi;
-                    if constexpr (F > 0) xr = tr[r], xi = ti[r];
-                    else load(r, xr, xi);
+                    load(r, xr, xi);
                     const int e = static_cast<int>((static_cast<long long>(r) * q) % f);
                     const double er = w.re(e), ei = w.im(e);
                     zr += er * xr - ei * xi;
@@ -125,19 +198,24 @@ void herm_step(const double* a, double* b, Index p, int fr, Index kk, const doub
                 else if (2 * m < n) yr = a[j + p * m], yi = a[j + p * (n - m)];
                 else yr = a[j + p * (n - m)], yi = -a[j + p * m];
             };
-            double yr[F > 0 ? F : 1], yi[F > 0 ? F : 1];
-            if constexpr (F > 0)
+            double yr[F > 0 ? F : 1], yi[F > 0 ? F : 1], sr[F > 0 ? F : 1], si[F > 0 ? F : 1];
+            if constexpr (F > 0) {
                 for (int q = 0; q < F; ++q) get(k + kk * q, yr[q], yi[q]);
+                dft<F>(yr, yi, sr, si);
+            }
             for (int r = 0; r < f; ++r) {
                 double vr = 0.0, vi = 0.0;
-                for (int q = 0; q < f; ++q) {
-                    double xr, xi;
-                    if constexpr (F > 0) xr = yr[q], xi = yi[q];
-                    else get(k + kk * q, xr, xi);
-                    const int e = static_cast<int>((static_cast<long long>(r) * q) % f);
-                    const double er = w.re(e), ei = w.im(e);
-                    vr += er * xr - ei * xi;
-                    vi += er * xi + ei * xr;
+                if constexpr (F > 0) {
+                    vr = sr[r], vi = si[r];
+                } else {
+                    for (int q = 0; q < f; ++q) {
+                        double xr, xi;
+                        get(k + kk * q, xr, xi);
+                        const int e = static_cast<int>((static_cast<long long>(r) * q) % f);
+                        const double er = w.re(e), ei = w.im(e);
+                        vr += er * xr - ei * xi;
+                        vi += er * xi + ei * xr;
+                    }
                 }
                 if (edge) {
                     // u(r)(0) and u(r)(K/2) are real: the twiddle of K/2
@@ -174,20 +252,24 @@ void cplx_step(const double* xa, const double* ya, double* xb, double* yb, Index
     for (Index q = 0; q < kk; ++q) {
         for (Index j = 0; j < p; ++j) {
             const Index in = j + p * q;
-            double ar[F > 0 ? F : 1], ai[F > 0 ? F : 1];
-            if constexpr (F > 0)
+            double ar[F > 0 ? F : 1], ai[F > 0 ? F : 1], sr[F > 0 ? F : 1], si[F > 0 ? F : 1];
+            if constexpr (F > 0) {
                 for (int t = 0; t < F; ++t) ar[t] = xa[in + pk * t], ai[t] = ya[in + pk * t];
+                dft<F>(ar, ai, sr, si);
+            }
             const Index out = j + p * f * q;
             for (int r = 0; r < f; ++r) {
                 double vr = 0.0, vi = 0.0;
-                for (int t = 0; t < f; ++t) {
-                    double xr, xi;
-                    if constexpr (F > 0) xr = ar[t], xi = ai[t];
-                    else xr = xa[in + pk * t], xi = ya[in + pk * t];
-                    const int e = static_cast<int>((static_cast<long long>(r) * t) % f);
-                    const double er = w.re(e), ei = w.im(e);
-                    vr += er * xr - ei * xi;
-                    vi += er * xi + ei * xr;
+                if constexpr (F > 0) {
+                    vr = sr[r], vi = si[r];
+                } else {
+                    for (int t = 0; t < f; ++t) {
+                        const double xr = xa[in + pk * t], xi = ya[in + pk * t];
+                        const int e = static_cast<int>((static_cast<long long>(r) * t) % f);
+                        const double er = w.re(e), ei = w.im(e);
+                        vr += er * xr - ei * xi;
+                        vi += er * xi + ei * xr;
+                    }
                 }
                 if (q != 0 && r != 0) {
                     const double wr = c[(r - 1) * kk + q], wi = s[(r - 1) * kk + q];
