@@ -16,6 +16,10 @@
 #include "qorvex/c06_multi.h"
 #include "qorvex/services.h"
 
+namespace fixture {
+#include "data/c06_multi.inc"
+}
+
 namespace {
 
 using namespace c06test;
@@ -543,6 +547,23 @@ TEST(C06MultiTrig, MatchDefinition) {
                 }
             }
         }
+}
+
+// Against the committed DST-I and DCT-I values (scipy.fft) and the
+// quarter-wave sums (mpmath), three equal rows each.
+TEST(C06MultiTrig, MatchFixture) {
+    const Trig kinds[] = {Trig::Sine, Trig::Cosine, Trig::QSineF, Trig::QSineB, Trig::QCosF, Trig::QCosB};
+    for (const fixture::TrigCase& c : fixture::kTrigCases) {
+        const int m = 3, cols = static_cast<int>(c.x.size());
+        Vec x(static_cast<std::size_t>(m) * cols), trig(2 * static_cast<std::size_t>(c.n));
+        for (int j = 0; j < cols; ++j)
+            for (int r = 0; r < m; ++r) x[r + static_cast<std::size_t>(j) * m] = c.x[j];
+        ASSERT_EQ(trig_rows(kinds[c.kind], m, c.n, x, trig), 0);
+        for (int r = 0; r < m; ++r)
+            for (int k = 0; k < cols; ++k)
+                EXPECT_NEAR(x[r + static_cast<std::size_t>(k) * m], c.y[k], 32 * kEps)
+                    << "kind " << c.kind << " N " << c.n << " k " << k;
+    }
 }
 
 // Sine and cosine are their own inverses; quarter-wave backward undoes
