@@ -841,6 +841,38 @@ TEST(C06MultiDims, TableFailures) {
     }
 }
 
+// The trace names the arguments with their extents: X of the cosine
+// transform has N+1 columns, the tables 2N elements, WORK of the
+// three-dimensional transform 2 N1 N2 N3.
+TEST(C06MultiTrace, Extents) {
+    std::string out;
+    {
+        qv::testing::TraceOn on(2);
+        out = capture_stdout([&] {
+            int m = 2, n = 3, ifail = 0;
+            Vec x(8, 1.0), t(6), w(6);
+            c06hbf_(&m, &n, x.data(), "I", t.data(), w.data(), &ifail, 1);
+            int n1 = 2, n2 = 1, n3 = 3;
+            Vec a(6, 1.0), b(6, 0.0), t1(4), t2(2), t3(6), w3(12);
+            c06fxf_(&n1, &n2, &n3, a.data(), b.data(), "I", t1.data(), t2.data(), t3.data(), w3.data(), &ifail, 1);
+        });
+    }
+    const std::vector<std::string> ls = qv::testing::lines(out);
+    auto has = [&](const std::string& head) {
+        for (const std::string& l : ls)
+            if (l.rfind(head, 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("    X(2,4)"));
+    EXPECT_FALSE(has("    X(2,5)"));
+    EXPECT_TRUE(has("    TRIG(6)"));
+    EXPECT_TRUE(has("    WORK(2,3)"));
+    EXPECT_TRUE(has("    X(2,1,3)"));
+    EXPECT_TRUE(has("    TRIGN3(6)"));
+    EXPECT_TRUE(has("    WORK(12)"));
+    EXPECT_TRUE(has("    INIT"));
+}
+
 // ---------------------------------------------------------------- failures
 
 std::string n16(long long v) {
