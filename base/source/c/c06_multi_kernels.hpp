@@ -129,6 +129,83 @@ inline void dft<6>(const double* ar, const double* ai, double* yr, double* yi) {
     yr[5] = Ar[2] - Br[2], yi[5] = Ai[2] - Bi[2];
 }
 
+// The butterflies 1 <= k < K/2 of a factor known when compiled: twiddles
+// loaded once per k, no branch inside the loop over the groups, which runs
+// innermost with unit stride. Element k + K q of a sequence of length f K
+// lies in the lower half exactly when 2q < f.
+template <int F>
+inline void real_interior(const double* a, double* b, Index p, Index kk, Index k, const double* c,
+                          const double* s) {
+    const Index n = F * kk;
+    double wr[F], wi[F];
+    for (int r = 1; r < F; ++r) wr[r] = c[(r - 1) * kk + k], wi[r] = s[(r - 1) * kk + k];
+    const double* re[F];
+    const double* im[F];
+    for (int r = 0; r < F; ++r) re[r] = a + p * (r + F * k), im[r] = a + p * (r + F * (kk - k));
+    double* lo[F];
+    double* hi[F];
+    for (int q = 0; q < F; ++q) lo[q] = b + p * (k + kk * q), hi[q] = b + p * (n - k - kk * q);
+    for (Index j = 0; j < p; ++j) {
+        double tr[F], ti[F], zr[F], zi[F];
+        tr[0] = re[0][j], ti[0] = im[0][j];
+        for (int r = 1; r < F; ++r) {
+            const double yr = re[r][j], yi = im[r][j];
+            tr[r] = wr[r] * yr - wi[r] * yi;
+            ti[r] = wr[r] * yi + wi[r] * yr;
+        }
+        dft<F>(tr, ti, zr, zi);
+        for (int q = 0; q < F; ++q) {
+            if (2 * q < F) lo[q][j] = zr[q], hi[q][j] = zi[q];
+            else hi[q][j] = zr[q], lo[q][j] = -zi[q];
+        }
+    }
+}
+
+template <int F>
+inline void herm_interior(const double* a, double* b, Index p, Index kk, Index k, const double* c,
+                          const double* s) {
+    const Index n = F * kk;
+    double wr[F], wi[F];
+    for (int r = 1; r < F; ++r) wr[r] = c[(r - 1) * kk + k], wi[r] = s[(r - 1) * kk + k];
+    const double* lo[F];
+    const double* hi[F];
+    for (int q = 0; q < F; ++q) lo[q] = a + p * (k + kk * q), hi[q] = a + p * (n - k - kk * q);
+    double* re[F];
+    double* im[F];
+    for (int r = 0; r < F; ++r) re[r] = b + p * (r + F * k), im[r] = b + p * (r + F * (kk - k));
+    for (Index j = 0; j < p; ++j) {
+        double yr[F], yi[F], vr[F], vi[F];
+        for (int q = 0; q < F; ++q) {
+            if (2 * q < F) yr[q] = lo[q][j], yi[q] = hi[q][j];
+            else yr[q] = hi[q][j], yi[q] = -lo[q][j];
+        }
+        dft<F>(yr, yi, vr, vi);
+        re[0][j] = vr[0], im[0][j] = vi[0];
+        for (int r = 1; r < F; ++r) {
+            re[r][j] = wr[r] * vr[r] - wi[r] * vi[r];
+            im[r][j] = wr[r] * vi[r] + wi[r] * vr[r];
+        }
+    }
+}
+
+template <int F>
+inline void cplx_interior(const double* xa, const double* ya, double* xb, double* yb, Index p, Index kk, Index q,
+                          const double* c, const double* s) {
+    double wr[F], wi[F];
+    for (int r = 1; r < F; ++r) wr[r] = c[(r - 1) * kk + q], wi[r] = s[(r - 1) * kk + q];
+    const Index in = p * q, pk = p * kk, out = p * F * q;
+    for (Index j = 0; j < p; ++j) {
+        double ar[F], ai[F], vr[F], vi[F];
+        for (int t = 0; t < F; ++t) ar[t] = xa[in + j + pk * t], ai[t] = ya[in + j + pk * t];
+        dft<F>(ar, ai, vr, vi);
+        xb[out + j] = vr[0], yb[out + j] = vi[0];
+        for (int r = 1; r < F; ++r) {
+            xb[out + j + p * r] = wr[r] * vr[r] - wi[r] * vi[r];
+            yb[out + j + p * r] = wr[r] * vi[r] + wi[r] * vr[r];
+        }
+    }
+}
+
 // Real data to Hermitian: the sub-spectra Y(r) of length K at j + P(r + f k)
 // become the spectrum of length f K at j + P m, packed.
 template <int F>
@@ -143,6 +220,12 @@ void real_step(const double* a, double* b, Index p, int fr, Index kk, const doub
     };
     for (Index k = 0; 2 * k <= kk; ++k) {
         const bool edge = k == 0 || 2 * k == kk;
+        if constexpr (F > 0) {
+            if (!edge) {
+                real_interior<F>(a, b, p, kk, k, c, s);
+                continue;
+            }
+        }
         for (Index j = 0; j < p; ++j) {
             // T(r) = w(r, k) Y(r)(k), formed once per r when f is known.
             auto load = [&](int r, double& tr, double& ti) {
@@ -191,6 +274,12 @@ void herm_step(const double* a, double* b, Index p, int fr, Index kk, const doub
     const Index n = f * kk;
     for (Index k = 0; 2 * k <= kk; ++k) {
         const bool edge = k == 0 || 2 * k == kk;
+        if constexpr (F > 0) {
+            if (!edge) {
+                herm_interior<F>(a, b, p, kk, k, c, s);
+                continue;
+            }
+        }
         for (Index j = 0; j < p; ++j) {
             // y(m) in full from the packed, half-weight store.
             auto get = [&](Index m, double& yr, double& yi) {
@@ -250,6 +339,12 @@ void cplx_step(const double* xa, const double* ya, double* xb, double* yb, Index
     const Root<F> w{f, kk, c, s};
     const Index pk = p * kk;
     for (Index q = 0; q < kk; ++q) {
+        if constexpr (F > 0) {
+            if (q > 0) {
+                cplx_interior<F>(xa, ya, xb, yb, p, kk, q, c, s);
+                continue;
+            }
+        }
         for (Index j = 0; j < p; ++j) {
             const Index in = j + p * q;
             double ar[F > 0 ? F : 1], ai[F > 0 ? F : 1], sr[F > 0 ? F : 1], si[F > 0 ? F : 1];
