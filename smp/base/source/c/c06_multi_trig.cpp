@@ -76,13 +76,14 @@ void c06hafn_(const int* m, const int* n, double* x, const char* init, double* t
             for (Index r = 0; r < mm; ++r) y[r] = -kRoot2 * w[r];
         }
         // Odd coefficients from the real parts, a running sum along rows.
+        // The sums run along the rows; they are walked column by column over
+        // the thread's rows, each row still summed in the order of k.
         const Part rows = my_part(mm, 0);
-        for (long long r = rows.lo; r <= rows.hi; ++r) {
-            x[r] = work[r] * kHalfRoot2;
-            for (long long k = 1; k <= (nn - 2) / 2; ++k)
+        for (long long r = rows.lo; r <= rows.hi; ++r) x[r] = work[r] * kHalfRoot2;
+        for (long long k = 1; k <= (nn - 2) / 2; ++k)
+            for (long long r = rows.lo; r <= rows.hi; ++r)
                 x[r + 2 * k * mm] = x[r + (2 * k - 2) * mm] + kRoot2 * work[r + k * mm];
-            x[r + static_cast<Index>(nn - 1) * mm] = 0.0;
-        }
+        for (long long r = rows.lo; r <= rows.hi; ++r) x[r + static_cast<Index>(nn - 1) * mm] = 0.0;
     }
 }
 
@@ -113,11 +114,8 @@ void c06hbfn_(const int* m, const int* n, double* x, const char* init, double* t
         for (long long j0 = 1; j0 <= nn - 1; j0 += 100) {
             const long long len = std::min<long long>(100, nn - j0);
             for (long long j = 0; j < len; ++j) c[j] = scale * std::cos(static_cast<double>(j0 + j) * d);
-            for (long long r = rows.lo; r <= rows.hi; ++r) {
-                double acc = last[r];
-                for (long long j = 0; j < len; ++j) acc = acc + x[r + (j0 + j) * mm] * c[j];
-                last[r] = acc;
-            }
+            for (long long j = 0; j < len; ++j)
+                for (long long r = rows.lo; r <= rows.hi; ++r) last[r] = last[r] + x[r + (j0 + j) * mm] * c[j];
         }
     }
     c06fphn_(work, x, m, n, f.ifac, &f.nf, trig);
