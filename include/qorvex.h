@@ -41,6 +41,7 @@
 #include "qorvex/g05_quasi.h"
 #include "qorvex/d01.h"
 #include "qorvex/c06.h"
+#include "qorvex/c06_multi.h"
 #include "qorvex/f01.h"
 #include "qorvex/c06_series.h"
 #include "qorvex/e04_options.h"
