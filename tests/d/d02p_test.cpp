@@ -1,0 +1,526 @@
+// One-step Runge-Kutta suite: the pairs' order conditions, accuracy on
+// problems with closed forms, the call-state protocol, the first-step and
+// end-point rules, stiffness diagnosis, global error assessment, messages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/qv_test.hpp"
+#include "qorvex/d02.h"
+
+namespace {
+
+using qv::testing::capture_stdout;
+
+// ---- order conditions by rooted trees ------------------------------------------
+
+struct Tableau {
+    int s = 0;
+    std::vector<std::vector<double>> a;  // a[i][j], 0-based
+    std::vector<double> c, low, high;
+};
+
+// The stored pair of METHOD, read back from the save arrays.
+Tableau stored_pair(int method) {
+    std::vector<qv_logical> lw(15, 0);
+    std::vector<int> iw(110, 0);
+    std::vector<double> rw(350, 0.0);
+    int cols = 0, sep = 0, nvec = 0;
+    d02pvyn_(&method, iw.data(), rw.data());
+    d02pvzn_(&method, &cols, &sep, &nvec, lw.data(), iw.data(), rw.data());
+    Tableau t;
+    t.s = iw[40];
+    const auto A = [&](int i, int j) { return rw[27 + i + 13 * (j - 1)]; };
+    t.a.assign(t.s, std::vector<double>(t.s, 0.0));
+    for (int i = 2; i <= t.s; ++i)
+        for (int j = 1; j < i; ++j) t.a[i - 1][j - 1] = A(i, j);
+    for (int k = 1; k <= t.s; ++k) {
+        t.c.push_back(rw[209 + k]);
+        t.low.push_back(rw[196 + k]);
+    }
+    if (method == 3) {
+        for (int k = 1; k <= 13; ++k) t.high.push_back(rw[222 + k]);
+    } else {
+        t.high = t.a[t.s - 1];  // FSAL: the last row
+    }
+    return t;
+}
+
+struct Tree {
+    int order;
+    double gamma;
+    std::vector<double> phi;  // elementary weight per stage
+};
+
+// Every rooted tree up to order p: a root with a nondecreasing list of
+// children (indices into the list built so far).
+std::vector<Tree> trees(const Tableau& t, int p) {
+    std::vector<Tree> all;
+    all.push_back({1, 1.0, std::vector<double>(t.s, 1.0)});
+    for (int n = 2; n <= p; ++n) {
+        const std::size_t known = all.size();
+        std::vector<std::size_t> kids;
+        std::function<void(int, std::size_t)> forest = [&](int left, std::size_t from) {
+            if (left == 0) {
+                Tree tr{n, static_cast<double>(n), std::vector<double>(t.s, 1.0)};
+                for (std::size_t k : kids) {
+                    tr.gamma *= all[k].gamma;
+                    for (int i = 0; i < t.s; ++i) {
+                        double ap = 0.0;
+                        for (int j = 0; j < t.s; ++j) ap += t.a[i][j] * all[k].phi[j];
+                        tr.phi[i] *= ap;
+                    }
+                }
+                all.push_back(tr);
+                return;
+            }
+            for (std::size_t k = from; k < known; ++k) {
+                if (all[k].order > left) continue;
+                kids.push_back(k);
+                forest(left - all[k].order, k);
+                kids.pop_back();
+            }
+        };
+        forest(n - 1, 0);
+    }
+    return all;
+}
+
+double worst_residual(const Tableau& t, const std::vector<double>& b, int p) {
+    double worst = 0.0;
+    for (const Tree& tr : trees(t, p)) {
+        double sum = 0.0;
+        for (int i = 0; i < static_cast<int>(b.size()); ++i) sum += b[i] * tr.phi[i];
+        worst = std::max(worst, std::fabs(sum - 1.0 / tr.gamma));
+    }
+    return worst;
+}
+
+TEST(D02pPairs, OrderConditionsHoldForPropagatedAndEmbeddedFormulas) {
+    struct Case {
+        int method, high, low;
+    };
+    for (const Case cs : {Case{1, 3, 2}, Case{2, 5, 4}, Case{3, 8, 7}}) {
+        SCOPED_TRACE(cs.method);
+        Tableau t = stored_pair(cs.method);
+        if (cs.method == 2) t.s = 8;  // the extra stages serve dense output only
+        for (int i = 0; i < t.s; ++i) {
+            double row = 0.0;
+            for (int j = 0; j < i; ++j) row += t.a[i][j];
+            EXPECT_NEAR(row, t.c[i], 1e-15) << "row " << i + 1;
+        }
+        std::vector<double> high(t.high.begin(), t.high.begin() + std::min<std::size_t>(t.high.size(), t.s));
+        std::vector<double> low(t.low.begin(), t.low.begin() + t.s);
+        high.resize(t.s, 0.0);
+        t.a.resize(t.s);
+        for (auto& r : t.a) r.resize(t.s);
+        EXPECT_LE(worst_residual(t, high, cs.high), 1e-14);
+        EXPECT_LE(worst_residual(t, low, cs.low), 1e-14);
+        // Neither formula is of a higher order than claimed.
+        EXPECT_GT(worst_residual(t, high, cs.high + 1), 1e-6);
+        EXPECT_GT(worst_residual(t, low, cs.low + 1), 1e-6);
+    }
+}
+
+TEST(D02pPairs, RoundingLevelAndConstants) {
+    const double eps = std::ldexp(1.0, -53);
+    struct Case {
+        int method;
+        double level;
+        int stages, cols;
+    };
+    for (const Case cs : {Case{1, 40 * eps, 4, 3}, Case{2, 180 * eps, 8, 7}, Case{3, 10 * eps / 0.0225, 13, 9}}) {
+        std::vector<qv_logical> lw(15, 0);
+        std::vector<int> iw(110, 0);
+        std::vector<double> rw(350, 0.0);
+        int cols = 0, sep = 0, nvec = 0;
+        d02pvyn_(&cs.method, iw.data(), rw.data());
+        d02pvzn_(&cs.method, &cols, &sep, &nvec, lw.data(), iw.data(), rw.data());
+        if (cs.method == 3)
+            EXPECT_NEAR(rw[5], cs.level, 1e-3 * cs.level);
+        else
+            EXPECT_EQ(rw[5], cs.level) << cs.method;
+        EXPECT_EQ(iw[40], cs.stages);
+        EXPECT_EQ(cols, cs.cols);
+        EXPECT_EQ(sep, cs.method == 2 ? 1 : 0);
+    }
+}
+
+// ---- problems ------------------------------------------------------------------
+
+int g_calls = 0;
+double g_mu = 0.0;  // Van der Pol parameter
+
+// y'' = -y as a system; y = (cos t, -sin t) from (1, 0) at 0.
+void osc(const double*, const double* y, double* yp) {
+    ++g_calls;
+    yp[0] = y[1];
+    yp[1] = -y[0];
+}
+// Kepler orbit with eccentricity g_ecc, position and velocity.
+double g_ecc = 0.0;
+void kepler(const double*, const double* y, double* yp) {
+    ++g_calls;
+    const double r = std::hypot(y[0], y[1]);
+    const double r3 = r * r * r;
+    yp[0] = y[2];
+    yp[1] = y[3];
+    yp[2] = -y[0] / r3;
+    yp[3] = -y[1] / r3;
+}
+// Kepler's equation solved for the position at time t (period 2 pi).
+void kepler_exact(double t, double e, double* y) {
+    double E = t;
+    for (int k = 0; k < 60; ++k) E = E - (E - e * std::sin(E) - t) / (1 - e * std::cos(E));
+    const double c = std::cos(E), s = std::sin(E), d = 1 - e * c;
+    y[0] = c - e;
+    y[1] = std::sqrt(1 - e * e) * s;
+    y[2] = -s / d;
+    y[3] = std::sqrt(1 - e * e) * c / d;
+}
+void kepler_start(double e, double* y) { kepler_exact(0.0, e, y); }
+// y' = -t y^2 ... a nonlinear scalar: y = 2/(1 + t^2) from 2 at 0.
+void riccati(const double* t, const double* y, double* yp) {
+    ++g_calls;
+    yp[0] = -*t * y[0] * y[0];
+}
+void vdp(const double*, const double* y, double* yp) {
+    ++g_calls;
+    yp[0] = y[1];
+    yp[1] = g_mu * ((1 - y[0] * y[0]) * y[1]) - y[0];
+}
+
+// Sets up with IFAIL = 1 and returns IFAIL.
+int setup(int n, double t0, const double* y0, double tend, double tol, int method, const char* task, bool errass,
+          double hstart, std::vector<double>& work, std::vector<double> thres = {}, int ifail_in = 1) {
+    if (thres.empty()) thres.assign(static_cast<std::size_t>(std::max(n, 1)), 1e-10);
+    const int len = static_cast<int>(work.size());
+    const qv_logical ea = errass ? 1 : 0;
+    int ifail = ifail_in;
+    d02pvf_(&n, &t0, y0, &tend, &tol, thres.data(), &method, task, &ea, &hstart, work.data(), &len, &ifail, 1);
+    return ifail;
+}
+
+struct Outcome {
+    double t = 0.0;
+    std::vector<double> y, yp;
+    int ifail = 0;
+    int steps = 0;
+    int warnings = 0;  // evaluation-count notes passed over
+};
+
+// Steps with d02pdf until TEND or a failure.
+Outcome step_to_end(qv_d02p_fun f, int n, std::vector<double>& work, double tend) {
+    Outcome r;
+    r.y.resize(n);
+    r.yp.resize(n);
+    for (int k = 0; k < 200000; ++k) {
+        r.ifail = 1;
+        d02pdf_(f, &r.t, r.y.data(), r.yp.data(), work.data(), &r.ifail);
+        if (r.ifail == 3) ++r.warnings;
+        else if (r.ifail != 0) return r;
+        ++r.steps;
+        if (r.t == tend) return r;
+    }
+    return r;
+}
+
+TEST(D02pAccuracy, ClosedFormsEveryMethodForwardAndBackward) {
+    for (int method = 1; method <= 3; ++method)
+        for (double e : {0.0, 0.5})
+            for (double dir : {1.0, -1.0}) {
+                SCOPED_TRACE(::testing::Message() << "method " << method << " e " << e << " dir " << dir);
+                g_ecc = e;
+                double y0[4];
+                kepler_start(e, y0);
+                std::vector<double> work(32 * 4);
+                const double tend = dir * 2.0 * M_PI * 1.25;
+                ASSERT_EQ(setup(4, 0.0, y0, tend, 1e-7, method, "C", false, 0.0, work), 0);
+                const Outcome r = step_to_end(kepler, 4, work, tend);
+                ASSERT_EQ(r.ifail, 0);
+                EXPECT_EQ(r.t, tend);
+                double ex[4];
+                kepler_exact(tend, e, ex);
+                double err = 0.0;
+                for (int i = 0; i < 4; ++i) err = std::max(err, std::fabs(r.y[i] - ex[i]));
+                EXPECT_LT(err, 2e-4);
+                EXPECT_GT(err, 1e-12);  // a real integration took place
+            }
+}
+
+// The global error shrinks with TOL, roughly in proportion.
+TEST(D02pAccuracy, ToleranceProportionality) {
+    for (int method = 1; method <= 3; ++method) {
+        std::vector<double> errs;
+        for (double tol : {1e-4, 1e-6, 1e-8}) {
+            const double y0[2] = {1.0, 0.0};
+            std::vector<double> work(64);
+            ASSERT_EQ(setup(2, 0.0, y0, 10.0, tol, method, "C", false, 0.0, work, {1e-6, 1e-6}), 0);
+            const Outcome r = step_to_end(osc, 2, work, 10.0);
+            ASSERT_EQ(r.ifail, 0);
+            errs.push_back(std::hypot(r.y[0] - std::cos(10.0), r.y[1] + std::sin(10.0)));
+        }
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_LT(errs[k + 1], errs[k] / 10) << method;
+            EXPECT_GT(errs[k + 1], errs[k] / 1e4) << method;
+        }
+        EXPECT_LT(errs[2], 1e-6) << method;
+    }
+}
+
+// Backward integration of z'(s) = -f(-s, z) mirrors the forward one bit for bit.
+TEST(D02pAccuracy, MirroredProblemGivesTheSameSolutionsAtNegatedTimes) {
+    struct Mirror {
+        static void f(const double* s, const double* z, double* zp) {
+            const double t = -*s;
+            riccati(&t, z, zp);
+            zp[0] = -zp[0];
+        }
+    };
+    for (int method = 1; method <= 3; ++method) {
+        const double y0[1] = {2.0};
+        std::vector<double> wf(32), wb(32);
+        ASSERT_EQ(setup(1, 0.0, y0, 5.0, 1e-6, method, "C", false, 0.0, wf), 0);
+        std::vector<double> tf, yf;
+        Outcome r = step_to_end(riccati, 1, wf, 5.0);
+        (void)r;
+        // Record the forward trajectory step by step.
+        ASSERT_EQ(setup(1, 0.0, y0, 5.0, 1e-6, method, "C", false, 0.0, wf), 0);
+        for (;;) {
+            double t, y, yp;
+            int ifail = 1;
+            d02pdf_(riccati, &t, &y, &yp, wf.data(), &ifail);
+            ASSERT_EQ(ifail, 0);
+            tf.push_back(t);
+            yf.push_back(y);
+            if (t == 5.0) break;
+        }
+        ASSERT_EQ(setup(1, 0.0, y0, -5.0, 1e-6, method, "C", false, 0.0, wb), 0);
+        for (std::size_t k = 0; k < tf.size(); ++k) {
+            double t, y, yp;
+            int ifail = 1;
+            d02pdf_(Mirror::f, &t, &y, &yp, wb.data(), &ifail);
+            ASSERT_EQ(ifail, 0);
+            EXPECT_EQ(t, -tf[k]) << "method " << method << " step " << k;
+            EXPECT_EQ(y, yf[k]) << "method " << method << " step " << k;
+        }
+    }
+}
+
+// ---- first step, end point, counts -------------------------------------------------
+
+TEST(D02pSteps, LastStepEndsAtTendWithoutASliver) {
+    for (int method = 1; method <= 3; ++method) {
+        const double y0[2] = {1.0, 0.0};
+        std::vector<double> work(64);
+        ASSERT_EQ(setup(2, 0.0, y0, 10.0, 1e-5, method, "C", false, 0.0, work), 0);
+        std::vector<double> ts{0.0};
+        double t = 0, y[2], yp[2];
+        while (t != 10.0) {
+            int ifail = 1;
+            d02pdf_(osc, &t, y, yp, work.data(), &ifail);
+            ASSERT_EQ(ifail, 0);
+            ts.push_back(t);
+        }
+        const std::size_t k = ts.size();
+        ASSERT_GE(k, 3u);
+        EXPECT_GE(ts[k - 1] - ts[k - 2], 0.45 * (ts[k - 2] - ts[k - 3])) << method;
+        // At TEND: 99995, outputs untouched, and the suite is blocked.
+        double t7 = 7.0, y7[2] = {7, 7}, yp7[2] = {7, 7};
+        int ifail = 1;
+        capture_stdout([&] { d02pdf_(osc, &t7, y7, yp7, work.data(), &ifail); });
+        EXPECT_EQ(ifail, 1);
+        EXPECT_EQ(t7, 7.0);
+        EXPECT_EQ(y7[0], 7.0);
+        EXPECT_EQ(yp7[1], 7.0);
+    }
+}
+
+TEST(D02pSteps, ZeroComponentsDoNotLimitTheAutomaticFirstStep) {
+    // y1' = 1 from y1 = 0 (integrated exactly) beside y2' = y2: the first
+    // step is the one of y2 alone; a tiny nonzero y1 makes it start small.
+    struct P {
+        static void both(const double*, const double* y, double* yp) {
+            yp[0] = 1.0;
+            yp[1] = y[1];
+        }
+        static void one(const double*, const double* y, double* yp) { yp[0] = y[0]; }
+    };
+    std::vector<double> work(64);
+    double t_alone, t_zero, t_tiny, y[2], yp[2];
+    int ifail = 1;
+    const double y1[1] = {1.0};
+    ASSERT_EQ(setup(1, 0.0, y1, 1.0, 1e-6, 1, "C", false, 0.0, work, {1e-12}), 0);
+    g_calls = 0;
+    d02pdf_(P::one, &t_alone, y, yp, work.data(), &ifail);
+    const double y0a[2] = {0.0, 1.0};
+    ASSERT_EQ(setup(2, 0.0, y0a, 1.0, 1e-6, 1, "C", false, 0.0, work, {1e-12, 1e-12}), 0);
+    d02pdf_(P::both, &t_zero, y, yp, work.data(), &ifail);
+    ASSERT_EQ(ifail, 0);
+    EXPECT_EQ(t_zero, t_alone);
+    const double y0b[2] = {1e-300, 1.0};
+    ASSERT_EQ(setup(2, 0.0, y0b, 1.0, 1e-6, 1, "C", false, 0.0, work, {1e-12, 1e-12}), 0);
+    d02pdf_(P::both, &t_tiny, y, yp, work.data(), &ifail);
+    ASSERT_EQ(ifail, 0);
+    EXPECT_NE(t_tiny, t_alone);
+}
+
+// ---- protocol ------------------------------------------------------------------------
+
+// A call of a suite routine with IFAIL = 1: returns (IFAIL, first record code
+// seen in the message capture is not needed: IFAIL and the blocking suffice).
+struct Step {
+    const char* what;
+    int expect;
+};
+
+int call(const std::string& what, std::vector<double>& work) {
+    const double y0[2] = {1.0, 0.0};
+    double t, y[2], yp[2];
+    int ifail = 1;
+    if (what == "setupC") return setup(2, 0.0, y0, 10.0, 1e-6, 2, "C", false, 0.0, work);
+    if (what == "setupU") return setup(2, 0.0, y0, 10.0, 1e-6, 2, "U", false, 0.0, work);
+    if (what == "setupBad") return setup(2, 0.0, y0, 10.0, 1.0, 2, "C", false, 0.0, work);
+    if (what == "setupShort") {
+        std::vector<double> w(5);
+        return setup(2, 0.0, y0, 10.0, 1e-6, 2, "C", false, 0.0, w);
+    }
+    if (what == "step") {
+        d02pdf_(osc, &t, y, yp, work.data(), &ifail);
+        return ifail;
+    }
+    return -1;
+}
+
+TEST(D02pProtocol, CallSequences) {
+    struct Seq {
+        std::vector<Step> steps;
+    };
+    const std::vector<Seq> table = {
+        {{{"setupBad", 1}, {"step", 1}, {"setupC", 0}, {"step", 0}}},
+        {{{"setupShort", 1}, {"step", 1}, {"step", 1}}},
+        {{{"setupU", 0}, {"step", 1}, {"step", 1}, {"setupC", 0}, {"step", 0}}},
+        {{{"setupC", 0}, {"step", 0}, {"setupC", 0}, {"step", 0}}},
+    };
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        std::vector<double> work(64);
+        for (const Step& st : table[k].steps) {
+            capture_stdout([&] { EXPECT_EQ(call(st.what, work), st.expect) << "sequence " << k << " " << st.what; });
+        }
+    }
+}
+
+TEST(D02pProtocol, MessagesOfSetupAndStep) {
+    std::vector<double> work(64);
+    const double y0[2] = {1.0, 0.0};
+    struct Case {
+        std::function<int()> run;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {[&] { return setup(2, 0.0, y0, 1.0, 1e-6, 1, "x", false, 0.0, work, {}, -1); },
+         " ** On entry, TASK = 'x'.\n ** Constraint: TASK = 'U' or 'C'.\n"},
+        {[&] { return setup(2, 0.0, y0, 1.0, 1e-6, 4, "C", false, 0.0, work, {}, -1); },
+         " ** On entry, METHOD =                4.\n ** Constraint: METHOD = 1, 2 or 3.\n"},
+        {[&] { return setup(2, 0.0, y0, 1.0, 0.02, 1, "C", false, 0.0, work, {}, -1); },
+         " ** On entry, TOL =   0.20000E-01.\n ** Constraint:   0.11102E-14 <= TOL <= 0.01.\n"},
+        {[&] {
+             std::vector<double> w(19);
+             return setup(2, 0.0, y0, 1.0, 1e-6, 1, "C", false, 0.0, w, {}, -1);
+         },
+         " ** On entry, LENWRK =               19.\n ** Constraint: LENWRK >=               20.\n"},
+        {[&] {
+             double t, y[2], yp[2];
+             int ifail = -1;
+             d02pdf_(osc, &t, y, yp, work.data(), &ifail);
+             return ifail;
+         },
+         " ** A catastrophic error has already been detected elsewhere.\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = capture_stdout([&] { c.run(); });
+        EXPECT_NE(out.find(c.text), std::string::npos) << out;
+    }
+}
+
+TEST(D02pProtocol, SetupChecksInOrderAndTheirEdges) {
+    std::vector<double> work(64);
+    const double y0[1] = {1.0};
+    const double eps = std::ldexp(1.0, -53);
+    EXPECT_EQ(setup(1, 0.0, y0, 1.0, 0.01, 1, "c", false, 0.0, work), 0);
+    EXPECT_EQ(setup(1, 0.0, y0, 1.0, 10 * eps, 1, "u", false, 0.0, work), 0);
+    capture_stdout([&] {
+        EXPECT_EQ(setup(1, 0.0, y0, 1.0, std::nan(""), 1, "C", false, 0.0, work), 1);
+        EXPECT_EQ(setup(1, 0.0, y0, 1.0, std::nextafter(0.01, 1.0), 1, "C", false, 0.0, work), 1);
+        EXPECT_EQ(setup(1, 1e10, y0, 1e10 + 1e-5, 1e-6, 1, "C", false, 0.0, work), 1);
+    });
+    // HSTART beyond the range is ignored.
+    ASSERT_EQ(setup(1, 0.0, y0, 1.0, 1e-6, 1, "C", false, 5.0, work), 0);
+}
+
+// ---- stiffness and global error ---------------------------------------------------------
+
+TEST(D02pStiffness, VanDerPolIsDiagnosedANonStiffProblemIsNot) {
+    g_mu = 1000.0;
+    const double y0[2] = {2.0, 0.0};
+    std::vector<double> work(64);
+    ASSERT_EQ(setup(2, 0.0, y0, 3000.0, 1e-4, 2, "C", false, 0.0, work), 0);
+    double t = 0, y[2], yp[2];
+    int ifail = 0;
+    int steps = 0;
+    std::string out;
+    while (ifail == 0 && steps < 100000) {
+        ifail = -1;
+        out = capture_stdout([&] { d02pdf_(vdp, &t, y, yp, work.data(), &ifail); });
+        ++steps;
+    }
+    ASSERT_EQ(ifail, 4) << out;
+    EXPECT_NE(out.find("diagnosed as stiff"), std::string::npos);
+    // The cost ratio: reaching 3000 costs far more than what was spent so far.
+    const auto at = out.find("roughly");
+    ASSERT_NE(at, std::string::npos);
+    const double ratio = std::stod(out.substr(at + 7, 14));
+    EXPECT_GT(ratio, 10.0) << out;
+    // After the warning the integration may go on.
+    ifail = 1;
+    d02pdf_(vdp, &t, y, yp, work.data(), &ifail);
+    EXPECT_NE(ifail, 1);
+    // Non-stiff over a long range: evaluation notes, never a stiffness verdict.
+    const double o0[2] = {1.0, 0.0};
+    ASSERT_EQ(setup(2, 0.0, o0, 2000.0, 1e-8, 1, "C", false, 0.0, work), 0);
+    t = 0;
+    int threes = 0;
+    while (t != 2000.0) {
+        ifail = 1;
+        d02pdf_(osc, &t, y, yp, work.data(), &ifail);
+        threes += ifail == 3;
+        ASSERT_TRUE(ifail == 0 || ifail == 3) << ifail;
+    }
+    EXPECT_GT(threes, 0);
+}
+
+TEST(D02pGlobal, AssessmentRunsAndFailsAboveOneTenth) {
+    const double y0[2] = {1.0, 0.0};
+    for (int method = 1; method <= 3; ++method) {
+        std::vector<double> work(64);
+        ASSERT_EQ(setup(2, 0.0, y0, 20.0, 1e-6, method, "C", true, 0.0, work), 0);
+        const Outcome r = step_to_end(osc, 2, work, 20.0);
+        EXPECT_EQ(r.ifail, 0) << method;
+    }
+    // A loose tolerance on an exponentially growing problem fails with 6.
+    struct P {
+        static void f(const double*, const double* y, double* yp) { yp[0] = 10.0 * y[0]; }
+    };
+    const double one[1] = {1.0};
+    std::vector<double> work(64);
+    ASSERT_EQ(setup(1, 0.0, one, 3.0, 1e-2, 1, "C", true, 0.0, work, {1e-10}), 0);
+    Outcome r;
+    const std::string out = capture_stdout([&] { r = step_to_end(P::f, 1, work, 3.0); });
+    EXPECT_EQ(r.ifail, 6) << out;
+}
+
+}  // namespace
