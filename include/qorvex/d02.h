@@ -60,6 +60,55 @@ void d02pdfn_(qv_proc f, qv_d02p_hook hook, double* tnow, double* ynow, double* 
               double* ruser, char* cwsav, qv_logical* lwsav, int* iwsav, double* rwsav, char* errbuf, int* ierr,
               int cwsav_len, int errbuf_len);
 
+void d02pcf_fh_(qv_proc f, const double* t, const int* iwsav, const double* y, double* yp, int* iuser, double* ruser);
+void d02pxf_fh_(qv_proc f, const double* t, const int* iwsav, const double* y, double* yp, int* iuser, double* ruser);
+
+/* ---- integration to output points ---------------------------------------- */
+void d02pcf_(qv_d02p_fun f, const double* twant, double* tgot, double* ygot, double* ypgot, double* ymax,
+             double* work, int* ifail);
+void d02pcft_(qv_proc f, qv_d02p_hook hook, const double* twant, double* tgot, double* ygot, double* ypgot,
+              double* ymax, double* work, int* iuser, double* ruser, char* cwsav, qv_logical* lwsav, int* iwsav,
+              double* rwsav, char* errbuf, int* ierr, int cwsav_len, int errbuf_len);
+void d02pcfn_(qv_proc f, qv_d02p_hook hook, const double* twant, double* tgot, double* ygot, double* ypgot,
+              double* ymax, double* work, int* iuser, double* ruser, char* cwsav, qv_logical* lwsav, int* iwsav,
+              double* rwsav, char* errbuf, int* ierr, int cwsav_len, int errbuf_len);
+
+/* ---- dense output --------------------------------------------------------- */
+void d02pxf_(const double* twant, const char* reqest, const int* nwant, double* ywant, double* ypwant, qv_d02p_fun f,
+             double* work, double* wrkint, const int* lenint, int* ifail, int reqest_len);
+void d02pxft_(const double* twant, const char* reqest, const int* nwant, double* ywant, double* ypwant, qv_proc f,
+              qv_d02p_hook hook, double* work, double* wrkint, const int* lenint, int* iuser, double* ruser,
+              char* cwsav, qv_logical* lwsav, int* iwsav, double* rwsav, char* errbuf, int* ierr, int reqest_len,
+              int cwsav_len, int errbuf_len);
+void d02pxfn_(const double* twant, const char* reqest, const int* nwant, double* ywant, double* ypwant, qv_proc f,
+              qv_d02p_hook hook, double* work, double* wrkint, const int* lenint, int* iuser, double* ruser,
+              char* cwsav, qv_logical* lwsav, int* iwsav, double* rwsav, char* errbuf, int* ierr, int reqest_len,
+              int cwsav_len, int errbuf_len);
+/* Forms the interpolant's coefficients for components 1..NWANT (with the
+ * extra stages of METHOD 2 when NEWSTEP is nonzero). */
+void d02pxyn_(const int* nwant, const int* newstep, qv_proc f, qv_d02p_hook hook, double* work, double* wrkint,
+              int* iuser, double* ruser, qv_logical* lwsav, int* iwsav, double* rwsav);
+/* Evaluates it at TWANT: WHAT 1 solution, 2 derivative, 3 both. */
+void d02pxzn_(const double* twant, const int* what, const int* nwant, double* ywant, double* ypwant,
+              const double* work, const double* wrkint, qv_logical* lwsav, int* iwsav, double* rwsav);
+
+/* ---- end-point reset, statistics, global error ---------------------------- */
+void d02pwf_(const double* tendnu, int* ifail);
+void d02pwft_(const double* tendnu, char* cwsav, qv_logical* lwsav, int* iwsav, double* rwsav, char* errbuf,
+              int* ierr, int cwsav_len, int errbuf_len);
+void d02pwfn_(const double* tendnu, char* cwsav, qv_logical* lwsav, int* iwsav, double* rwsav, char* errbuf,
+              int* ierr, int cwsav_len, int errbuf_len);
+void d02pyf_(int* totfcn, int* stpcst, double* waste, int* stpsok, double* hnext, int* ifail);
+void d02pyft_(int* totfcn, int* stpcst, double* waste, int* stpsok, double* hnext, char* cwsav, qv_logical* lwsav,
+              int* iwsav, double* rwsav, char* errbuf, int* ierr, int cwsav_len, int errbuf_len);
+void d02pyfn_(int* totfcn, int* stpcst, double* waste, int* stpsok, double* hnext, char* cwsav, qv_logical* lwsav,
+              int* iwsav, double* rwsav, char* errbuf, int* ierr, int cwsav_len, int errbuf_len);
+void d02pzf_(double* rmserr, double* errmax, double* terrmx, const double* work, int* ifail);
+void d02pzft_(double* rmserr, double* errmax, double* terrmx, const double* work, char* cwsav, qv_logical* lwsav,
+              int* iwsav, double* rwsav, char* errbuf, int* ierr, int cwsav_len, int errbuf_len);
+void d02pzfn_(double* rmserr, double* errmax, double* terrmx, const double* work, char* cwsav, qv_logical* lwsav,
+              int* iwsav, double* rwsav, char* errbuf, int* ierr, int cwsav_len, int errbuf_len);
+
 /* ---- step core and its auxiliaries --------------------------------------- */
 /* DRIVER 0: YPNOW receives the derivative; 1: YPNOW is not touched. */
 void d02pdnn_(const int* driver, qv_proc f, qv_d02p_hook hook, double* tnow, double* ynow, double* ypnow,

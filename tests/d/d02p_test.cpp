@@ -523,4 +523,308 @@ TEST(D02pGlobal, AssessmentRunsAndFailsAboveOneTenth) {
     EXPECT_EQ(r.ifail, 6) << out;
 }
 
+// ---- range integration -------------------------------------------------------------
+
+TEST(D02pRange, OutputPointsEveryMethodForwardAndBackward) {
+    for (int method = 1; method <= 3; ++method)
+        for (double dir : {1.0, -1.0}) {
+            SCOPED_TRACE(::testing::Message() << "method " << method << " dir " << dir);
+            g_ecc = 0.5;
+            double y0[4];
+            kepler_start(0.5, y0);
+            std::vector<double> work(32 * 4);
+            const double tend = dir * 10.0;
+            ASSERT_EQ(setup(4, 0.0, y0, tend, 1e-8, method, "U", false, 0.0, work), 0);
+            double ymax[4] = {0, 0, 0, 0}, ygot[4], ypgot[4], tgot = 0;
+            double worst = 0.0, big = 0.0;
+            for (int k = 1; k <= 40; ++k) {
+                const double tw = tend * k / 40;
+                int ifail = 1;
+                d02pcf_(kepler, &tw, &tgot, ygot, ypgot, ymax, work.data(), &ifail);
+                if (ifail == 3) d02pcf_(kepler, &tw, &tgot, ygot, ypgot, ymax, work.data(), &ifail);  // go on
+                ASSERT_EQ(ifail, 0);
+                ASSERT_EQ(tgot, tw);
+                double ex[4];
+                kepler_exact(tw, 0.5, ex);
+                for (int i = 0; i < 4; ++i) {
+                    worst = std::max(worst, std::fabs(ygot[i] - ex[i]));
+                    big = std::max(big, std::fabs(ygot[0]));
+                }
+            }
+            EXPECT_LT(worst, 1e-5);
+            EXPECT_GE(ymax[0], big);
+            // TEND reached: a further call is refused with 99995 and blocks.
+            const double tw = tend * 2;
+            int ifail = 1;
+            d02pcf_(kepler, &tw, &tgot, ygot, ypgot, ymax, work.data(), &ifail);
+            EXPECT_EQ(ifail, 1);
+        }
+}
+
+TEST(D02pRange, SeveralOutputPointsInsideOneStepCostNoSteps) {
+    for (int method = 1; method <= 2; ++method) {
+        const double y0[2] = {1.0, 0.0};
+        std::vector<double> work(64);
+        ASSERT_EQ(setup(2, 0.0, y0, 10.0, 1e-4, method, "U", false, 0.0, work), 0);
+        double ymax[2], yg[2], ypg[2], tg;
+        int ifail = 1;
+        double tw = 0.7;
+        d02pcf_(osc, &tw, &tg, yg, ypg, ymax, work.data(), &ifail);
+        tw = 0.8;  // the first step may end at the first output point exactly; this one lies inside a step
+        d02pcf_(osc, &tw, &tg, yg, ypg, ymax, work.data(), &ifail);
+        ASSERT_EQ(ifail, 0);
+        int tot0, cst, ok0, tot1, ok1;
+        double waste, hnext;
+        d02pyf_(&tot0, &cst, &waste, &ok0, &hnext, &ifail);
+        ASSERT_EQ(ifail, 0);
+        EXPECT_EQ(cst, method == 1 ? 3 : 7);
+        // Points between the last TGOT and the current time need no step.
+        const double tnow = tw + 1e-9;  // inside the step that passed TWANT (it is longer than 1e-9)
+        tw = tnow;
+        d02pcf_(osc, &tw, &tg, yg, ypg, ymax, work.data(), &ifail);
+        ASSERT_EQ(ifail, 0);
+        d02pyf_(&tot1, &cst, &waste, &ok1, &hnext, &ifail);
+        EXPECT_EQ(ok1, ok0) << method;
+        EXPECT_NEAR(yg[0], std::cos(tw), 1e-3);
+    }
+}
+
+TEST(D02pRange, Method3OutputPointsTooCloseAndWrongDirection) {
+    const double y0[2] = {1.0, 0.0};
+    std::vector<double> work(64);
+    ASSERT_EQ(setup(2, 1000.0, y0, 1010.0, 1e-6, 3, "U", false, 0.0, work), 0);
+    double ymax[2], yg[2], ypg[2], tg;
+    int ifail = -1;
+    double tw = 1000.0 + 1e-12;
+    std::string out = capture_stdout([&] { d02pcf_(osc, &tw, &tg, yg, ypg, ymax, work.data(), &ifail); });
+    EXPECT_EQ(ifail, 1);
+    EXPECT_NE(out.find("When using METHOD = 3 in D02PVF, these must differ by at least"), std::string::npos) << out;
+    ASSERT_EQ(setup(2, 0.0, y0, 10.0, 1e-6, 3, "U", false, 0.0, work), 0);
+    tw = -1.0;
+    ifail = -1;
+    out = capture_stdout([&] { d02pcf_(osc, &tw, &tg, yg, ypg, ymax, work.data(), &ifail); });
+    EXPECT_NE(out.find("** TWANT does not lie in the direction of integration. TWANT =  -0.10000E+01."),
+              std::string::npos)
+        << out;
+    // The same small distance is served by interpolation with METHOD 2.
+    ASSERT_EQ(setup(2, 1000.0, y0, 1010.0, 1e-6, 2, "U", false, 0.0, work), 0);
+    tw = 1000.0 + 1e-12;
+    ifail = 1;
+    d02pcf_(osc, &tw, &tg, yg, ypg, ymax, work.data(), &ifail);
+    EXPECT_EQ(ifail, 0);
+    EXPECT_EQ(tg, tw);
+}
+
+// ---- dense output ----------------------------------------------------------------------
+
+TEST(D02pDense, ValuesInsideStepsCountsAndReforming) {
+    for (int method = 1; method <= 2; ++method) {
+        SCOPED_TRACE(method);
+        const double y0[1] = {2.0};
+        std::vector<double> work(64), wrkint(16, 0.0);
+        const int lenint = method == 1 ? 1 : 11;
+        ASSERT_EQ(setup(1, 0.0, y0, 6.0, 1e-7, method, "C", false, 0.0, work, {1e-8}), 0);
+        double t = 0, y, yp;
+        double prev = 0.0, worst = 0.0;
+        int ifail = 1;
+        while (t != 6.0) {
+            d02pdf_(riccati, &t, &y, &yp, work.data(), &ifail);
+            ASSERT_EQ(ifail, 0);
+            int tot0, cst, ok, tot1, tot2;
+            double waste, hnext;
+            d02pyf_(&tot0, &cst, &waste, &ok, &hnext, &ifail);
+            const int nw = 1;
+            for (double frac : {0.25, 0.5, 0.75}) {
+                const double tw = prev + frac * (t - prev);
+                double yw = 0, ypw = 0;
+                g_calls = 0;
+                d02pxf_(&tw, "B", &nw, &yw, &ypw, riccati, work.data(), wrkint.data(), &lenint, &ifail, 1);
+                ASSERT_EQ(ifail, 0);
+                worst = std::max(worst, std::fabs(yw - 2.0 / (1 + tw * tw)));
+                worst = std::max(worst, std::fabs(ypw + 4.0 * tw / ((1 + tw * tw) * (1 + tw * tw))) / 10);
+            }
+            d02pyf_(&tot1, &cst, &waste, &ok, &hnext, &ifail);
+            EXPECT_EQ(tot1 - tot0, method == 2 ? 3 : 0);
+            // At the step end sigma = 0 gives the integrator's solution exactly.
+            double yw = 0, ypw = 7;
+            d02pxf_(&t, "s", &nw, &yw, &ypw, riccati, work.data(), wrkint.data(), &lenint, &ifail, 1);
+            EXPECT_EQ(yw, y);
+            EXPECT_EQ(ypw, 7.0);  // 's' leaves YPWANT alone
+            d02pyf_(&tot2, &cst, &waste, &ok, &hnext, &ifail);
+            EXPECT_EQ(tot2, tot1);
+            prev = t;
+        }
+        EXPECT_LT(worst, method == 1 ? 1e-4 : 1e-6);
+    }
+}
+
+// The METHOD 2 interpolant's error inside one step falls like h^5 or faster.
+TEST(D02pDense, Method2InterpolantConvergesAtFifthOrderOrBetter) {
+    std::vector<double> errs;
+    for (double h : {0.2, 0.1, 0.05}) {
+        const double y0[1] = {2.0};
+        std::vector<double> work(64), wrkint(16);
+        ASSERT_EQ(setup(1, 0.5, y0, 0.5 + h, 1e-2, 2, "C", false, h, work, {1e-8}), 0);
+        // Start on the exact solution at 0.5 and take one step of size h.
+        const double ya[1] = {2.0 / (1 + 0.25)};
+        ASSERT_EQ(setup(1, 0.5, ya, 0.5 + h, 1e-2, 2, "C", false, h, work, {1e-8}), 0);
+        double t, y, yp;
+        int ifail = 1;
+        d02pdf_(riccati, &t, &y, &yp, work.data(), &ifail);
+        ASSERT_EQ(ifail, 0);
+        ASSERT_EQ(t, 0.5 + h);
+        const int nw = 1, lenint = 6;
+        const double tw = 0.5 + 0.37 * h;
+        double yw, ypw;
+        d02pxf_(&tw, "S", &nw, &yw, &ypw, riccati, work.data(), wrkint.data(), &lenint, &ifail, 1);
+        ASSERT_EQ(ifail, 0);
+        errs.push_back(std::fabs(yw - 2.0 / (1 + tw * tw)));
+    }
+    EXPECT_GT(errs[0] / errs[1], 24.0);
+    EXPECT_GT(errs[1] / errs[2], 24.0);
+}
+
+TEST(D02pDense, AlternatingSumsTieInterpolationToPropagatedWeights) {
+    std::vector<qv_logical> lw(15, 0);
+    std::vector<int> iw(110, 0);
+    std::vector<double> rw(350, 0.0);
+    int m = 2, cols, sep, nvec;
+    d02pvyn_(&m, iw.data(), rw.data());
+    d02pvzn_(&m, &cols, &sep, &nvec, lw.data(), iw.data(), rw.data());
+    for (int i = 1; i <= 11; ++i) {
+        const auto R = [&](int mm) { return rw[246 + i + 11 * (mm - 1)]; };
+        const double alt = R(1) - R(2) + R(3) - R(4) + R(5);
+        const double b = i <= 7 ? rw[27 + 8 + 13 * (i - 1)] : 0.0;
+        EXPECT_NEAR(alt, -b + (i == 8 ? 1.0 : 0.0), 1e-12) << i;
+    }
+}
+
+TEST(D02pDense, RefusalsBlockTheSuite) {
+    const double y0[2] = {1.0, 0.0};
+    std::vector<double> work(64), wrkint(16);
+    const int nw = 2, lenint = 16;
+    double yw[2], ypw[2], t = 0.5;
+    struct Case {
+        int method;
+        const char* task;
+        bool step;
+        std::string text;
+    };
+    for (const Case& c : {Case{2, "C", false, "before you have called the integrator."},
+                          Case{3, "C", true, "** METHOD = 3 in D02PVF, but interpolation is not available"},
+                          Case{2, "U", false, "that the full integrator will be used."}}) {
+        ASSERT_EQ(setup(2, 0.0, y0, 10.0, 1e-6, c.method, c.task, false, 0.0, work), 0);
+        if (c.step) {
+            double tt, y[2], yp[2];
+            int ifail = 1;
+            d02pdf_(osc, &tt, y, yp, work.data(), &ifail);
+        }
+        int ifail = -1;
+        const std::string out = capture_stdout(
+            [&] { d02pxf_(&t, "B", &nw, yw, ypw, osc, work.data(), wrkint.data(), &lenint, &ifail, 1); });
+        EXPECT_EQ(ifail, 1);
+        EXPECT_NE(out.find(c.text), std::string::npos) << out;
+        ifail = -1;
+        const std::string again = capture_stdout(
+            [&] { d02pxf_(&t, "B", &nw, yw, ypw, osc, work.data(), wrkint.data(), &lenint, &ifail, 1); });
+        EXPECT_NE(again.find("catastrophic"), std::string::npos);
+    }
+}
+
+// ---- reset, statistics, global error ----------------------------------------------------------
+
+TEST(D02pReset, MovesTheEndPointAndChecksIt) {
+    const double y0[2] = {1.0, 0.0};
+    std::vector<double> work(64);
+    ASSERT_EQ(setup(2, 0.0, y0, 1.0, 1e-6, 2, "C", false, 0.0, work), 0);
+    const Outcome r = step_to_end(osc, 2, work, 1.0);
+    ASSERT_EQ(r.t, 1.0);
+    double tn = 1.0;
+    int ifail = -1;
+    std::string out = capture_stdout([&] { d02pwf_(&tn, &ifail); });
+    EXPECT_EQ(ifail, 1);
+    EXPECT_NE(out.find("** The direction is positive, TENDNU =   0.10000E+01 and"), std::string::npos) << out;
+    ASSERT_EQ(setup(2, 0.0, y0, 1.0, 1e-6, 2, "C", false, 0.0, work), 0);
+    step_to_end(osc, 2, work, 1.0);
+    tn = 2.0;
+    ifail = 1;
+    d02pwf_(&tn, &ifail);
+    ASSERT_EQ(ifail, 0);
+    const Outcome r2 = step_to_end(osc, 2, work, 2.0);
+    EXPECT_EQ(r2.t, 2.0);
+    EXPECT_NEAR(r2.y[0], std::cos(2.0), 1e-5);
+    // In a range task it is refused.
+    ASSERT_EQ(setup(2, 0.0, y0, 1.0, 1e-6, 2, "U", false, 0.0, work), 0);
+    tn = 0.5;
+    ifail = 1;
+    d02pwf_(&tn, &ifail);
+    EXPECT_EQ(ifail, 1);
+}
+
+TEST(D02pStatistics, AnswerOnceAfterAHardFailureAndReportTheGlobalError) {
+    // RMSERR and ERRMAX agree in size with the true error.
+    const double y0[2] = {1.0, 0.0};
+    std::vector<double> work(64);
+    ASSERT_EQ(setup(2, 0.0, y0, 20.0, 1e-5, 2, "C", true, 0.0, work, {1.0, 1.0}), 0);
+    const Outcome r = step_to_end(osc, 2, work, 20.0);
+    ASSERT_EQ(r.ifail, 0);
+    double rms[2], emax, temax;
+    int ifail = 1;
+    d02pzf_(rms, &emax, &temax, work.data(), &ifail);
+    ASSERT_EQ(ifail, 0);
+    const double true_err = std::hypot(r.y[0] - std::cos(20.0), r.y[1] + std::sin(20.0));
+    EXPECT_GT(emax, true_err / 10);
+    EXPECT_LT(emax, true_err * 10);
+    EXPECT_GT(rms[0], 0.0);
+    EXPECT_LE(rms[0], emax);
+    EXPECT_GT(temax, 0.0);
+    int tot, cst, ok;
+    double waste, hnext;
+    d02pyf_(&tot, &cst, &waste, &ok, &hnext, &ifail);
+    EXPECT_EQ(ok, r.steps);
+    EXPECT_GE(waste, 0.0);
+    // After error 6: d02pyf and d02pzf each answer once, then 99998.
+    struct P {
+        static void f(const double*, const double* y, double* yp) { yp[0] = 10.0 * y[0]; }
+    };
+    const double one[1] = {1.0};
+    ASSERT_EQ(setup(1, 0.0, one, 3.0, 1e-2, 1, "C", true, 0.0, work, {1e-10}), 0);
+    const Outcome bad = step_to_end(P::f, 1, work, 3.0);
+    ASSERT_EQ(bad.ifail, 6);
+    ifail = 1;
+    d02pyf_(&tot, &cst, &waste, &ok, &hnext, &ifail);
+    EXPECT_EQ(ifail, 0);
+    ifail = -1;
+    const std::string out = capture_stdout([&] { d02pyf_(&tot, &cst, &waste, &ok, &hnext, &ifail); });
+    EXPECT_EQ(ifail, 1);
+    EXPECT_NE(out.find("You have already made one call to this routine after the"), std::string::npos) << out;
+}
+
+TEST(D02pStatistics, BeforeTheIntegratorAndWithoutAssessment) {
+    const double y0[2] = {1.0, 0.0};
+    std::vector<double> work(64);
+    double rms[2], emax, temax;
+    ASSERT_EQ(setup(2, 0.0, y0, 1.0, 1e-6, 2, "C", false, 0.0, work), 0);
+    int ifail = 1;
+    d02pzf_(rms, &emax, &temax, work.data(), &ifail);
+    EXPECT_EQ(ifail, 1);  // 99997
+    ASSERT_EQ(setup(2, 0.0, y0, 1.0, 1e-6, 2, "C", false, 0.0, work), 0);
+    double t, y[2], yp[2];
+    d02pdf_(osc, &t, y, yp, work.data(), &ifail);
+    ifail = -1;
+    const std::string out = capture_stdout([&] { d02pzf_(rms, &emax, &temax, work.data(), &ifail); });
+    EXPECT_NE(out.find("** No error assessment is available since you did not"), std::string::npos) << out;
+}
+
+// A setup trace shows the arguments and the save arrays.
+TEST(D02pTrace, SetupLogsTheSaveArrays) {
+    const double y0[1] = {1.0};
+    std::vector<double> work(10);
+    qv::testing::TraceOn on;
+    const std::string out = capture_stdout([&] { setup(1, 0.0, y0, 1.0, 1e-6, 1, "C", false, 0.0, work); });
+    for (const char* name : {"NEQ", "TSTART", "YSTART", "THRES", "TASK", "ERRASS", "LENWRK", "CWSAV", "LWSAV",
+                             "IWSAV", "RWSAV", "IFAIL"})
+        EXPECT_NE(out.find(name), std::string::npos) << name;
+}
+
 }  // namespace

@@ -91,4 +91,122 @@ using Set = Failures<kBlocked, kNoSetup, kWrongTask, kAfterError, kAtEnd, kSmall
                      kEvalsStiff, kGlobalLater, kGlobalFirst>;
 }  // namespace pd
 
+
+#define QV_D02P_FULL_INTEGRATOR                                                \
+    "** You cannot call this routine when you have specified, in the setup\n" \
+    "** routine, that the full integrator will be used."
+#define QV_D02P_NO_STEP "** You cannot call this routine before you have called the integrator."
+#define QV_D02P_INTEGRATOR_ERROR "** You cannot call this routine after the integrator has returned an error."
+#define QV_D02P_ONCE                                                          \
+    "** You have already made one call to this routine after the\n"          \
+    "** the integrator could not achieve specified accuracy.\n"               \
+    "** You cannot call this routine again."
+
+// d02pxf.
+namespace px {
+inline constexpr Failure<> kBlocked{1, 99999, QV_D02P_CATASTROPHIC};
+inline constexpr Failure<> kRangeTask{1, 99998, QV_D02P_FULL_INTEGRATOR};
+inline constexpr Failure<> kNoStep{1, 99997, QV_D02P_NO_STEP};
+inline constexpr Failure<> kAfterError{1, 99996, QV_D02P_INTEGRATOR_ERROR};
+inline constexpr Failure<Token> kReqest{1, 99995,
+                                        "** On entry, REQEST = '{A1}'.\n** Constraint: REQEST = 'S', 'D' or 'B'."};
+inline constexpr Failure<int, int> kNwantNeq{
+    1, 99994, "** On entry, NWANT = {I16} and NEQ = {I16} in D02PVF.\n** Constraint: NWANT <= NEQ in D02PVF."};
+inline constexpr Failure<int> kNwant{1, 99993, "** On entry, NWANT = {I16}.\n** Constraint: NWANT >= 1."};
+inline constexpr Failure<int> kLenint1{1, 99992, "** On entry, LENINT = {I16}.\n** Constraint: LENINT >= 1."};
+inline constexpr Failure<int, int, int> kLenint2{1, 99991,
+                                                 "** On entry, LENINT = {I16} and NEQ = {I16}\n"
+                                                 "** and NWANT = {I16}.\n"
+                                                 "** Constraint: LENINT >= NEQ+5*NWANT."};
+inline constexpr Failure<> kMethod3{1, 99990,
+                                    "** METHOD = 3 in D02PVF, but interpolation is not available\n"
+                                    "** for this method. Either use METHOD = 2 in D02PVF or use D02PWF\n"
+                                    "** to force the integrator to step to particular points."};
+using Set = Failures<kBlocked, kRangeTask, kNoStep, kAfterError, kReqest, kNwantNeq, kNwant, kLenint1, kLenint2,
+                     kMethod3>;
+}  // namespace px
+
+// d02pwf.
+namespace pw {
+#define QV_D02P_NOT_BEYOND(sign)                                                     \
+    "** On entry, TENDNU is not beyond TNOW in D02PDF in the direction of\n"        \
+    "** integration.\n"                                                              \
+    "** The direction is " sign ", TENDNU = {E13.5} and\n"                          \
+    "** TNOW = {E13.5} in D02PDF."
+inline constexpr Failure<> kBlocked{1, 99999, QV_D02P_CATASTROPHIC};
+inline constexpr Failure<> kRangeTask{1, 99998, QV_D02P_FULL_INTEGRATOR};
+inline constexpr Failure<> kNoStep{1, 99997, QV_D02P_NO_STEP};
+inline constexpr Failure<> kAfterError{1, 99996, QV_D02P_INTEGRATOR_ERROR};
+inline constexpr Failure<double, double> kForward{1, 99995, QV_D02P_NOT_BEYOND("positive")};
+inline constexpr Failure<double, double> kBackward{1, 99994, QV_D02P_NOT_BEYOND("negative")};
+inline constexpr Failure<double, double> kClose{1, 99993,
+                                                "** On entry, TENDNU is too close to TNOW in D02PDF.\n"
+                                                "** Their difference is {E13.5}, but this quantity must be at least\n"
+                                                "** {E13.5}."};
+inline constexpr Failure<> kNoSetup{1, 99992, QV_D02P_NO_SETUP};
+using Set = Failures<kBlocked, kRangeTask, kNoStep, kAfterError, kForward, kBackward, kClose, kNoSetup>;
+}  // namespace pw
+
+// d02pyf.
+namespace py {
+inline constexpr Failure<> kBlocked{1, 99999, QV_D02P_CATASTROPHIC};
+inline constexpr Failure<> kOnce{1, 99998, QV_D02P_ONCE};
+inline constexpr Failure<> kNoStep{1, 99997, QV_D02P_NO_STEP};
+using Set = Failures<kBlocked, kOnce, kNoStep>;
+}  // namespace py
+
+// d02pzf.
+namespace pz {
+inline constexpr Failure<> kBlocked{1, 99999, QV_D02P_CATASTROPHIC};
+inline constexpr Failure<> kOnce{1, 99998, QV_D02P_ONCE};
+inline constexpr Failure<> kNoStep{1, 99997, QV_D02P_NO_STEP};
+inline constexpr Failure<> kNotAsked{1, 99996,
+                                     "** No error assessment is available since you did not\n"
+                                     "** ask for it in your call to the setup routine."};
+inline constexpr Failure<> kNoSteps{1, 99995,
+                                    "** No error assessment is available since the integrator\n"
+                                    "** has not actually taken any successful steps."};
+using Set = Failures<kBlocked, kOnce, kNoStep, kNotAsked, kNoSteps>;
+}  // namespace pz
+
+// d02pcf. An internal failure of the interpolant or the end-point reset is
+// the pair (1, 99989), which has no message: the caller sees the
+// unexpected-error line.
+namespace pc {
+inline constexpr Failure<> kBlocked{1, 99999, QV_D02P_CATASTROPHIC};
+inline constexpr Failure<> kNoSetup{1, 99998, QV_D02P_NO_SETUP};
+inline constexpr Failure<> kWrongTask{1, 99997,
+                                      "** You cannot call this routine when you have specified, in the setup\n"
+                                      "** routine, that the step integrator will be used."};
+inline constexpr Failure<> kAfterError{1, 99996, QV_D02P_AFTER_ERROR};
+inline constexpr Failure<> kAtEnd{1, 99995, QV_D02P_AT_TEND};
+inline constexpr Failure<double> kDirection{
+    1, 99994, "** TWANT does not lie in the direction of integration. TWANT = {E13.5}."};
+inline constexpr Failure<double> kNearEnd{1, 99993,
+                                          "** TWANT lies beyond TEND in D02PVF in the direction of integration, but is\n"
+                                          "** very close to TEND in D02PVF. You may have intended TWANT = TEND in D02PVF.\n"
+                                          "** abs(TWANT-TEND) = {E13.5} (see TEND in D02PVF)."};
+inline constexpr Failure<double, double> kBeyondEnd{1, 99992,
+                                                    "** TWANT lies beyond TEND in D02PVF in the direction of integration.\n"
+                                                    "** TWANT = {E13.5} and TEND = {E13.5} in D02PVF."};
+inline constexpr Failure<double, double> kTooClose{
+    1, 99991,
+    "** TWANT is too close to the last value of TGOT (TSTART in D02PVF on a first\n"
+    "** call).\n"
+    "** When using METHOD = 3 in D02PVF, these must differ by at least\n"
+    "** {E13.5}. Their absolute difference is {E13.5}."};
+inline constexpr Failure<> kInefficient{2, 99990,
+                                        "** This routine is being used inefficiently because the step size has been\n"
+                                        "** reduced drastically many times to obtain answers at many points\n"
+                                        "** TEND in D02PVF. Using METHOD = 2 in D02PVF is more appropriate here.\n"
+                                        "** You can continue integrating this problem."};
+inline constexpr Failure<double, double, double> kSmallStep{5, 99987, QV_D02P_SMALL_STEP};
+inline constexpr Failure<int> kEvals{3, 99986, QV_D02P_EVALS};
+inline constexpr Failure<double> kStiff{4, 99985, QV_D02P_STIFF};
+inline constexpr Failure<double> kGlobalLater{6, 99983, QV_D02P_GLOBAL_LATER};
+inline constexpr Failure<> kGlobalFirst{6, 99982, QV_D02P_GLOBAL_FIRST};
+using Set = Failures<kBlocked, kNoSetup, kWrongTask, kAfterError, kAtEnd, kDirection, kNearEnd, kBeyondEnd, kTooClose,
+                     kInefficient, kSmallStep, kEvals, kStiff, kGlobalLater, kGlobalFirst>;
+}  // namespace pc
+
 }  // namespace qv::d02p
