@@ -109,6 +109,48 @@ void d02pzft_(double* rmserr, double* errmax, double* terrmx, const double* work
 void d02pzfn_(double* rmserr, double* errmax, double* terrmx, const double* work, char* cwsav, qv_logical* lwsav,
               int* iwsav, double* rwsav, char* errbuf, int* ierr, int cwsav_len, int errbuf_len);
 
+/* ---- integration with output points and event location -------------------- */
+/* FCN(X, Y, F), OUTPUT(XSOL, Y), G(X, Y) of d02bjf; the a forms take N,
+ * IUSER and RUSER as the hooks pass them. */
+typedef void (*qv_d02bj_fcn)(const double* x, const double* y, double* f);
+typedef void (*qv_d02bj_output)(double* xsol, const double* y);
+typedef double (*qv_d02bj_g)(const double* x, const double* y);
+typedef void (*qv_d02bj_fcn_a)(const double* x, const int* n, const double* y, double* f, int* iuser, double* ruser);
+typedef void (*qv_d02bj_output_a)(double* xsol, const int* n, const double* y, int* iuser, double* ruser);
+typedef double (*qv_d02bj_g_a)(const double* x, const int* n, const double* y, int* iuser, double* ruser);
+typedef void (*qv_d02bj_fcnh)(qv_proc f, const double* x, const int* n, const double* y, double* fv, int* iuser,
+                              double* ruser);
+typedef void (*qv_d02bj_outputh)(qv_proc f, double* xsol, const int* n, const double* y, int* iuser, double* ruser);
+typedef double (*qv_d02bj_gh)(qv_proc f, const double* x, const int* n, const double* y, int* iuser, double* ruser);
+
+void d02bjf_fcnh_(qv_proc f, const double* x, const int* n, const double* y, double* fv, int* iuser, double* ruser);
+void d02bjf_outputh_(qv_proc f, double* xsol, const int* n, const double* y, int* iuser, double* ruser);
+double d02bjf_gh_(qv_proc f, const double* x, const int* n, const double* y, int* iuser, double* ruser);
+void d02bja_fcnh_(qv_proc f, const double* x, const int* n, const double* y, double* fv, int* iuser, double* ruser);
+void d02bja_outputh_(qv_proc f, double* xsol, const int* n, const double* y, int* iuser, double* ruser);
+double d02bja_gh_(qv_proc f, const double* x, const int* n, const double* y, int* iuser, double* ruser);
+
+void d02bjf_(double* x, const double* xend, const int* n, double* y, qv_d02bj_fcn fcn, const double* tol,
+             const char* relabs, qv_d02bj_output output, qv_d02bj_g g, double* w, int* ifail, int relabs_len);
+void d02bjft_(double* x, const double* xend, const int* n, double* y, qv_proc fcn, qv_d02bj_fcnh fcnh,
+              const double* tol, const char* relabs, qv_proc output, qv_d02bj_outputh outputh, qv_proc g,
+              qv_d02bj_gh gh, double* w, int* iuser, double* ruser, char* errbuf, int* ierr, int relabs_len,
+              int errbuf_len);
+void d02bjfn_(double* x, const double* xend, const int* n, double* y, qv_proc fcn, qv_d02bj_fcnh fcnh,
+              const double* tol, const char* relabs, qv_proc output, qv_d02bj_outputh outputh, qv_proc g,
+              qv_d02bj_gh gh, double* w, int* iuser, double* ruser, char* errbuf, int* ierr, int relabs_len,
+              int errbuf_len);
+
+/* The default routines: d02bjw returns, and d02bjx sets XSOL to, the
+ * sentinel 0.141 times the largest finite number, which switches the event
+ * function and the output off. */
+double d02bjw_(const double* x, const double* y);
+double d02bjwt_(const double* x, const int* n, const double* y, int* iuser, double* ruser);
+double d02bjwn_(const double* x, const int* n, const double* y, int* iuser, double* ruser);
+void d02bjx_(double* xsol, const double* y);
+void d02bjxt_(double* xsol, const int* n, const double* y, int* iuser, double* ruser);
+void d02bjxn_(double* xsol, const int* n, const double* y, int* iuser, double* ruser);
+
 /* ---- step core and its auxiliaries --------------------------------------- */
 /* DRIVER 0: YPNOW receives the derivative; 1: YPNOW is not touched. */
 void d02pdnn_(const int* driver, qv_proc f, qv_d02p_hook hook, double* tnow, double* ynow, double* ypnow,

@@ -827,4 +827,157 @@ TEST(D02pTrace, SetupLogsTheSaveArrays) {
         EXPECT_NE(out.find(name), std::string::npos) << name;
 }
 
+// ---- d02bjf ---------------------------------------------------------------------------------
+
+std::vector<double> g_outs;  // XSOL values OUTPUT was called with
+double g_next_step = 0.0;     // OUTPUT's spacing
+double g_out_end = 0.0;       // OUTPUT stops (returns beyond this) past it
+int g_gcalls = 0;
+
+// Projectile: y = (height, velocity), y'' = -g.
+void fall(const double*, const double* y, double* f) {
+    f[0] = y[1];
+    f[1] = -9.81;
+}
+double height(const double*, const double* y) {
+    ++g_gcalls;
+    return y[0];
+}
+void osc_bj(const double*, const double* y, double* f) {
+    f[0] = y[1];
+    f[1] = -y[0];
+}
+double first(const double*, const double* y) { return y[0]; }
+void record_output(double* xsol, const double* y) {
+    g_outs.push_back(*xsol);
+    (void)y;
+    *xsol += g_next_step;
+}
+
+int bjf(double& x, double xend, std::vector<double>& y, qv_d02bj_fcn f, double tol, const char* relabs,
+        qv_d02bj_output out, qv_d02bj_g g, int ifail_in = 1) {
+    const int n = static_cast<int>(y.size());
+    std::vector<double> w(20 * std::max(n, 1));
+    int ifail = ifail_in;
+    d02bjf_(&x, &xend, &n, y.data(), f, &tol, relabs, out, g, w.data(), &ifail, 1);
+    return ifail;
+}
+
+TEST(D02bjf, EventTimesForwardAndBackward) {
+    // Landing of a projectile thrown up at 20 m/s from 2 m.
+    const double tland = (20.0 + std::sqrt(400.0 + 2 * 9.81 * 2.0)) / 9.81;
+    for (const char* relabs : {"D", "m", "A"}) {
+        double x = 0.0;
+        std::vector<double> y = {2.0, 20.0};
+        ASSERT_EQ(bjf(x, 10.0, y, fall, 1e-8, relabs, d02bjx_, height), 0) << relabs;
+        EXPECT_NEAR(x, tland, 1e-9) << relabs;
+        EXPECT_NEAR(y[0], 0.0, 1e-8);
+    }
+    // Harmonic oscillator cos(x): zero at pi/2 forward, at -pi/2 backward.
+    for (double dir : {1.0, -1.0}) {
+        double x = 0.0;
+        std::vector<double> y = {1.0, 0.0};
+        ASSERT_EQ(bjf(x, dir * 5.0, y, osc_bj, 1e-9, "R", d02bjx_, first), 0);
+        EXPECT_NEAR(x, dir * M_PI / 2, 1e-9);
+    }
+}
+
+TEST(D02bjf, DefaultsIntegrateStraightToXend) {
+    double x = 0.0;
+    std::vector<double> y = {1.0, 0.0};
+    ASSERT_EQ(bjf(x, 3.0, y, osc_bj, 1e-9, "D", d02bjx_, d02bjw_), 0);
+    EXPECT_EQ(x, 3.0);
+    EXPECT_NEAR(y[0], std::cos(3.0), 1e-7);
+    const double s = 0.141 * 1.7976931348623157e308;
+    double xs = 1.0, yy = 0.0;
+    d02bjx_(&xs, &yy);
+    EXPECT_EQ(xs, s);
+    EXPECT_EQ(d02bjw_(&xs, &yy), s);
+}
+
+TEST(D02bjf, OutputPointsInsideLongStepsInOrder) {
+    // y' = 1: every step is as long as allowed; output every 0.01.
+    struct P {
+        static void f(const double*, const double*, double* fv) { fv[0] = 1.0; }
+    };
+    g_outs.clear();
+    g_next_step = 0.01;
+    double x = 0.0;
+    std::vector<double> y = {0.0};
+    ASSERT_EQ(bjf(x, 1.0, y, P::f, 1e-6, "D", record_output, d02bjw_), 0);
+    ASSERT_GE(g_outs.size(), 100u);
+    for (std::size_t k = 0; k + 1 < g_outs.size(); ++k) EXPECT_LT(g_outs[k], g_outs[k + 1]);
+    EXPECT_EQ(g_outs[0], 0.0);
+    EXPECT_EQ(x, 1.0);
+    EXPECT_NEAR(y[0], 1.0, 1e-14);  // the step end restored after the interpolated outputs
+}
+
+TEST(D02bjf, XsolErrorsAndRelabs) {
+    struct Bad {
+        static void same(double*, const double*) {}
+        static void back(double* xs, const double*) { *xs -= 1.0; }
+        static void later_back(double* xs, const double*) {
+            static int calls = 0;
+            *xs += (++calls % 2) ? 0.5 : -0.2;
+        }
+    };
+    struct Case {
+        qv_d02bj_output out;
+        double xend;
+        int ifail;
+        const char* text;
+    };
+    for (const Case& c : {Case{Bad::same, 1.0, 4, "XSOL remained unchanged."},
+                          Case{Bad::back, 1.0, 4, "which is inconsistent with (X,XEND) --- ("},
+                          Case{Bad::later_back, 3.0, 5, "inconsistent with previous XSOL and XEND"}}) {
+        double x = 0.0;
+        std::vector<double> y = {1.0, 0.0};
+        int ifail = 0;
+        const std::string out =
+            capture_stdout([&] { ifail = bjf(x, c.xend, y, osc_bj, 1e-6, "D", c.out, d02bjw_, -1); });
+        EXPECT_EQ(ifail, c.ifail);
+        EXPECT_NE(out.find(c.text), std::string::npos) << out;
+    }
+    double x = 0.0;
+    std::vector<double> y = {1.0, 0.0};
+    int ifail = 0;
+    std::string out = capture_stdout([&] { ifail = bjf(x, 1.0, y, osc_bj, 1e-6, " ", d02bjx_, d02bjw_, -1); });
+    EXPECT_EQ(ifail, 1);
+    EXPECT_NE(out.find("** On entry, RELABS = '_'."), std::string::npos) << out;
+    EXPECT_EQ(bjf(x, 1.0, y, osc_bj, 1e-6, "r", d02bjx_, d02bjw_), 0);
+    // No sign change over the range: 6.
+    x = 0.0;
+    y = {1.0, 0.0};
+    struct G {
+        static double pos(const double*, const double* y) { return 2.0 + y[0]; }
+    };
+    EXPECT_EQ(bjf(x, 1.0, y, osc_bj, 1e-6, "D", d02bjx_, G::pos), 6);
+    EXPECT_EQ(x, 1.0);
+}
+
+// A d02bjf call in the middle of a suite problem leaves its results bit for bit.
+TEST(D02bjf, LeavesTheSuiteStateAlone) {
+    const auto run = [](bool interleave) {
+        const double y0[2] = {1.0, 0.0};
+        std::vector<double> work(64);
+        EXPECT_EQ(setup(2, 0.0, y0, 5.0, 1e-6, 2, "C", false, 0.0, work), 0);
+        std::vector<double> ts;
+        double t = 0, y[2], yp[2];
+        int k = 0;
+        while (t != 5.0) {
+            int ifail = 1;
+            d02pdf_(osc, &t, y, yp, work.data(), &ifail);
+            ts.push_back(t);
+            ts.push_back(y[0]);
+            if (interleave && ++k == 3) {
+                double x = 0.0;
+                std::vector<double> yb = {2.0, 20.0};
+                EXPECT_EQ(bjf(x, 10.0, yb, fall, 1e-8, "D", d02bjx_, height), 0);
+            }
+        }
+        return ts;
+    };
+    EXPECT_EQ(run(false), run(true));
+}
+
 }  // namespace

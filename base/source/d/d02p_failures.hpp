@@ -209,4 +209,47 @@ using Set = Failures<kBlocked, kNoSetup, kWrongTask, kAfterError, kAtEnd, kDirec
                      kInefficient, kSmallStep, kEvals, kStiff, kGlobalLater, kGlobalFirst>;
 }  // namespace pc
 
+// d02bjf. The setup's records for N, X = XEND and the tolerance reach the
+// entry with the setup's codes and values.
+namespace bj {
+inline constexpr Failure<Token> kRelabs{
+    1, 99999, "** On entry, RELABS = '{A1}'.\n** Constraint: RELABS = 'M', 'A', 'R' or 'D'."};
+inline constexpr Failure<int> kN{1, 99998, "** On entry, N = {I16}.\n** Constraint: N >= 1."};
+inline constexpr Failure<double> kX{1, 99996, "** On entry, X = XEND = {E13.5}.\n** Constraint: X /= XEND."};
+inline constexpr Failure<double, double> kTol{
+    1, 99995, "** On entry, TOL = {E13.5}.\n** Constraint: {E13.5} <= TOL <= 0.01."};
+inline constexpr Failure<double> kNoProgress{
+    2, 99995,
+    "** With the given value of TOL, no further progress can be made across\n"
+    "** the integration range from the current point x = X.\n"
+    "** The solution is returned at this point, X = {E13.5}."};
+inline constexpr Failure<> kNoStart{3, 99994,
+                                    "** With the given value of TOL, no initial progress can be made from\n"
+                                    "** the starting point of integration provided."};
+inline constexpr Failure<> kFirstSame{4, 99998, "** On the first call to OUTPUT, XSOL remained unchanged."};
+inline constexpr Failure<double, double, double> kFirstSide{
+    4, 99997,
+    "** On the first call to OUTPUT, XSOL was returned as {E13.5},\n"
+    "** which is inconsistent with (X,XEND) --- ({E13.5},{E13.5})."};
+inline constexpr Failure<> kSame{5, 99989, "** On a call to OUTPUT, XSOL remained unchanged."};
+inline constexpr Failure<double, double, double> kSide{
+    5, 99988,
+    "** On a call to OUTPUT, XSOL was returned as {E13.5}, which is\n"
+    "** inconsistent with previous XSOL and XEND --- ({E13.5},{E13.5})."};
+inline constexpr Failure<> kNoSign{6, 99993,
+                                   "** No change in sign of the function g(x,y) was detected\n"
+                                   "** in the integration range."};
+inline constexpr Failure<int> kZero{7, 99990,
+                                    "** Unexpected internal error in call to zero-finding routine.\n"
+                                    "** The zero-finding routine returned error flag {I4}."};
+inline constexpr Failure<int> kInterp{7, 99991,
+                                      "** Unexpected internal error in call to interpolation routine.\n"
+                                      "** The interpolation routine returned error flag {I4}."};
+inline constexpr Failure<int> kStep{8, 99996,
+                                    "** Unexpected internal error in call to step integrator.\n"
+                                    "** The step integrator returned error flag {I4}."};
+using Set = Failures<kRelabs, kN, kX, kTol, kNoProgress, kNoStart, kFirstSame, kFirstSide, kSame, kSide, kNoSign,
+                     kZero, kInterp, kStep>;
+}  // namespace bj
+
 }  // namespace qv::d02p
