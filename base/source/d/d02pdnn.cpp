@@ -14,16 +14,31 @@ namespace {
 using qv::d02p::Save;
 
 // Q(i) = sum over the stages k < upto of coef(k)·Kk(i), K1 = YP, zero
-// coefficients skipped, the terms added in stage order.
+// coefficients skipped, the terms added in stage order. Components go in
+// blocks that stay in the first-level cache while every stage is added.
 template <class Coef>
 void combine(const Save& s, int upto, Coef coef, const double* yp, const double* stages, double* q, int n) {
-    const double c1 = coef(1);
-    for (int i = 0; i < n; ++i) q[i] = c1 * yp[i];
+    constexpr int kBlock = 512;
+    double c[13];
+    const double* col[13];
+    int m = 0;
     for (int k = 2; k < upto; ++k) {
-        const double c = coef(k);
-        if (c == 0.0) continue;
-        const double* kk = stages + static_cast<long long>(s.I(27 + k) - 1) * n;
-        for (int i = 0; i < n; ++i) q[i] += c * kk[i];
+        const double ck = coef(k);
+        if (ck == 0.0) continue;
+        c[m] = ck;
+        col[m++] = stages + static_cast<long long>(s.I(27 + k) - 1) * n;
+    }
+    const double c1 = coef(1);
+    for (int i0 = 0; i0 < n; i0 += kBlock) {
+        const int i1 = n - i0 < kBlock ? n : i0 + kBlock;
+#pragma omp simd
+        for (int i = i0; i < i1; ++i) q[i] = c1 * yp[i];
+        for (int k = 0; k < m; ++k) {
+            const double ck = c[k];
+            const double* kk = col[k];
+#pragma omp simd
+            for (int i = i0; i < i1; ++i) q[i] += ck * kk[i];
+        }
     }
 }
 
@@ -90,6 +105,7 @@ restart:
     for (int j = 2; j <= ns; ++j) {
         combine(s, j, [&](int k) { return s.A(j, k); }, yp, stages, q, n);
         const double hh = *h;
+#pragma omp simd
         for (int i = 0; i < n; ++i) ynew[i] = y[i] + hh * q[i];
         if (s.I(42) == 2 && j == 7) {
             d02pdxn_(hiwsav, y, yp, h, ynew, stages, thres, err, main, wt, lwsav, iwsav, rwsav);
@@ -119,25 +135,44 @@ restart:
     }
     if (!fsal) {
         combine(s, ns + 1, [&](int k) { return s.W(k); }, yp, stages, q, n);
-        for (int i = 0; i < n; ++i) ynew[i] = y[i] + *h * q[i];
+        const double hh = *h;
+#pragma omp simd
+        for (int i = 0; i < n; ++i) ynew[i] = y[i] + hh * q[i];
     }
     // The difference of the two formulas.
     {
         const double b1 = s.B(1);
+#pragma omp simd
         for (int i = 0; i < n; ++i) q[i] -= b1 * yp[i];
         for (int k = 2; k <= ns; ++k) {
             const double b = s.B(k);
             if (b == 0.0) continue;
             const double* kk = column(k);
+#pragma omp simd
             for (int i = 0; i < n; ++i) q[i] -= b * kk[i];
         }
-        for (int i = 0; i < n; ++i) q[i] = *h * q[i];
+        const double hh = *h;
+#pragma omp simd
+        for (int i = 0; i < n; ++i) q[i] = hh * q[i];
     }
-    if (*main)
-        for (int i = 0; i < n; ++i) wt[i] = std::fmax(thres[i], (std::fabs(y[i]) + std::fabs(ynew[i])) / 2.0);
+    if (*main) {
+#pragma omp simd
+        for (int i = 0; i < n; ++i) {
+            const double v = (std::fabs(y[i]) + std::fabs(ynew[i])) / 2.0;
+            wt[i] = thres[i] > v ? thres[i] : v;
+        }
+    }
+    // The largest weighted error; a NaN anywhere makes it infinite, so the
+    // attempt is rejected rather than accepted with a NaN solution.
     double m = 0.0;
-    for (int i = 0; i < n; ++i) m = std::fmax(m, std::fabs(q[i] / wt[i]));
-    *err = m;
+    bool nan = false;
+#pragma omp simd reduction(max : m) reduction(|| : nan)
+    for (int i = 0; i < n; ++i) {
+        const double e = std::fabs(q[i] / wt[i]);
+        nan = nan || e != e;
+        m = m > e ? m : e;
+    }
+    *err = nan ? HUGE_VAL : m;
 }
 
 void d02pdwn_(qv_proc f, qv_d02p_hook hook, const int* hiwsav, const double* y, const double* tol, const double* wt,

@@ -30,7 +30,7 @@ extern "C" void d02pvfn_(const int* neq, const double* tstart, const double* yst
     if (!(*tol >= 10.0 * eps && *tol <= 0.01)) return rec.fail<kTol>(*tol, 10.0 * eps), finish();
     const int n = *neq;
     for (int i = 0; i < n; ++i)
-        if (thres[i] < s.R(28)) return rec.fail<kThres>(i + 1, thres[i], s.R(28)), finish();
+        if (!(thres[i] >= s.R(28))) return rec.fail<kThres>(i + 1, thres[i], s.R(28)), finish();
 
     s.I(100) = kSetupMarker;
     int cols = 0, separate = 0, nvec = 0;
