@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -367,6 +369,34 @@ TEST(D02pSteps, ZeroComponentsDoNotLimitTheAutomaticFirstStep) {
     d02pdf_(P::both, &t_tiny, y, yp, work.data(), &ifail);
     ASSERT_EQ(ifail, 0);
     EXPECT_NE(t_tiny, t_alone);
+}
+
+// A NaN in F's result rejects the step (the error estimate is not allowed to
+// skip it): the integration ends with error 5, never a NaN reported as a
+// successful step. A NaN threshold is refused by the setup.
+TEST(D02pSteps, NanFromFIsNeverAnAcceptedStep) {
+    struct P {
+        static void f(const double* t, const double* y, double* yp) {
+            yp[0] = y[1];
+            yp[1] = *t > 0.5 ? std::nan("") : -y[0];
+        }
+    };
+    const double y0[2] = {1.0, 0.0};
+    std::vector<double> work(64);
+    ASSERT_EQ(setup(2, 0.0, y0, 1.0, 1e-6, 2, "C", false, 0.0, work), 0);
+    double t = 0, y[2], yp[2];
+    int ifail = 0;
+    while (ifail == 0 && t != 1.0) {
+        ifail = 1;
+        d02pdf_(P::f, &t, y, yp, work.data(), &ifail);
+        if (ifail == 0) {
+            EXPECT_FALSE(std::isnan(y[0]) || std::isnan(y[1])) << t;
+        }
+    }
+    EXPECT_EQ(ifail, 5);
+    EXPECT_LE(t, 0.5 + 1e-9);
+    const double y1[1] = {1.0};
+    EXPECT_EQ(setup(1, 0.0, y1, 1.0, 1e-6, 1, "C", false, 0.0, work, {std::nan("")}), 1);
 }
 
 // ---- protocol ------------------------------------------------------------------------
@@ -816,15 +846,21 @@ TEST(D02pStatistics, BeforeTheIntegratorAndWithoutAssessment) {
     EXPECT_NE(out.find("** No error assessment is available since you did not"), std::string::npos) << out;
 }
 
-// A setup trace shows the arguments and the save arrays.
-TEST(D02pTrace, SetupLogsTheSaveArrays) {
+// The setup's trace: arguments, WORK and the save arrays on exit.
+TEST(D02pTrace, SetupGolden) {
     const double y0[1] = {1.0};
     std::vector<double> work(10);
+    // The same problem set up once before, so the save arrays the entry
+    // block shows do not depend on earlier tests.
+    ASSERT_EQ(setup(1, 0.0, y0, 1.0, 1e-6, 1, "C", false, 0.0, work), 0);
     qv::testing::TraceOn on;
     const std::string out = capture_stdout([&] { setup(1, 0.0, y0, 1.0, 1e-6, 1, "C", false, 0.0, work); });
-    for (const char* name : {"NEQ", "TSTART", "YSTART", "THRES", "TASK", "ERRASS", "LENWRK", "CWSAV", "LWSAV",
-                             "IWSAV", "RWSAV", "IFAIL"})
-        EXPECT_NE(out.find(name), std::string::npos) << name;
+    if (std::getenv("QV_WRITE_GOLDEN")) {
+        FILE* f = std::fopen(QV_TEST_DATA "/d02pvf_trace.txt", "w");
+        std::fputs(out.c_str(), f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(out, qv::testing::golden("d02pvf_trace.txt"));
 }
 
 // ---- d02bjf ---------------------------------------------------------------------------------

@@ -6,6 +6,8 @@ namespace qv::d02p {
 namespace {
 constinit Block g_block = [] {
     Block b{};
+    for (auto& line : b.cwsav)
+        for (char& ch : line) ch = ' ';
     for (int k = 100; k < 107; ++k) b.iwsav[k] = -1;
     return b;
 }();
