@@ -492,6 +492,131 @@ TEST(D02pProtocol, SetupChecksInOrderAndTheirEdges) {
     ASSERT_EQ(setup(1, 0.0, y0, 1.0, 1e-6, 1, "C", false, 5.0, work), 0);
 }
 
+TEST(D02pProtocol, MoreSequences) {
+    const double y0[2] = {1.0, 0.0};
+    std::vector<double> work(64);
+    double t, y[2], yp[2], ymax[2];
+    int ifail;
+    // d02pcf after TASK 'C': 99997, then the suite is blocked.
+    ASSERT_EQ(setup(2, 0.0, y0, 10.0, 1e-6, 2, "C", false, 0.0, work), 0);
+    double tw = 1.0;
+    ifail = -1;
+    std::string out = capture_stdout([&] { d02pcf_(osc, &tw, &t, y, yp, ymax, work.data(), &ifail); });
+    EXPECT_EQ(ifail, 1);
+    EXPECT_NE(out.find("routine, that the step integrator will be used."), std::string::npos) << out;
+    ifail = 1;
+    d02pdf_(osc, &t, y, yp, work.data(), &ifail);
+    EXPECT_EQ(ifail, 1);
+    // A second setup in mid-problem: the counters restart.
+    ASSERT_EQ(setup(2, 0.0, y0, 10.0, 1e-6, 2, "C", false, 0.0, work), 0);
+    for (int k = 0; k < 5; ++k) d02pdf_(osc, &t, y, yp, work.data(), &ifail);
+    int tot, cst, ok;
+    double waste, hnext;
+    d02pyf_(&tot, &cst, &waste, &ok, &hnext, &ifail);
+    EXPECT_EQ(ok, 5);
+    ASSERT_EQ(setup(2, 0.0, y0, 10.0, 1e-6, 2, "C", false, 0.0, work), 0);
+    d02pdf_(osc, &t, y, yp, work.data(), &ifail);
+    d02pyf_(&tot, &cst, &waste, &ok, &hnext, &ifail);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(waste, 0.0);
+    // d02pyf twice after error 5: once 0, then 99998.
+    struct Blow {
+        static void f(const double* t, const double* y, double* yp) {
+            yp[0] = 1.0 / ((1.0 - *t) * (1.0 - *t));
+            (void)y;
+        }
+    };
+    const double one[1] = {1.0};
+    ASSERT_EQ(setup(1, 0.0, one, 2.0, 1e-6, 2, "C", false, 0.0, work), 0);
+    const Outcome r = step_to_end(Blow::f, 1, work, 2.0);
+    ASSERT_EQ(r.ifail, 5);
+    ifail = 1;
+    d02pyf_(&tot, &cst, &waste, &ok, &hnext, &ifail);
+    EXPECT_EQ(ifail, 0);
+    ifail = 1;
+    d02pyf_(&tot, &cst, &waste, &ok, &hnext, &ifail);
+    EXPECT_EQ(ifail, 1);
+    // d02pxf after a warning of d02pdf: 99996.
+    g_mu = 1000.0;
+    const double v0[2] = {2.0, 0.0};
+    ASSERT_EQ(setup(2, 0.0, v0, 3000.0, 1e-4, 2, "C", false, 0.0, work), 0);
+    ifail = 0;
+    while (ifail == 0) {
+        ifail = 1;
+        d02pdf_(vdp, &t, y, yp, work.data(), &ifail);
+    }
+    ASSERT_EQ(ifail, 4);
+    const int nw = 2, lenint = 16;
+    std::vector<double> wrkint(16);
+    ifail = -1;
+    out = capture_stdout([&] { d02pxf_(&t, "B", &nw, y, yp, vdp, work.data(), wrkint.data(), &lenint, &ifail, 1); });
+    EXPECT_NE(out.find("after the integrator has returned an error."), std::string::npos) << out;
+}
+
+// After setups with METHOD 3 and then METHOD 1 the results equal those of a
+// METHOD 1 setup on save arrays full of NaN: no slot a setup leaves alone is
+// read. The engines run on local save arrays, as d02bjf runs them.
+TEST(D02pPairs, AnEarlierMethodLeavesNoTrace) {
+    struct Save {
+        char cw[15 * 80];
+        qv_logical lw[15];
+        int iw[110];
+        double rw[350];
+    };
+    const auto run = [](Save& sv, std::vector<double>& work, int method) {
+        const int n = 1, len = static_cast<int>(work.size());
+        const double t0 = 0, tend = 5, tol = 1e-6, h = 0, y0 = 2.0, thres = 1e-10;
+        const qv_logical no = 0;
+        char eb[200];
+        int ie = 0;
+        d02pvfn_(&n, &t0, &y0, &tend, &tol, &thres, &method, "C", &no, &h, work.data(), &len, sv.cw, sv.lw, sv.iw,
+                 sv.rw, eb, &ie, 1, 80, 200);
+        EXPECT_EQ(ie, 0);
+        std::vector<double> out;
+        double t = 0, y, yp;
+        const int driver = 0;
+        int iuser[1] = {0};
+        double ruser[1] = {0.0};
+        while (ie == 0 && t != tend) {
+            d02pdnn_(&driver, reinterpret_cast<qv_proc>(riccati), d02pdf_fh_, &t, &y, &yp, work.data(), iuser,
+                     ruser, sv.lw, sv.iw, sv.rw, eb, &ie, 200);
+            out.push_back(t);
+            out.push_back(y);
+        }
+        return out;
+    };
+    Save a{}, b{};
+    for (int k = 100; k < 107; ++k) a.iw[k] = b.iw[k] = -1;
+    std::vector<double> wa(64), wb(64, std::nan(""));
+    for (double& v : b.rw) v = std::nan("");
+    for (int k = 0; k < 100; ++k) b.iw[k] = -123456789;
+    for (qv_logical& l : b.lw) l = 1;
+    run(a, wa, 3);
+    const std::vector<double> after3 = run(a, wa, 1);
+    const std::vector<double> fresh = run(b, wb, 1);
+    EXPECT_EQ(after3, fresh);
+    EXPECT_GT(fresh.size(), 10u);
+}
+
+// A hard failure (IFAIL = 0) prints the message and stops the process.
+TEST(D02pDeathTest, HardFailureStops) {
+    EXPECT_EXIT(
+        {
+            const double y0[1] = {1.0};
+            std::vector<double> work(64);
+            setup(1, 0.0, y0, 0.0, 1e-6, 1, "C", false, 0.0, work, {}, 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::string out;
+    {
+        const double y0[1] = {1.0};
+        std::vector<double> work(64);
+        out = capture_stdout([&] { setup(1, 0.0, y0, 0.0, 1e-6, 1, "C", false, 0.0, work, {}, -1); });
+    }
+    EXPECT_NE(out.find(" ** On entry, TSTART =   0.00000E+00.\n ** Constraint: TSTART /= TEND."), std::string::npos)
+        << out;
+}
+
 // ---- stiffness and global error ---------------------------------------------------------
 
 TEST(D02pStiffness, VanDerPolIsDiagnosedANonStiffProblemIsNot) {
