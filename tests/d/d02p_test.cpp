@@ -399,6 +399,38 @@ TEST(D02pSteps, NanFromFIsNeverAnAcceptedStep) {
     EXPECT_EQ(setup(1, 0.0, y1, 1.0, 1e-6, 1, "C", false, 0.0, work, {std::nan("")}), 1);
 }
 
+// A call in which a step was rejected proposes no larger next step than the
+// one it accepted; without rejections the growth is at most 2.
+TEST(D02pSteps, GrowthIsClampedAndNotAfterARejection) {
+    g_mu = 20.0;
+    const double y0[2] = {2.0, 0.0};
+    std::vector<double> work(64);
+    ASSERT_EQ(setup(2, 0.0, y0, 40.0, 1e-5, 1, "C", false, 0.0, work), 0);
+    double t = 0, tprev = 0, y[2], yp[2];
+    int rej_prev = 0, seen = 0;
+    for (int k = 0; k < 3000 && t != 40.0; ++k) {
+        int ifail = 1;
+        d02pdf_(vdp, &t, y, yp, work.data(), &ifail);
+        ASSERT_TRUE(ifail == 0 || ifail == 3);
+        int tot, cst, ok;
+        double waste, hnext;
+        d02pyf_(&tot, &cst, &waste, &ok, &hnext, &ifail);
+        const int rej = ok > 1 ? static_cast<int>(std::lround(waste * ok / (1.0 - waste))) : 0;
+        const double h = t - tprev;
+        if (ok > 1 && t != 40.0) {
+            EXPECT_LE(std::fabs(hnext), 2.0 * h * (1 + 1e-12));
+            EXPECT_GE(std::fabs(hnext), 0.5 * h * (1 - 1e-12));
+            if (rej > rej_prev) {
+                EXPECT_LE(std::fabs(hnext), h * (1 + 1e-12));
+                ++seen;
+            }
+        }
+        rej_prev = rej;
+        tprev = t;
+    }
+    EXPECT_GT(seen, 0);
+}
+
 // ---- protocol ------------------------------------------------------------------------
 
 // A call of a suite routine with IFAIL = 1: returns (IFAIL, first record code
