@@ -375,6 +375,33 @@ TEST(RotationSequences, BackwardKernelsMatchOneByOne) {
     }
 }
 
+TEST(RotationSequences, ForwardKernelsMatchOneByOne) {
+    Rng rng(37);
+    for (int k : {1, 4, 7}) {
+        std::vector<double> c(k), s(k), x(k + 1), y(k + 1);
+        std::vector<cplx> z(k + 1), w(k + 1);
+        for (int i = 0; i < k; ++i) {
+            const double t = rng.uniform() * 6;
+            c[i] = std::cos(t), s[i] = std::sin(t);
+        }
+        for (int i = 0; i <= k; ++i) x[i] = rng.symmetric(), z[i] = rng.value<cplx>();
+        y = x, w = z;
+        int nv = 1;
+        f08jemn_(&nv, &k, x.data(), nullptr, nullptr, nullptr, c.data(), s.data());
+        f08jsmn_(&nv, &k, z.data(), nullptr, nullptr, nullptr, c.data(), s.data());
+        for (int i = 0; i < k; ++i) {
+            const double a = y[i], b = y[i + 1];
+            y[i] = c[i] * a + s[i] * b, y[i + 1] = c[i] * b - s[i] * a;
+            const cplx u = w[i], v = w[i + 1];
+            w[i] = c[i] * u + s[i] * v, w[i + 1] = c[i] * v - s[i] * u;
+        }
+        for (int i = 0; i <= k; ++i) {
+            EXPECT_NEAR(x[i], y[i], 1e-15);
+            EXPECT_LE(std::abs(z[i] - w[i]), 1e-15);
+        }
+    }
+}
+
 TEST(RotationPlans, ColumnBlocksByOrder) {
     const int ns[] = {3000, 3001, 5000, 5001}, real_nb[] = {32, 16, 16, 8}, cplx_nb[] = {16, 8, 8, 4};
     for (int i = 0; i < 4; ++i) {
@@ -598,7 +625,8 @@ TYPED_TEST(BandTridiagonal, ParallelIsTheSerialReduction) {
                             auto ab = b.ab, abp = b.ab;
                             int info, infop = 7;
                             sbtrd(0, vect, uplo, n, kd, ab.data(), b.ldab, d.data(), e.data(), q.data(), n, &info);
-                            const int nb = lbuf == n ? 1 : 4, nv = lbuf == 0 ? 3 : (lbuf == n ? 5 : 4);
+                            const int nb = lbuf == n ? 0 : (lbuf == 0 ? 1 : 4),  // NB 0 is taken as 1
+                                       nv = lbuf == 0 ? 3 : (lbuf == n ? 5 : 4);
                             sbtrd_par<T>(vect, uplo, n, kd, abp.data(), b.ldab, dp.data(), ep.data(), qp.data(), n,
                                          &infop, lbuf, nb, nv);
                             EXPECT_EQ(infop, 0);

@@ -41,7 +41,7 @@ extern "C" {
 
 void f08hesn_(const int* pn, const int* pkd, int* iwork) {
     const int n = *pn, kd = *pkd;
-    if (n < 3) return;
+    if (n < 3 || kd < 1) return;
     Lanes ln{iwork, n - 2};
     std::fill(iwork, iwork + 5 * static_cast<std::ptrdiff_t>(n - 2), 0);
     const int d = (n - 1) / kd;
