@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <complex>
+#include <cstdlib>
 #include <vector>
 
 #include "bench_common.hpp"
@@ -94,10 +95,15 @@ void tridiagonal(benchmark::State& state) {
     const int t = par ? qvbench::all_threads() : 1, kd = 64, ldab = kd + 1;
     threads(t);
     auto ab0 = values<T>(static_cast<std::size_t>(ldab) * n, 9);
-    std::vector<T> ab, q(static_cast<std::size_t>(n) * n), work(n), sbuf(n);
-    std::vector<double> d(n), e(n), cbuf(n);
+    std::vector<T> ab, q(static_cast<std::size_t>(n) * n), work(n);
+    std::vector<double> d(n), e(n);
     std::vector<int> iwork(5 * n), irange(2 * n);
-    int info, lbuf = n, p1, nb, nv, unused = 0;
+    // LBUF = N unless QV_BENCH_LBUF names a multiple of N (fewer batches).
+    const char* mult = std::getenv("QV_BENCH_LBUF");
+    const int lmul = mult && std::atoi(mult) > 0 ? std::atoi(mult) : 1;
+    int info, lbuf = n * lmul, p1, nb, nv, unused = 0;
+    std::vector<T> sbuf(static_cast<std::size_t>(lbuf));
+    std::vector<double> cbuf(static_cast<std::size_t>(lbuf));
     if constexpr (std::is_same_v<T, double>)
         f08hern_(&n, &t, &unused, &p1, &nb, &nv);
     else
