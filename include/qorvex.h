@@ -32,6 +32,7 @@
 #include "qorvex/f08_qr.h"
 #include "qorvex/f08_qr_par.h"
 #include "qorvex/f08_tri.h"
+#include "qorvex/f08_band.h"
 #include "qorvex/f04.h"
 #include "qorvex/s.h"
 #include "qorvex/s_bessel.h"
