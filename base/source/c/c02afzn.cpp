@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "c/c02_laguerre.hpp"
+#include "c/c02_walk.hpp"
 #include "qorvex/c02.h"
 #include "qorvex/services.h"
 #include "qv/field.hpp"
@@ -129,7 +130,7 @@ extern "C" void c02afzn_(const double* a, const int* nn, qv_logical* scal, doubl
 
         // Step 6: set-up of one zero.
         const double nu = n;
-        const double c2nu = 2.0 / nu, cnu2 = (nu - 2.0) / nu, cq = 2.0 / (nu * (nu - 1.0)), nu1 = nu - 1.0;
+        const double c2nu = 2.0 / nu, cq = 2.0 / (nu * (nu - 1.0));
         const double rnu = std::sqrt(nu);
         const double g = std::exp((std::log(modulus(coef(n))) - std::log(modulus(coef(0)))) / nu + 0.001);
         cplx G;
@@ -151,117 +152,57 @@ extern "C" void c02afzn_(const double* a, const int* nn, qv_logical* scal, doubl
             c02afxn_(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], sm, lg, fail, &H, &emax1, &emin1, &T);
             return cplx(sm[0], sm[1]);
         };
-        auto laguerre_step = [&](const cplx& w, const cplx& gg) {
-            const cplx den = cplx(nu1, 0.0) + qv::rscale(cnu2, qv::mul(gg, w));
-            double qr, qi;
-            const double wr = w.real(), wi = w.imag(), dr = den.real(), di = den.imag();
-            a02acfn_(&wr, &wi, &dr, &di, &qr, &qi);
-            return cplx(qr, qi);
-        };
         qv_logical qfail;
         const cplx w0 = small_root(qv::rscale(cq, coef(n - 2)), qv::rscale(c2nu, coef(n - 1)), coef(n), &qfail);
-        cplx d = laguerre_step(w0, G);
-        double r = 1.0001 * std::min(modulus(w0), rnu * modulus(d));
-        if (g < r) r = g;
+        const cplx d = qv::c02::laguerre_step(nu, w0, G);
         double* mods = wb;   // |a_k| in the real slots
         for (int k = 0; k <= n; ++k) mods[2 * k] = modulus(coef(k));
         // Step 7: the lower bound of the zeros' moduli.
-        double rho, rho1;
-        if (1.0001 * r > r && eps < 1.0) {
+        auto newton = [&](double r, double* rho, double* rho1) {
             std::vector<double> mm(static_cast<std::size_t>(n) + 1);
             for (int k = 0; k <= n; ++k) mm[k] = mods[2 * k];
-            qv::c02::newton_bound(mm.data(), n, r, eps, false, &rho, &rho1);
-        } else if (qfail) {
+            qv::c02::newton_bound(mm.data(), n, r, eps, false, rho, rho1);
+        };
+        double L, R;
+        if (!qv::c02::walk_start(nu, rnu, g, w0, d, eps, qfail != 0, newton, &L, &R)) {
             s = -T;
             continue;
-        } else {
-            rho = 1.0001 * r;
-            rho1 = r;
         }
-        double L = 1.445 * nu * rho1;
-        L = std::isnan(L) ? r : std::min(L, r);
-        const double R = 0.99999 * rho;
 
         // Step 8: the walk.
-        cplx zz(0.0, 0.0), zprev(0.0, 0.0), P, Pd, Pdd;
-        double p = modulus(coef(n)), pprev = p, ell = modulus(d), lam = L, lam1 = L, q = ell / L;
-        double hh = 0.0, cturn = 0.0, eb = 0.0;
-        bool stepped = false, placed = false, rescale = false;
+        qv::c02::Walk walk(nu, rnu, R, d, modulus(coef(n)), L);
+        double eb = 0.0;
+        bool rescale = false;
         long long evaluations = 0;
         const long long cap = qv::c02::evaluation_cap(*nn);
         const int flag0 = 0;
         for (;;) {
-            if (q <= 2.0) {
-                if (q > 1.0) {
-                    d = cplx(d.real() / q, d.imag() / q);
-                    ell /= q;
-                }
-                zprev = zz;
-                pprev = p;
-                zz += d;
-                lam = lam1;
-                hh = ell;
-                stepped = true;
-            } else if (stepped) {
-                hh /= 2.0;
-                d = cplx(d.real() / 2.0, d.imag() / 2.0);
-                const double az = std::fabs(zz.real()) + std::fabs(zz.imag());
-                if (hh + az == az) {
-                    if (p >= nu * nu * eb) {
-                        *ierr = 2;
-                        return;
-                    }
-                    break;
-                }
-                zz = zprev + d;
-            } else if (placed) {
-                zz = qv::mul(cplx(cturn, 1.0), zz);
-            } else {
-                zz = cplx(R * d.real() / ell, R * d.imag() / ell);
-                hh = R / (nu * nu);
-                cturn = -1.25 / nu;
-                placed = true;
-            }
-            // The hang guard: a generous cap on evaluations for one zero.
-            if (++evaluations > cap) {
+            const auto move = walk.move(eb, evaluations, cap);
+            if (move == qv::c02::Walk::Move::stuck) {   // also when the evaluations run out
                 *ierr = 2;
                 return;
             }
-            const double zr = zz.real(), zi = zz.imag();
+            if (move == qv::c02::Walk::Move::converged) break;
+            const double zr = walk.zz.real(), zi = walk.zz.imag();
             double pv[2], pdv[2], pddv[2];
             c02afyn_(&zr, &zi, &n, wa, pv, pdv, pddv, &eb, wb, &flag0, &eps);
-            P = cplx(pv[0], pv[1]);
-            Pd = cplx(pdv[0], pdv[1]);
-            Pdd = cplx(pddv[0], pddv[1]);
-            p = modulus(P);
+            const cplx P(pv[0], pv[1]), Pd(pdv[0], pdv[1]), Pdd(pddv[0], pddv[1]);
+            walk.p = modulus(P);
             // The value overflowed (an infinity or not-a-number): scale the
             // coefficients down and walk again, as a failed start quadratic
             // does; without SCAL that ends with error 3.
-            if (!std::isfinite(p) || !std::isfinite(eb)) {
+            if (!std::isfinite(walk.p) || !std::isfinite(eb)) {
                 rescale = true;
                 break;
             }
-            if (p <= eb) break;
-            if (p >= pprev && stepped) {
-                q = 2.0002;
-                continue;
-            }
+            if (walk.p <= eb) break;
+            if (walk.rising()) continue;
             qv_logical fail;
             double gr, gi;
             c02afwn_(&pdv[0], &pdv[1], &pv[0], &pv[1], &gr, &gi, &fail);
             if (fail) break;
             const cplx w = small_root(qv::rscale(cq, Pdd), qv::rscale(c2nu, Pd), P, &fail);
-            lam1 = modulus(w);
-            d = laguerre_step(w, cplx(gr, gi));
-            ell = modulus(d);
-            q = ell / lam;
-            lam1 = std::min(lam1, rnu * ell);
-            // The new step starts from this point: a halving (q > 2) shortens
-            // it from here, and the next value is compared with this one.
-            zprev = zz;
-            pprev = p;
-            const double az = std::fabs(zz.real()) + std::fabs(zz.imag());
-            if (ell + az == az) break;
+            if (walk.take(w, cplx(gr, gi))) break;
         }
         if (rescale) {
             s = -T;
@@ -272,7 +213,7 @@ extern "C" void c02afzn_(const double* a, const int* nn, qv_logical* scal, doubl
             wa[2 * k] = wb[2 * k];
             wa[2 * k + 1] = wb[2 * k + 1];
         }
-        put(n, zz);
+        put(n, walk.zz);
         --n;
     }
 }

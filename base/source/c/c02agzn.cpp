@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "c/c02_laguerre.hpp"
+#include "c/c02_walk.hpp"
 #include "qorvex/c02.h"
 #include "qorvex/f06_real.h"
 #include "qorvex/services.h"
@@ -188,20 +189,13 @@ extern "C" void c02agzn_(const double* a, const int* nn, qv_logical* scal, doubl
         if (origin) continue;
 
         const double nu = n;
-        const double c2nu = 2.0 / nu, cnu2 = (nu - 2.0) / nu, cq = 2.0 / (nu * (nu - 1.0)), nu1 = nu - 1.0;
+        const double c2nu = 2.0 / nu, cq = 2.0 / (nu * (nu - 1.0));
         const double rnu = std::sqrt(nu);
         auto real_roots = [&](double A, double B, double C) {
             double sm[2], lg[2];
             qv_logical fail;
             c02agtn_(&A, &B, &C, sm, lg, &fail, &H, &emin1, &emax1, &T);
             return std::make_pair(cplx(sm[0], sm[1]), fail != 0);
-        };
-        auto laguerre_step = [&](const cplx& w, const cplx& gg) {
-            const cplx den = cplx(nu1, 0.0) + qv::rscale(cnu2, qv::mul(gg, w));
-            double qr, qi;
-            const double wr = w.real(), wi = w.imag(), dr = den.real(), di = den.imag();
-            a02acfn_(&wr, &wi, &dr, &di, &qr, &qi);
-            return cplx(qr, qi);
         };
         if (!restart) {
             const double g = std::exp((std::log(std::fabs(wa[n])) - std::log(std::fabs(wa[0]))) / nu + 0.001);
@@ -213,70 +207,32 @@ extern "C" void c02agzn_(const double* a, const int* nn, qv_logical* scal, doubl
                 continue;
             }
             const auto [w0, qfail] = real_roots(cq * wa[n - 2], c2nu * wa[n - 1], wa[n]);
-            d0 = laguerre_step(w0, cplx(G, 0.0));
-            double r = 1.0001 * std::min(modulus(w0), rnu * modulus(d0));
-            if (g < r) r = g;
+            d0 = qv::c02::laguerre_step(nu, w0, cplx(G, 0.0));
             for (int k = 0; k <= n; ++k) wb[k] = std::fabs(wa[k]);
-            double rho, rho1;
-            if (1.0001 * r > r && eps < 1.0) {
-                qv::c02::newton_bound(wb, n, r, eps, true, &rho, &rho1);
-            } else if (qfail) {
+            auto newton = [&](double r, double* rho, double* rho1) {
+                qv::c02::newton_bound(wb, n, r, eps, true, rho, rho1);
+            };
+            if (!qv::c02::walk_start(nu, rnu, g, w0, d0, eps, qfail, newton, &L, &R)) {
                 s = -T;
                 continue;
-            } else {
-                rho = 1.0001 * r;
-                rho1 = r;
             }
-            L = 1.445 * nu * rho1;
-            L = std::isnan(L) ? r : std::min(L, r);
-            R = 0.99999 * rho;
             evaluations = 0;
         }
 
-        cplx zz(0.0, 0.0), zprev(0.0, 0.0), d = d0;
-        double p = std::fabs(wa[n]), pprev = p, ell = modulus(d), lam = L, lam1 = L, q = ell / L;
-        double hh = 0.0, cturn = 0.0, eb = 0.0;
-        bool stepped = false, placed = false, rescale = false;
+        qv::c02::Walk walk(nu, rnu, R, d0, std::fabs(wa[n]), L);
+        cplx& zz = walk.zz;
+        double eb = 0.0;
+        bool rescale = false;
         for (;;) {
-            if (q <= 2.0) {
-                if (q > 1.0) {
-                    d = cplx(d.real() / q, d.imag() / q);
-                    ell /= q;
-                }
-                zprev = zz;
-                pprev = p;
-                zz += d;
-                lam = lam1;
-                hh = ell;
-                stepped = true;
-            } else if (stepped) {
-                hh /= 2.0;
-                d = cplx(d.real() / 2.0, d.imag() / 2.0);
-                const double az = std::fabs(zz.real()) + std::fabs(zz.imag());
-                if (hh + az == az) {
-                    if (p >= nu * nu * eb) {
-                        *code = 2;
-                        return;
-                    }
-                    break;
-                }
-                zz = zprev + d;
-            } else if (placed) {
-                zz = qv::mul(cplx(cturn, 1.0), zz);
-            } else {
-                zz = cplx(R * d.real() / ell, R * d.imag() / ell);
-                hh = R / (nu * nu);
-                cturn = -1.25 / nu;
-                placed = true;
-            }
-            // The hang guard: a generous cap on evaluations for one zero.
-            if (++evaluations > cap) {
+            const auto move = walk.move(eb, evaluations, cap);
+            if (move == qv::c02::Walk::Move::stuck) {   // also when the evaluations run out
                 *code = 2;
                 return;
             }
+            if (move == qv::c02::Walk::Move::converged) break;
             qv_logical fail = 0;
             cplx P, Pd, Pdd;
-            const bool at_real = std::fabs(zz.imag()) <= sqrte * hh;
+            const bool at_real = std::fabs(zz.imag()) <= sqrte * walk.hh;
             if (at_real) {
                 zz = cplx(zz.real(), 0.0);
                 const double xr = zz.real();
@@ -297,12 +253,9 @@ extern "C" void c02agzn_(const double* a, const int* nn, qv_logical* scal, doubl
                 rescale = true;
                 break;
             }
-            p = modulus(P);
-            if (p <= eb) break;
-            if (p >= pprev && stepped) {
-                q = 2.0002;
-                continue;
-            }
+            walk.p = modulus(P);
+            if (walk.p <= eb) break;
+            if (walk.rising()) continue;
             cplx w, G;
             if (at_real) {
                 qv_logical gfail = 0;
@@ -323,17 +276,7 @@ extern "C" void c02agzn_(const double* a, const int* nn, qv_logical* scal, doubl
                 c02agun_(ca, cb, cc, sm, lg, &qf, &H, &emin1, &emax1, &T);
                 w = cplx(sm[0], sm[1]);
             }
-            lam1 = modulus(w);
-            d = laguerre_step(w, G);
-            ell = modulus(d);
-            q = ell / lam;
-            lam1 = std::min(lam1, rnu * ell);
-            // The new step starts from this point: a halving (q > 2) shortens
-            // it from here, and the next value is compared with this one.
-            zprev = zz;
-            pprev = p;
-            const double az = std::fabs(zz.real()) + std::fabs(zz.imag());
-            if (ell + az == az) break;
+            if (walk.take(w, G)) break;
         }
         if (rescale) {   // the value overflowed: scale down and walk again
             s = -T;

@@ -483,6 +483,19 @@ inline void bisection_failures(int last, int limit, int iroff1, int iroff2, int 
         ier = 4;
 }
 
+// After the books of a bisection: true when the loop ends there, with
+// `sum_up` when the error bound is met, or on a failure of
+// bisection_failures with IER above 1.
+inline bool bisection_ends(double errsum, double errbnd, int last, int limit, int iroff1, int iroff2, int iroff3,
+                           double a1, double a2, double b2, const Consts& k, int& ier, bool& ierro, bool& sum_up) {
+    if (errsum <= errbnd) {
+        sum_up = true;
+        return true;
+    }
+    bisection_failures(last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro);
+    return ier > 1;
+}
+
 // How an extrapolating loop ends: with the plain sum of the list, with the
 // divergence test, or with neither (the extrapolated result kept as it
 // is). A failure still open becomes IER = 3, and an error found under
@@ -549,6 +562,54 @@ inline void store_halves(const Lists& l, int maxerr, int last, double a1, double
         at(l.elist, maxerr) = r1.abserr;
         at(l.elist, last) = r2.abserr;
     }
+}
+
+// The books of a bisection of subinterval maxerr (error errmax) into
+// [a1, b1] and [a2, b2] with outcomes r1 and r2: the running sums errsum and
+// area, the round-off counts (`close` and `grown` of roundoff_signs), the
+// lists and the order list (maxerr and errmax then name the subinterval to
+// bisect next). Returns the new error bound.
+inline double book_bisection(const Lists& l, int last, double a1, double b1, double a2, double b2, const RuleOut& r1,
+                             const RuleOut& r2, double epsabs, double epsrel, int& maxerr, double& errmax, int& nrmax,
+                             double& errsum, double& area, int& close, int& grown) {
+    const double area12 = r1.result + r2.result;
+    const double erro12 = r1.abserr + r2.abserr;
+    errsum = errsum + erro12 - errmax;
+    area = area + area12 - at(l.rlist, maxerr);
+    roundoff_signs(r1, r2, at(l.rlist, maxerr), errmax, last, close, grown);
+    at(l.rlist, maxerr) = r1.result;
+    at(l.rlist, last) = r2.result;
+    const double errbnd = std::max(epsabs, epsrel * std::fabs(area));
+    store_halves(l, maxerr, last, a1, b1, a2, b2, r1, r2);
+    keep_list(l.limit, last, maxerr, errmax, l.elist, l.iord, nrmax);
+    return errbnd;
+}
+
+// While extrapolating, the subinterval with the largest error is the
+// smallest kind: bisect the larger ones first, as far as the ordered part of
+// the list reaches. `large(i)` says whether subinterval i is one of them.
+// True when one is found (maxerr, errmax and nrmax then name it).
+template <class Large>
+inline bool larger_first(const Lists& l, int last, int& maxerr, double& errmax, int& nrmax, Large large) {
+    const int id = nrmax;
+    int jupbnd = last;
+    if (last > 2 + l.limit / 2) jupbnd = l.limit + 3 - last;
+    for (int kk = id; kk <= jupbnd; ++kk) {
+        maxerr = at(l.iord, nrmax);
+        errmax = at(l.elist, maxerr);
+        if (large(maxerr)) return true;
+        ++nrmax;
+    }
+    return false;
+}
+
+// After an extrapolation step: the subinterval with the largest error is
+// bisected next, and extrapolation waits for the next smaller kind.
+inline void back_to_largest(const Lists& l, int& maxerr, double& errmax, int& nrmax, bool& extrap) {
+    maxerr = at(l.iord, 1);
+    errmax = at(l.elist, maxerr);
+    nrmax = 1;
+    extrap = false;
 }
 
 // How the final sum of the subinterval results is formed.
@@ -625,22 +686,11 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
         const double erlast = errmax;
         const RuleOut r1 = rule(a1, b1);
         const RuleOut r2 = rule(a2, b2);
-        const double area12 = r1.result + r2.result;
         const double erro12 = r1.abserr + r2.abserr;
-        errsum = errsum + erro12 - errmax;
-        area = area + area12 - rl(maxerr);
-        roundoff_signs(r1, r2, rl(maxerr), errmax, last, extrap ? iroff2 : iroff1, iroff3);
-        rl(maxerr) = r1.result;
-        rl(last) = r2.result;
-        errbnd = std::max(epsabs, epsrel * std::fabs(area));
-        store_halves(l, maxerr, last, a1, b1, a2, b2, r1, r2);
-        keep_list(limit, last, maxerr, errmax, l.elist, l.iord, nrmax);
-        if (errsum <= errbnd) {
-            sum_up = true;
+        errbnd = book_bisection(l, last, a1, b1, a2, b2, r1, r2, epsabs, epsrel, maxerr, errmax, nrmax, errsum, area,
+                                extrap ? iroff2 : iroff1, iroff3);
+        if (bisection_ends(errsum, errbnd, last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro, sum_up))
             break;
-        }
-        bisection_failures(last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro);
-        if (ier > 1) break;
         if (last == 2) {
             small = std::fabs(b - a) * 0.375;
             erlarg = errsum;
@@ -657,29 +707,12 @@ LoopOut extrapolating_loop(const Rule& rule, double a, double b, double epsabs, 
             extrap = true;
             nrmax = 2;
         }
-        if (!ierro && erlarg > ex.ertest) {
-            // The smallest interval has the largest error: bisect the larger
-            // intervals first, as far as the ordered part of the list reaches.
-            const int id = nrmax;
-            int jupbnd = last;
-            if (last > 2 + limit / 2) jupbnd = limit + 3 - last;
-            bool large = false;
-            for (int kk = id; kk <= jupbnd; ++kk) {
-                maxerr = ord(nrmax);
-                errmax = el(maxerr);
-                if (std::fabs(bl(maxerr) - al(maxerr)) > small) {
-                    large = true;
-                    break;
-                }
-                ++nrmax;
-            }
-            if (large) continue;
-        }
+        if (!ierro && erlarg > ex.ertest &&
+            larger_first(l, last, maxerr, errmax, nrmax,
+                         [&](int i) { return std::fabs(bl(i) - al(i)) > small; }))
+            continue;
         if (extrapolate(ex, area, errsum, erlarg, epsabs, epsrel, result, abserr, ier, noext, k)) break;
-        maxerr = ord(1);
-        errmax = el(maxerr);
-        nrmax = 1;
-        extrap = false;
+        back_to_largest(l, maxerr, errmax, nrmax, extrap);
         small = small * 0.5;
         erlarg = errsum;
     }

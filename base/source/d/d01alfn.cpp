@@ -132,24 +132,13 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
         const double erlast = errmax;
         const RuleOut r1 = rule(a1, b1);
         const RuleOut r2 = rule(a2, b2);
-        const double area12 = r1.result + r2.result;
         const double erro12 = r1.abserr + r2.abserr;
-        errsum = errsum + erro12 - errmax;
-        area = area + area12 - rl(maxerr);
-        roundoff_signs(r1, r2, rl(maxerr), errmax, last, extrap ? iroff2 : iroff1, iroff3);
         lev(maxerr) = levcur;
         lev(last) = levcur;
-        rl(maxerr) = r1.result;
-        rl(last) = r2.result;
-        errbnd = std::max(epsabs, epsrel * std::fabs(area));
-        store_halves(l, maxerr, last, a1, b1, a2, b2, r1, r2);
-        keep_list(limit, last, maxerr, errmax, l.elist, l.iord, nrmax);
-        if (errsum <= errbnd) {
-            sum_up = true;
+        errbnd = book_bisection(l, last, a1, b1, a2, b2, r1, r2, epsabs, epsrel, maxerr, errmax, nrmax, errsum, area,
+                                extrap ? iroff2 : iroff1, iroff3);
+        if (bisection_ends(errsum, errbnd, last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro, sum_up))
             break;
-        }
-        bisection_failures(last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro);
-        if (ier > 1) break;
         if (noext) continue;
         erlarg = erlarg - erlast;
         if (levcur < levmax) erlarg = erlarg + erro12;
@@ -158,27 +147,11 @@ LoopOut break_point_loop(const Integrand& fn, double a, double b, int p, const d
             extrap = true;
             nrmax = 2;
         }
-        if (!ierro && erlarg > ex.ertest) {
-            const int id = nrmax;
-            int jupbnd = last;
-            if (last > 2 + limit / 2) jupbnd = limit + 3 - last;
-            bool coarse = false;
-            for (int kk = id; kk <= jupbnd; ++kk) {
-                maxerr = ord(nrmax);
-                errmax = el(maxerr);
-                if (lev(maxerr) < levmax) {
-                    coarse = true;
-                    break;
-                }
-                ++nrmax;
-            }
-            if (coarse) continue;
-        }
+        if (!ierro && erlarg > ex.ertest &&
+            larger_first(l, last, maxerr, errmax, nrmax, [&](int i) { return lev(i) < levmax; }))
+            continue;
         if (extrapolate(ex, area, errsum, erlarg, epsabs, epsrel, result, abserr, ier, noext, k)) break;
-        maxerr = ord(1);
-        errmax = el(maxerr);
-        nrmax = 1;
-        extrap = false;
+        back_to_largest(l, maxerr, errmax, nrmax, extrap);
         levmax = levmax + 1;
         erlarg = errsum;
     }

@@ -299,24 +299,13 @@ OscOut oscillatory_loop(const OscRule& rule, double a, double b, double epsabs, 
         const RuleOut r1 = rule(a1, b1, nrmom, 0, nev1);
         const RuleOut r2 = rule(a2, b2, nrmom, 1, nev2);
         neval = neval + nev1 + nev2;
-        const double area12 = r1.result + r2.result;
         const double erro12 = r1.abserr + r2.abserr;
-        errsum = errsum + erro12 - errmax;
-        area = area + area12 - rl(maxerr);
-        roundoff_signs(r1, r2, rl(maxerr), errmax, last, extrap ? iroff2 : iroff1, iroff3);
-        rl(maxerr) = r1.result;
-        rl(last) = r2.result;
         lev(maxerr) = nrmom;
         lev(last) = nrmom;
-        errbnd = std::max(epsabs, epsrel * std::fabs(area));
-        store_halves(l, maxerr, last, a1, b1, a2, b2, r1, r2);
-        keep_list(limit, last, maxerr, errmax, l.elist, l.iord, nrmax);
-        if (errsum <= errbnd) {
-            sum_up = true;
+        errbnd = book_bisection(l, last, a1, b1, a2, b2, r1, r2, epsabs, epsrel, maxerr, errmax, nrmax, errsum, area,
+                                extrap ? iroff2 : iroff1, iroff3);
+        if (bisection_ends(errsum, errbnd, last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro, sum_up))
             break;
-        }
-        bisection_failures(last, limit, iroff1, iroff2, iroff3, a1, a2, b2, k, ier, ierro);
-        if (ier > 1) break;
         if (last == 2 && extall) {
             small = small * 0.5;
             ex.append(area);
@@ -347,29 +336,12 @@ OscOut oscillatory_loop(const OscRule& rule, double a, double b, double epsabs, 
             extrap = true;
             nrmax = 2;
         }
-        if (!ierro && erlarg > ex.ertest) {
-            // Bisect the larger subintervals first, as far as the ordered
-            // part of the list reaches.
-            const int id = nrmax;
-            int jupbnd = last;
-            if (last > 2 + limit / 2) jupbnd = limit + 3 - last;
-            bool large = false;
-            for (int kk = id; kk <= jupbnd; ++kk) {
-                maxerr = ord(nrmax);
-                errmax = el(maxerr);
-                if (std::fabs(bl(maxerr) - al(maxerr)) > small) {
-                    large = true;
-                    break;
-                }
-                ++nrmax;
-            }
-            if (large) continue;
-        }
+        if (!ierro && erlarg > ex.ertest &&
+            larger_first(l, last, maxerr, errmax, nrmax,
+                         [&](int i) { return std::fabs(bl(i) - al(i)) > small; }))
+            continue;
         if (extrapolate(ex, area, errsum, erlarg, epsabs, epsrel, result, abserr, ier, noext, k)) break;
-        maxerr = ord(1);
-        errmax = el(maxerr);
-        nrmax = 1;
-        extrap = false;
+        back_to_largest(l, maxerr, errmax, nrmax, extrap);
         small = small * 0.5;
         erlarg = errsum;
     }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 
 #include "f/f06_l3_vendor.hpp"
@@ -514,6 +515,351 @@ void expert_steps(ScaleState st, int n, int nrhs, char* equed, double* s, T* b, 
         scale_rows(n, nrhs, s, x, ldx);
         for (int j = 0; j < nrhs; ++j) ferr[j] /= st.scond;
     }
+    if (*rcond < x02ajfn_()) *info = n + 1;
+}
+
+// ---- the engines' bodies, once over the element type and the form --------
+// Storage-form tags: band adds KD after N; packed has no leading dimensions.
+struct FullForm {
+    static constexpr bool band = false, packed = false;
+};
+struct PackedForm {
+    static constexpr bool band = false, packed = true;
+};
+struct BandForm {
+    static constexpr bool band = true, packed = false;
+};
+
+// N, KD (band) and the leading dimensions of A and AF (full, band).
+struct Dims {
+    int n, kd, lda, ldaf;
+};
+
+// The engines each step calls, real and complex. `Aux` is the second
+// workspace: IWORK (real) or RWORK (complex).
+template <class T> struct Engines;
+template <> struct Engines<double> {
+    using Aux = int;
+    static constexpr auto& poequ = f07fffn_;
+    static constexpr auto& poscale = f07fbzn_;
+    static constexpr auto& potrf = f07fdfn_;
+    static constexpr auto& potrs = f07fefn_;
+    static constexpr auto& pocon = f07fgfn_;
+    static constexpr auto& porfs = f07fhfn_;
+    static constexpr auto& sy_norm = f06rcfn_;
+    static constexpr auto& symv = vendor::dsymv;
+    static constexpr auto& latrs = f07tgzn_;
+    static constexpr auto& ppequ = f07gffn_;
+    static constexpr auto& ppscale = f07gbzn_;
+    static constexpr auto& pptrf = f07gdfn_;
+    static constexpr auto& pptrs = f07gefn_;
+    static constexpr auto& ppcon = f07ggfn_;
+    static constexpr auto& pprfs = f07ghfn_;
+    static constexpr auto& sp_norm = f06rdfn_;
+    static constexpr auto& spmv = vendor::dspmv;
+    static constexpr auto& pbequ = f07hffn_;
+    static constexpr auto& pbscale = f07hbzn_;
+    static constexpr auto& pbtrf = f07hdfn_;
+    static constexpr auto& pbtrs = f07hefn_;
+    static constexpr auto& pbcon = f07hgfn_;
+    static constexpr auto& pbrfs = f07hhfn_;
+    static constexpr auto& sb_norm = f06refn_;
+    static constexpr auto& sbmv = vendor::dsbmv;
+    static constexpr auto& latbs = f07vgzn_;
+    static constexpr auto& pttrf = f07jdfn_;
+    static constexpr auto& st_norm = f06rpfn_;
+    static void ptcon(const int* n, const double* d, const double* e, const double* anorm, double* rcond,
+                      double* work, double*, int* info) {
+        f07jgfn_(n, d, e, anorm, rcond, work, info);
+    }
+    static void pttrs(const int* n, const int* nrhs, const double* d, const double* e, double* b, const int* ldb,
+                      int* info) {
+        f07jefn_(n, nrhs, d, e, b, ldb, info);
+    }
+    static void ptrfs(const int* n, const int* nrhs, const double* d, const double* e, const double* df,
+                      const double* ef, const double* b, const int* ldb, double* x, const int* ldx, double* ferr,
+                      double* berr, double* work, double*, int* info) {
+        f07jhfn_(n, nrhs, d, e, df, ef, b, ldb, x, ldx, ferr, berr, work, info);
+    }
+    // The real workspace the norms use.
+    static double* rwork(double* work, int*) { return work; }
+};
+template <> struct Engines<cplx> {
+    using Aux = double;
+    static constexpr auto& poequ = f07ftfn_;
+    static constexpr auto& poscale = f07fpzn_;
+    static constexpr auto& potrf = f07frfn_;
+    static constexpr auto& potrs = f07fsfn_;
+    static constexpr auto& pocon = f07fufn_;
+    static constexpr auto& porfs = f07fvfn_;
+    static constexpr auto& sy_norm = f06ucfn_;
+    static constexpr auto& symv = vendor::zhemv;
+    static constexpr auto& latrs = f07tuzn_;
+    static constexpr auto& ppequ = f07gtfn_;
+    static constexpr auto& ppscale = f07gpzn_;
+    static constexpr auto& pptrf = f07grfn_;
+    static constexpr auto& pptrs = f07gsfn_;
+    static constexpr auto& ppcon = f07gufn_;
+    static constexpr auto& pprfs = f07gvfn_;
+    static constexpr auto& sp_norm = f06udfn_;
+    static constexpr auto& spmv = vendor::zhpmv;
+    static constexpr auto& pbequ = f07htfn_;
+    static constexpr auto& pbscale = f07hpzn_;
+    static constexpr auto& pbtrf = f07hrfn_;
+    static constexpr auto& pbtrs = f07hsfn_;
+    static constexpr auto& pbcon = f07hufn_;
+    static constexpr auto& pbrfs = f07hvfn_;
+    static constexpr auto& sb_norm = f06uefn_;
+    static constexpr auto& sbmv = vendor::zhbmv;
+    static constexpr auto& latbs = f07vuzn_;
+    static constexpr auto& pttrf = f07jrfn_;
+    static constexpr auto& st_norm = f06upfn_;
+    static void ptcon(const int* n, const double* d, const cplx* e, const double* anorm, double* rcond, cplx*,
+                      double* rwork, int* info) {
+        f07jufn_(n, d, e, anorm, rcond, rwork, info);
+    }
+    // The factorisation is L·D·Lᴴ: the solve and the refinement say "Lower".
+    static void pttrs(const int* n, const int* nrhs, const double* d, const cplx* e, cplx* b, const int* ldb,
+                      int* info) {
+        f07jsfn_("Lower", n, nrhs, d, e, b, ldb, info, 5);
+    }
+    static void ptrfs(const int* n, const int* nrhs, const double* d, const cplx* e, const double* df,
+                      const cplx* ef, const cplx* b, const int* ldb, cplx* x, const int* ldx, double* ferr,
+                      double* berr, cplx* work, double* rwork, int* info) {
+        f07jvfn_("Lower", n, nrhs, d, e, df, ef, b, ldb, x, ldx, ferr, berr, work, rwork, info, 5);
+    }
+    static double* rwork(cplx*, double* rwork) { return rwork; }
+};
+template <class T> using aux_t = typename Engines<T>::Aux;
+
+// Checks UPLO (at position `at`), N, KD (band), NRHS, LDA and LDAF (not
+// packed). Returns the position of the first argument after AF (LDAF), or 0
+// when a check failed (reported).
+template <class Form>
+int shape_checks(const char* name, int at, const char* uplo, const Dims& d, int nrhs, int* info) {
+    if (!valid_uplo(uplo)) return report(info, name, at), 0;
+    if (d.n < 0) return report(info, name, at + 1), 0;
+    int p = at + 2;
+    if constexpr (Form::band) {
+        if (d.kd < 0) return report(info, name, p), 0;
+        ++p;
+    }
+    if (nrhs < 0) return report(info, name, p), 0;
+    if constexpr (Form::packed) {
+        return p + 3;
+    } else {
+        const int need = Form::band ? d.kd + 1 : max1(d.n);
+        if (d.lda < need) return report(info, name, p + 2), 0;
+        if (d.ldaf < need) return report(info, name, p + 4), 0;
+        return p + 5;
+    }
+}
+
+// An empty problem: zero bounds for N = 0, nothing for NRHS = 0. True when
+// there is nothing to refine.
+inline bool nothing_to_refine(int n, int nrhs, double* ferr, double* berr) {
+    if (n == 0) {
+        std::fill(ferr, ferr + std::max(0, nrhs), 0.0);
+        std::fill(berr, berr + std::max(0, nrhs), 0.0);
+        return true;
+    }
+    return nrhs == 0;
+}
+
+// The refinement engine of a form: checks, then this library's own
+// refinement with the form's product and the factor's solve.
+template <class Form, class T>
+void refine_engine(const char* name, const char* uplo, const Dims& d, int nrhs, const T* a, const T* af, const T* b,
+                   int ldb, T* x, int ldx, double* ferr, double* berr, T* work, aux_t<T>* aux, int* info) {
+    using E = Engines<T>;
+    *info = 0;
+    const int next = shape_checks<Form>(name, 1, uplo, d, nrhs, info);
+    if (next == 0) return;
+    if (ldb < max1(d.n)) return report(info, name, next + 1);
+    if (ldx < max1(d.n)) return report(info, name, next + 3);
+    if (nothing_to_refine(d.n, nrhs, ferr, berr)) return;
+    const int one = 1;
+    const idx nn = d.n;
+    const T mone(-1.0), pone(1.0);
+    const bool up = is_upper(uplo);
+    auto run = [&](const auto& m, double z, auto symv, auto solve) {
+        if constexpr (is_complex_v<T>)
+            own_refine<T>(m, nrhs, b, ldb, x, ldx, ferr, berr, aux, work, work + nn, static_cast<int*>(nullptr), z,
+                          symv, solve);
+        else
+            own_refine<T>(m, nrhs, b, ldb, x, ldx, ferr, berr, work, work + nn, work + 2 * nn, aux, z, symv, solve);
+    };
+    const double full_z = static_cast<double>(d.n) + 1.0;
+    if constexpr (Form::packed) {
+        run(PackedMat<const T>{a, d.n, up}, full_z,
+            [&](const T* v, T* r) { E::spmv(uplo, &d.n, &mone, a, v, &one, &pone, r, &one, 1); },
+            [&](T* r) { E::pptrs(uplo, &d.n, &one, af, r, &d.n, info, 1); });
+    } else if constexpr (Form::band) {
+        run(BandMat<const T>{a, d.lda, d.kd, d.n, up},
+            static_cast<double>(std::min(static_cast<long long>(d.n) + 1, 2LL * d.kd + 2)),
+            [&](const T* v, T* r) { E::sbmv(uplo, &d.n, &d.kd, &mone, a, &d.lda, v, &one, &pone, r, &one, 1); },
+            [&](T* r) { E::pbtrs(uplo, &d.n, &d.kd, &one, af, &d.ldaf, r, &d.n, info, 1); });
+    } else {
+        run(FullMat<const T>{a, d.lda, d.n, up}, full_z,
+            [&](const T* v, T* r) { E::symv(uplo, &d.n, &mone, a, &d.lda, v, &one, &pone, r, &one, 1); },
+            [&](T* r) { E::potrs(uplo, &d.n, &one, af, &d.ldaf, r, &d.n, info, 1); });
+    }
+}
+
+// The checks of the tridiagonal refinement engines: N at position `at`,
+// then NRHS, and LDB and LDX after D, E, DF, EF and B.
+inline bool tridiag_refine_checks(const char* name, int at, int n, int nrhs, int ldb, int ldx, int* info) {
+    if (n < 0) return report(info, name, at), false;
+    if (nrhs < 0) return report(info, name, at + 1), false;
+    if (ldb < max1(n)) return report(info, name, at + 7), false;
+    if (ldx < max1(n)) return report(info, name, at + 9), false;
+    return true;
+}
+
+// The condition engine of a full or band factor: checks, then the estimate
+// with the form's triangular solve.
+template <class Form, class T>
+void condition_engine(const char* name, const char* uplo, const Dims& d, const T* a, double anorm, double* rcond,
+                      T* work, aux_t<T>* aux, int* info) {
+    static_assert(!Form::packed);
+    using E = Engines<T>;
+    *info = 0;
+    if (!valid_uplo(uplo)) return report(info, name, 1);
+    if (d.n < 0) return report(info, name, 2);
+    int p = 3;
+    if constexpr (Form::band) {
+        if (d.kd < 0) return report(info, name, p);
+        ++p;
+    }
+    if (d.lda < (Form::band ? d.kd + 1 : max1(d.n))) return report(info, name, p + 1);
+    if (anorm < 0.0) return report(info, name, p + 2);
+    const bool up = is_upper(uplo);
+    const char* ul = up ? "Upper" : "Lower";
+    auto latrs = [&](const char* tr, const char* normin, T* x, double* scale, double* cnorm) {
+        const int trlen = static_cast<int>(std::strlen(tr));
+        if constexpr (Form::band)
+            E::latbs(ul, tr, "Non-unit", normin, &d.n, &d.kd, a, &d.lda, x, scale, cnorm, info, 5, trlen, 8, 1);
+        else
+            E::latrs(ul, tr, "Non-unit", normin, &d.n, a, &d.lda, x, scale, cnorm, info, 5, trlen, 8, 1);
+    };
+    if constexpr (is_complex_v<T>)
+        chol_condition<T>(d.n, up, anorm, rcond, work, aux, static_cast<int*>(nullptr), latrs);
+    else
+        chol_condition<T>(d.n, up, anorm, rcond, work, work + 2 * static_cast<idx>(d.n), aux, latrs);
+}
+
+// The steps of the expert driver of a form (see `expert_steps`).
+template <class Form, class T> struct Steps {
+    using E = Engines<T>;
+    const char* uplo;
+    Dims d;
+    int nrhs;
+    T* a;
+    T* af;
+    T* work;
+    aux_t<T>* aux;
+    void equ(double* s, double* scond, double* amax, int* inf) {
+        if constexpr (Form::packed) E::ppequ(uplo, &d.n, a, s, scond, amax, inf, 1);
+        else if constexpr (Form::band) E::pbequ(uplo, &d.n, &d.kd, a, &d.lda, s, scond, amax, inf, 1);
+        else E::poequ(&d.n, a, &d.lda, s, scond, amax, inf);
+    }
+    void apply(double* s, double* scond, double* amax, char* equed) {
+        if constexpr (Form::packed) E::ppscale(uplo, &d.n, a, s, scond, amax, equed, 1, 1);
+        else if constexpr (Form::band) E::pbscale(uplo, &d.n, &d.kd, a, &d.lda, s, scond, amax, equed, 1, 1);
+        else E::poscale(uplo, &d.n, a, &d.lda, s, scond, amax, equed, 1, 1);
+    }
+    void copy_factor() {
+        if constexpr (Form::packed) copy_packed(d.n, a, af);
+        else if constexpr (Form::band) copy_band(is_upper(uplo), d.n, d.kd, a, d.lda, af, d.ldaf);
+        else copy_general(uplo, d.n, d.n, a, d.lda, af, d.ldaf, 1);
+    }
+    void factor(int* info) {
+        if constexpr (Form::packed) E::pptrf(uplo, &d.n, af, info, 1);
+        else if constexpr (Form::band) E::pbtrf(uplo, &d.n, &d.kd, af, &d.ldaf, info, 1);
+        else E::potrf(uplo, &d.n, af, &d.ldaf, info, 1);
+    }
+    double norm() {
+        double* rw = E::rwork(work, aux);
+        if constexpr (Form::packed) return E::sp_norm("I", uplo, &d.n, a, rw, 1, 1);
+        else if constexpr (Form::band) return E::sb_norm("1", uplo, &d.n, &d.kd, a, &d.lda, rw, 1, 1);
+        else return E::sy_norm("1", uplo, &d.n, a, &d.lda, rw, 1, 1);
+    }
+    void cond(double anorm, double* rcond, int* info) {
+        if constexpr (Form::packed) E::ppcon(uplo, &d.n, af, &anorm, rcond, work, aux, info, 1);
+        else if constexpr (Form::band) E::pbcon(uplo, &d.n, &d.kd, af, &d.ldaf, &anorm, rcond, work, aux, info, 1);
+        else E::pocon(uplo, &d.n, af, &d.ldaf, &anorm, rcond, work, aux, info, 1);
+    }
+    void solve(T* x, int ldx, int* info) {
+        if constexpr (Form::packed) E::pptrs(uplo, &d.n, &nrhs, af, x, &ldx, info, 1);
+        else if constexpr (Form::band) E::pbtrs(uplo, &d.n, &d.kd, &nrhs, af, &d.ldaf, x, &ldx, info, 1);
+        else E::potrs(uplo, &d.n, &nrhs, af, &d.ldaf, x, &ldx, info, 1);
+    }
+    void refine(const T* b, int ldb, T* x, int ldx, double* ferr, double* berr, int* info) {
+        if constexpr (Form::packed)
+            E::pprfs(uplo, &d.n, &nrhs, a, af, b, &ldb, x, &ldx, ferr, berr, work, aux, info, 1);
+        else if constexpr (Form::band)
+            E::pbrfs(uplo, &d.n, &d.kd, &nrhs, a, &d.lda, af, &d.ldaf, b, &ldb, x, &ldx, ferr, berr, work, aux, info,
+                     1);
+        else
+            E::porfs(uplo, &d.n, &nrhs, a, &d.lda, af, &d.ldaf, b, &ldb, x, &ldx, ferr, berr, work, aux, info, 1);
+    }
+};
+
+// The expert driver of a form: FACT (1), then the form's checks from UPLO
+// (2), EQUED, S, LDB and LDX, then the steps.
+template <class Form, class T>
+void expert_driver(const char* name, const char* fact, const char* uplo, const Dims& d, int nrhs, T* a, T* af,
+                   char* equed, double* s, T* b, int ldb, T* x, int ldx, double* rcond, double* ferr, double* berr,
+                   T* work, aux_t<T>* aux, int* info) {
+    *info = 0;
+    const char f = qv::sel::letter(fact);
+    ScaleState st;
+    st.nofact = f == 'N';
+    st.equil = f == 'E';
+    if (st.nofact || st.equil)
+        *equed = 'N';
+    else
+        st.scaled = qv::sel::upper(*equed) == 'Y';
+    if (!st.nofact && !st.equil && f != 'F') return report(info, name, 1);
+    const int next = shape_checks<Form>(name, 2, uplo, d, nrhs, info);
+    if (next == 0) return;
+    if (f == 'F' && !st.scaled && qv::sel::upper(*equed) != 'N') return report(info, name, next);
+    if (st.scaled && !supplied_scond(d.n, s, &st.scond)) return report(info, name, next + 1);
+    if (ldb < max1(d.n)) return report(info, name, next + 3);
+    if (ldx < max1(d.n)) return report(info, name, next + 5);
+    Steps<Form, T> ops{uplo, d, nrhs, a, af, work, aux};
+    expert_steps(st, d.n, nrhs, equed, s, b, ldb, x, ldx, rcond, ferr, berr, info, ops);
+}
+
+// The tridiagonal expert driver: FACT (1), N (2), NRHS (3), LDB (9), LDX
+// (11); factorise or take the caller's factorisation, estimate RCOND, solve,
+// refine, and warn with INFO = N+1.
+template <class T>
+void tridiag_expert_driver(const char* name, const char* fact, int n, int nrhs, const double* d, const T* e,
+                           double* df, T* ef, const T* b, int ldb, T* x, int ldx, double* rcond, double* ferr,
+                           double* berr, T* work, double* rwork, int* info) {
+    using E = Engines<T>;
+    *info = 0;
+    const char f = qv::sel::letter(fact);
+    if (f != 'N' && f != 'F') return report(info, name, 1);
+    if (n < 0) return report(info, name, 2);
+    if (nrhs < 0) return report(info, name, 3);
+    if (ldb < max1(n)) return report(info, name, 9);
+    if (ldx < max1(n)) return report(info, name, 11);
+    if (f == 'N') {
+        copy(n, d, df);
+        if (n > 1) copy(n - 1, e, ef);
+        E::pttrf(&n, df, ef, info);
+        if (*info > 0) {
+            *rcond = 0.0;
+            return;
+        }
+    }
+    const double anorm = E::st_norm("1", &n, d, e, 1);
+    E::ptcon(&n, df, ef, &anorm, rcond, work, rwork, info);
+    copy_general("General", n, nrhs, b, ldb, x, ldx, 7);
+    E::pttrs(&n, &nrhs, df, ef, x, &ldx, info);
+    E::ptrfs(&n, &nrhs, d, e, df, ef, b, &ldb, x, &ldx, ferr, berr, work, rwork, info);
     if (*rcond < x02ajfn_()) *info = n + 1;
 }
 

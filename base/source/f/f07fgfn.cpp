@@ -1,23 +1,9 @@
 // Condition estimate from a Cholesky factor, full storage, real.
-#include <cstring>
-
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
 extern "C" void f07fgfn_(const char* uplo, const int* n, const double* a, const int* lda, const double* anorm,
                          double* rcond, double* work, int* iwork, int* info, int) {
     using namespace qv::chol;
-    constexpr const char* name = "F07FGF/DPOCON";
-    *info = 0;
-    if (!valid_uplo(uplo)) return report(info, name, 1);
-    if (*n < 0) return report(info, name, 2);
-    if (*lda < max1(*n)) return report(info, name, 4);
-    if (*anorm < 0.0) return report(info, name, 5);
-    const bool up = is_upper(uplo);
-    const char* ul = up ? "Upper" : "Lower";
-    auto latrs = [&](const char* tr, const char* normin, double* x, double* scale, double* cnorm) {
-        f07tgzn_(ul, tr, "Non-unit", normin, n, a, lda, x, scale, cnorm, info, 5, static_cast<int>(std::strlen(tr)), 8,
-                 1);
-    };
-    xp::chol_condition<double>(*n, up, *anorm, rcond, work, work + 2 * static_cast<idx>(*n), iwork, latrs);
+    xp::condition_engine<xp::FullForm>("F07FGF/DPOCON", uplo, {*n, 0, *lda, 0}, a, *anorm, rcond, work, iwork, info);
 }

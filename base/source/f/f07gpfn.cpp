@@ -4,56 +4,11 @@
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
-namespace {
-
-using namespace qv::chol;
-
-struct Steps {
-    const char* uplo;
-    int n, nrhs;
-    qv_complex* a;
-    qv_complex* af;
-    qv_complex* work;
-    double* aux;
-    void equ(double* s, double* scond, double* amax, int* inf) { f07gtfn_(uplo, &n, a, s, scond, amax, inf, 1); }
-    void apply(double* s, double* scond, double* amax, char* equed) {
-        f07gpzn_(uplo, &n, a, s, scond, amax, equed, 1, 1);
-    }
-    void copy_factor() { xp::copy_packed(n, a, af); }
-    void factor(int* info) { f07grfn_(uplo, &n, af, info, 1); }
-    double norm() { return f06udfn_("I", uplo, &n, a, aux, 1, 1); }
-    void cond(double anorm, double* rcond, int* info) { f07gufn_(uplo, &n, af, &anorm, rcond, work, aux, info, 1); }
-    void solve(qv_complex* x, int ldx, int* info) { f07gsfn_(uplo, &n, &nrhs, af, x, &ldx, info, 1); }
-    void refine(const qv_complex* b, int ldb, qv_complex* x, int ldx, double* ferr, double* berr, int* info) {
-        f07gvfn_(uplo, &n, &nrhs, a, af, b, &ldb, x, &ldx, ferr, berr, work, aux, info, 1);
-    }
-};
-
-}  // namespace
-
 extern "C" void f07gpfn_(const char* fact, const char* uplo, const int* n, const int* nrhs, qv_complex* ap,
                          qv_complex* afp, char* equed, double* s, qv_complex* b, const int* ldb, qv_complex* x,
                          const int* ldx, double* rcond, double* ferr, double* berr, qv_complex* work, double* rwork,
                          int* info, int, int, int) {
-    constexpr const char* name = "F07GPF/ZPPSVX";
-    *info = 0;
-    const char f = qv::sel::letter(fact);
-    xp::ScaleState st;
-    st.nofact = f == 'N';
-    st.equil = f == 'E';
-    if (st.nofact || st.equil)
-        *equed = 'N';
-    else
-        st.scaled = qv::sel::upper(*equed) == 'Y';
-    const int nn = *n;
-    if (!st.nofact && !st.equil && f != 'F') return report(info, name, 1);
-    if (!valid_uplo(uplo)) return report(info, name, 2);
-    if (nn < 0) return report(info, name, 3);
-    if (*nrhs < 0) return report(info, name, 4);
-    if (f == 'F' && !st.scaled && qv::sel::upper(*equed) != 'N') return report(info, name, 7);
-    if (st.scaled && !xp::supplied_scond(nn, s, &st.scond)) return report(info, name, 8);
-    if (*ldb < max1(nn)) return report(info, name, 10);
-    if (*ldx < max1(nn)) return report(info, name, 12);
-    Steps ops{uplo, nn, *nrhs, ap, afp, work, rwork};
-    xp::expert_steps(st, nn, *nrhs, equed, s, b, *ldb, x, *ldx, rcond, ferr, berr, info, ops);
+    using namespace qv::chol;
+    xp::expert_driver<xp::PackedForm>("F07GPF/ZPPSVX", fact, uplo, {*n, 0, 0, 0}, *nrhs, ap, afp, equed, s, b, *ldb, x,
+                                      *ldx, rcond, ferr, berr, work, rwork, info);
 }

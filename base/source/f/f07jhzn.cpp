@@ -1,6 +1,4 @@
 // This library's own tridiagonal refinement with error bounds, real.
-#include <algorithm>
-
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
@@ -10,16 +8,8 @@ extern "C" void f07jhzn_(const int* n, const int* nrhs, const double* d, const d
     using namespace qv::chol;
     constexpr const char* name = "F07JHF/DPTRFS";
     *info = 0;
-    if (*n < 0) return report(info, name, 1);
-    if (*nrhs < 0) return report(info, name, 2);
-    if (*ldb < max1(*n)) return report(info, name, 8);
-    if (*ldx < max1(*n)) return report(info, name, 10);
-    if (*n == 0) {
-        std::fill(ferr, ferr + std::max(0, *nrhs), 0.0);
-        std::fill(berr, berr + std::max(0, *nrhs), 0.0);
-        return;
-    }
-    if (*nrhs == 0) return;
+    if (!xp::tridiag_refine_checks(name, 1, *n, *nrhs, *ldb, *ldx, info)) return;
+    if (xp::nothing_to_refine(*n, *nrhs, ferr, berr)) return;
     const int one = 1;
     auto solve = [&](double* r) { f07jefn_(n, &one, df, ef, r, n, info); };
     xp::own_refine_tridiag(*n, *nrhs, d, e, df, ef, b, *ldb, x, *ldx, ferr, berr, work, work + *n, true, solve);

@@ -1,6 +1,4 @@
 // This library's own tridiagonal refinement with error bounds, complex.
-#include <algorithm>
-
 #include "f/f07_chol_expert.hpp"
 #include "qorvex/f07_chol_expert.h"
 
@@ -11,16 +9,8 @@ extern "C" void f07jvzn_(const char* uplo, const int* n, const int* nrhs, const 
     constexpr const char* name = "F07JVF/ZPTRFS";
     *info = 0;
     if (!valid_uplo(uplo)) return report(info, name, 1);
-    if (*n < 0) return report(info, name, 2);
-    if (*nrhs < 0) return report(info, name, 3);
-    if (*ldb < max1(*n)) return report(info, name, 9);
-    if (*ldx < max1(*n)) return report(info, name, 11);
-    if (*n == 0) {
-        std::fill(ferr, ferr + std::max(0, *nrhs), 0.0);
-        std::fill(berr, berr + std::max(0, *nrhs), 0.0);
-        return;
-    }
-    if (*nrhs == 0) return;
+    if (!xp::tridiag_refine_checks(name, 2, *n, *nrhs, *ldb, *ldx, info)) return;
+    if (xp::nothing_to_refine(*n, *nrhs, ferr, berr)) return;
     const int one = 1;
     auto solve = [&](qv_complex* r) { f07jsfn_(uplo, n, &one, df, ef, r, n, info, 1); };
     xp::own_refine_tridiag(*n, *nrhs, d, e, df, ef, b, *ldb, x, *ldx, ferr, berr, rwork, work, !is_upper(uplo), solve);
