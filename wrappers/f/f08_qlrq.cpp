@@ -1,10 +1,11 @@
 // QL and RQ factorisations, forming Q and multiplying by it, real and
 // complex: entries and trace layers. With CALL_VENDOR the trace layer calls
 // the vendor's routine of the same operation.
+#include "qorvex/f08_qlrq.h"
+
 #include <climits>
 #include <complex>
 
-#include "qorvex/f08_qlrq.h"
 #include "qv/routine.hpp"
 #include "qv/vendor_qlrq.hpp"
 
@@ -63,25 +64,25 @@ extern "C" {
 void f08ceft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, double* a, const int* lda,
               double* tau, double* work, const int* lwork, int* info) {
     qv::trace_vendor<kF08cef>(f08cefn_, qv::vendor::dgeqlf, call_vendor, sorder, m, n, a, lda, tau, work, lwork,
-        info);
+                              info);
 }
-void f08cef_(const int* m, const int* n, double* a, const int* lda, double* tau, double* work, const int* lwork, int*
-             info) {
+void f08cef_(const int* m, const int* n, double* a, const int* lda, double* tau, double* work, const int* lwork,
+             int* info) {
     f08ceft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, a, lda, tau, work, lwork, info);
 }
 void f08chft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, double* a, const int* lda,
               double* tau, double* work, const int* lwork, int* info) {
     qv::trace_vendor<kF08chf>(f08chfn_, qv::vendor::dgerqf, call_vendor, sorder, m, n, a, lda, tau, work, lwork,
-        info);
+                              info);
 }
-void f08chf_(const int* m, const int* n, double* a, const int* lda, double* tau, double* work, const int* lwork, int*
-             info) {
+void f08chf_(const int* m, const int* n, double* a, const int* lda, double* tau, double* work, const int* lwork,
+             int* info) {
     f08chft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, a, lda, tau, work, lwork, info);
 }
 void f08cfft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, const int* k, double* a,
               const int* lda, const double* tau, double* work, const int* lwork, int* info) {
     qv::trace_vendor<kF08cff>(f08cffn_, qv::vendor::dorgql, call_vendor, sorder, m, n, k, a, lda, tau, work, lwork,
-        info);
+                              info);
 }
 void f08cff_(const int* m, const int* n, const int* k, double* a, const int* lda, const double* tau, double* work,
              const int* lwork, int* info) {
@@ -90,7 +91,7 @@ void f08cff_(const int* m, const int* n, const int* k, double* a, const int* lda
 void f08cjft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, const int* k, double* a,
               const int* lda, const double* tau, double* work, const int* lwork, int* info) {
     qv::trace_vendor<kF08cjf>(f08cjfn_, qv::vendor::dorgrq, call_vendor, sorder, m, n, k, a, lda, tau, work, lwork,
-        info);
+                              info);
 }
 void f08cjf_(const int* m, const int* n, const int* k, double* a, const int* lda, const double* tau, double* work,
              const int* lwork, int* info) {
@@ -100,82 +101,82 @@ void f08cgft_(const qv_logical* call_vendor, const int* sorder, const char* side
               const int* n, const int* k, double* a, const int* lda, const double* tau, double* c, const int* ldc,
               double* work, const int* lwork, int* info, int side_len, int trans_len) {
     qv::trace_vendor<kF08cgf>(f08cgfn_, qv::vendor::dormql, call_vendor, sorder, side, trans, m, n, k, a, lda, tau, c,
-        ldc, work, lwork, info, side_len, trans_len);
+                              ldc, work, lwork, info, side_len, trans_len);
 }
 void f08cgf_(const char* side, const char* trans, const int* m, const int* n, const int* k, double* a, const int* lda,
              const double* tau, double* c, const int* ldc, double* work, const int* lwork, int* info, int, int) {
     f08cgft_(&qv::kFalse, &qv::kSorderColumnMajor, side, trans, m, n, k, a, lda, tau, c, ldc, work, lwork, info, 1,
-        1);
+             1);
 }
 void f08ckft_(const qv_logical* call_vendor, const int* sorder, const char* side, const char* trans, const int* m,
               const int* n, const int* k, double* a, const int* lda, const double* tau, double* c, const int* ldc,
               double* work, const int* lwork, int* info, int side_len, int trans_len) {
     qv::trace_vendor<kF08ckf>(f08ckfn_, qv::vendor::dormrq, call_vendor, sorder, side, trans, m, n, k, a, lda, tau, c,
-        ldc, work, lwork, info, side_len, trans_len);
+                              ldc, work, lwork, info, side_len, trans_len);
 }
 void f08ckf_(const char* side, const char* trans, const int* m, const int* n, const int* k, double* a, const int* lda,
              const double* tau, double* c, const int* ldc, double* work, const int* lwork, int* info, int, int) {
     f08ckft_(&qv::kFalse, &qv::kSorderColumnMajor, side, trans, m, n, k, a, lda, tau, c, ldc, work, lwork, info, 1,
-        1);
+             1);
 }
-void f08csft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, qv_complex* a, const int*
-              lda, qv_complex* tau, qv_complex* work, const int* lwork, int* info) {
+void f08csft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, qv_complex* a,
+              const int* lda, qv_complex* tau, qv_complex* work, const int* lwork, int* info) {
     qv::trace_vendor<kF08csf>(f08csfn_, qv::vendor::zgeqlf, call_vendor, sorder, m, n, a, lda, tau, work, lwork,
-        info);
+                              info);
 }
-void f08csf_(const int* m, const int* n, qv_complex* a, const int* lda, qv_complex* tau, qv_complex* work, const int*
-             lwork, int* info) {
+void f08csf_(const int* m, const int* n, qv_complex* a, const int* lda, qv_complex* tau, qv_complex* work,
+             const int* lwork, int* info) {
     f08csft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, a, lda, tau, work, lwork, info);
 }
-void f08cvft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, qv_complex* a, const int*
-              lda, qv_complex* tau, qv_complex* work, const int* lwork, int* info) {
+void f08cvft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, qv_complex* a,
+              const int* lda, qv_complex* tau, qv_complex* work, const int* lwork, int* info) {
     qv::trace_vendor<kF08cvf>(f08cvfn_, qv::vendor::zgerqf, call_vendor, sorder, m, n, a, lda, tau, work, lwork,
-        info);
+                              info);
 }
-void f08cvf_(const int* m, const int* n, qv_complex* a, const int* lda, qv_complex* tau, qv_complex* work, const int*
-             lwork, int* info) {
+void f08cvf_(const int* m, const int* n, qv_complex* a, const int* lda, qv_complex* tau, qv_complex* work,
+             const int* lwork, int* info) {
     f08cvft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, a, lda, tau, work, lwork, info);
 }
-void f08ctft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, const int* k, qv_complex*
-              a, const int* lda, const qv_complex* tau, qv_complex* work, const int* lwork, int* info) {
+void f08ctft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, const int* k,
+              qv_complex* a, const int* lda, const qv_complex* tau, qv_complex* work, const int* lwork, int* info) {
     qv::trace_vendor<kF08ctf>(f08ctfn_, qv::vendor::zungql, call_vendor, sorder, m, n, k, a, lda, tau, work, lwork,
-        info);
+                              info);
 }
 void f08ctf_(const int* m, const int* n, const int* k, qv_complex* a, const int* lda, const qv_complex* tau,
              qv_complex* work, const int* lwork, int* info) {
     f08ctft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, k, a, lda, tau, work, lwork, info);
 }
-void f08cwft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, const int* k, qv_complex*
-              a, const int* lda, const qv_complex* tau, qv_complex* work, const int* lwork, int* info) {
+void f08cwft_(const qv_logical* call_vendor, const int* sorder, const int* m, const int* n, const int* k,
+              qv_complex* a, const int* lda, const qv_complex* tau, qv_complex* work, const int* lwork, int* info) {
     qv::trace_vendor<kF08cwf>(f08cwfn_, qv::vendor::zungrq, call_vendor, sorder, m, n, k, a, lda, tau, work, lwork,
-        info);
+                              info);
 }
 void f08cwf_(const int* m, const int* n, const int* k, qv_complex* a, const int* lda, const qv_complex* tau,
              qv_complex* work, const int* lwork, int* info) {
     f08cwft_(&qv::kFalse, &qv::kSorderColumnMajor, m, n, k, a, lda, tau, work, lwork, info);
 }
 void f08cuft_(const qv_logical* call_vendor, const int* sorder, const char* side, const char* trans, const int* m,
-              const int* n, const int* k, qv_complex* a, const int* lda, const qv_complex* tau, qv_complex* c, const
-              int* ldc, qv_complex* work, const int* lwork, int* info, int side_len, int trans_len) {
+              const int* n, const int* k, qv_complex* a, const int* lda, const qv_complex* tau, qv_complex* c,
+              const int* ldc, qv_complex* work, const int* lwork, int* info, int side_len, int trans_len) {
     qv::trace_vendor<kF08cuf>(f08cufn_, qv::vendor::zunmql, call_vendor, sorder, side, trans, m, n, k, a, lda, tau, c,
-        ldc, work, lwork, info, side_len, trans_len);
+                              ldc, work, lwork, info, side_len, trans_len);
 }
-void f08cuf_(const char* side, const char* trans, const int* m, const int* n, const int* k, qv_complex* a, const int*
-             lda, const qv_complex* tau, qv_complex* c, const int* ldc, qv_complex* work, const int* lwork, int* info,
-             int, int) {
+void f08cuf_(const char* side, const char* trans, const int* m, const int* n, const int* k, qv_complex* a,
+             const int* lda, const qv_complex* tau, qv_complex* c, const int* ldc, qv_complex* work, const int* lwork,
+             int* info, int, int) {
     f08cuft_(&qv::kFalse, &qv::kSorderColumnMajor, side, trans, m, n, k, a, lda, tau, c, ldc, work, lwork, info, 1,
-        1);
+             1);
 }
 void f08cxft_(const qv_logical* call_vendor, const int* sorder, const char* side, const char* trans, const int* m,
-              const int* n, const int* k, qv_complex* a, const int* lda, const qv_complex* tau, qv_complex* c, const
-              int* ldc, qv_complex* work, const int* lwork, int* info, int side_len, int trans_len) {
+              const int* n, const int* k, qv_complex* a, const int* lda, const qv_complex* tau, qv_complex* c,
+              const int* ldc, qv_complex* work, const int* lwork, int* info, int side_len, int trans_len) {
     qv::trace_vendor<kF08cxf>(f08cxfn_, qv::vendor::zunmrq, call_vendor, sorder, side, trans, m, n, k, a, lda, tau, c,
-        ldc, work, lwork, info, side_len, trans_len);
+                              ldc, work, lwork, info, side_len, trans_len);
 }
-void f08cxf_(const char* side, const char* trans, const int* m, const int* n, const int* k, qv_complex* a, const int*
-             lda, const qv_complex* tau, qv_complex* c, const int* ldc, qv_complex* work, const int* lwork, int* info,
-             int, int) {
+void f08cxf_(const char* side, const char* trans, const int* m, const int* n, const int* k, qv_complex* a,
+             const int* lda, const qv_complex* tau, qv_complex* c, const int* ldc, qv_complex* work, const int* lwork,
+             int* info, int, int) {
     f08cxft_(&qv::kFalse, &qv::kSorderColumnMajor, side, trans, m, n, k, a, lda, tau, c, ldc, work, lwork, info, 1,
-        1);
+             1);
 }
 }  // extern "C"
