@@ -1,0 +1,8 @@
+// Complex QL factorisation, one reflector at a time.
+#include "f/f08_qr_qlrq.hpp"
+#include "qorvex/f08_qlrq.h"
+
+extern "C" void f08cszn_(const int* m, const int* n, qv_complex* a, const int* lda, qv_complex* tau, qv_complex* work,
+                         int* info) {
+    qv::qr::ql_unblocked(*m, *n, a, *lda, tau, work, info, "F08CSZ/ZGEQL2");
+}
