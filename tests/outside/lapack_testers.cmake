@@ -9,4 +9,5 @@ foreach(p d z)
                    /usr/lib/x86_64-linux-gnu/lapack/xlintst${p} ${CMAKE_CURRENT_LIST_DIR}/${p}test_qlrq.in
                    $<TARGET_FILE:qv_lapack_qlrq_shim> $<TARGET_FILE:qorvex>
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(outside.xlintst${p}_qlrq PROPERTIES SKIP_RETURN_CODE 2)
 endforeach()

@@ -5,8 +5,8 @@
 # Usage: lapack_testers.sh TESTER INPUT SHIM LIBRARY
 tester=$1 input=$2 shim=$3 lib=$4
 if [ ! -x "$tester" ]; then
-    echo "no $tester: skipped"
-    exit 0
+    echo "no $tester (liblapack-test): skipped"
+    exit 2
 fi
 out=$(OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 LD_PRELOAD="$shim:$lib" "$tester" < "$input" 2>&1) || { echo "$out"; exit 1; }
 echo "$out" | grep -E "tests for|failed|illegal" 
