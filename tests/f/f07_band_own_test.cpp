@@ -235,8 +235,7 @@ TYPED_TEST(BandOwn, ZeroColumnSetsInfoAndTheRestIsFactorised) {
             EXPECT_EQ(info, zc);
             EXPECT_EQ(p.ab(kv, zc - 1), T(0));
             EXPECT_LT(residual(p), 30.0);
-            Problem<T> q(200, 200, 45, 30, 3);  // a later column still has its pivot
-            EXPECT_NE(p.ab(kv, 199), T(0));
+            EXPECT_NE(p.ab(kv, 199), T(0));  // a later column still has its pivot
         }
 }
 
