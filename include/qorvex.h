@@ -29,6 +29,7 @@
 #include "qorvex/f12.h"
 #include "qorvex/f07_lu.h"
 #include "qorvex/f07_band.h"
+#include "qorvex/f07_band_own.h"
 #include "qorvex/f08_qr.h"
 #include "qorvex/f08_qlrq.h"
 #include "qorvex/f08_qr_par.h"

@@ -11,6 +11,9 @@ namespace qv::vendor {
 // Band LU, solve, simple driver
 inline Fn<void(const int*, const int*, const int*, const int*, double*, const int*, int*, int*)> dgbtrf{"dgbtrf_"};
 inline Fn<void(const int*, const int*, const int*, const int*, cplx*, const int*, int*, int*)> zgbtrf{"zgbtrf_"};
+// The unblocked band LU (compared against by the library's own factorisations)
+inline Fn<void(const int*, const int*, const int*, const int*, double*, const int*, int*, int*)> dgbtf2{"dgbtf2_"};
+inline Fn<void(const int*, const int*, const int*, const int*, cplx*, const int*, int*, int*)> zgbtf2{"zgbtf2_"};
 inline Fn<void(const char*, const int*, const int*, const int*, const int*, const double*, const int*, const int*,
                double*, const int*, int*, len_t)>
     dgbtrs{"dgbtrs_"};
