@@ -39,6 +39,7 @@
 #include "qorvex/g05_cont.h"
 #include "qorvex/g05_quasi.h"
 #include "qorvex/d01.h"
+#include "qorvex/d01_rules.h"
 #include "qorvex/c06.h"
 #include "qorvex/f01.h"
 #include "qorvex/c06_series.h"

@@ -1,0 +1,476 @@
+// Quadrature rules: stored Gaussian rules against 40-digit fixtures, their
+// mappings and edge cases, a rule applied to a function, products of rules,
+// and the messages.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/qv_test.hpp"
+#include "qorvex/d01_rules.h"
+
+namespace {
+
+using qv::testing::capture_stdout;
+
+#include "data/d01_stored.inc"
+
+constexpr int kStoredN[16] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 20, 24, 32, 48, 64};
+
+struct Rule {
+    std::vector<double> w, x;
+    int ifail = -1;
+};
+
+Rule bbf(qv_d01_rule sel, double a, double b, int itype, int n, int pad = 0) {
+    Rule r;
+    r.w.assign(std::max(n, 0) + pad, -7.0);
+    r.x.assign(std::max(n, 0) + pad, -7.0);
+    r.ifail = 1;
+    d01bbf_(sel, &a, &b, &itype, &n, r.w.data(), r.x.data(), &r.ifail);
+    return r;
+}
+
+qv_d01_rule selector(int kind) {
+    return kind == 0 ? d01baz_ : kind == 3 ? d01bax_ : d01baw_;
+}
+
+// The fixture's points of one rule, nodes increasing.
+std::vector<const StoredPoint*> fixture(int kind, int n) {
+    std::vector<const StoredPoint*> p;
+    for (const StoredPoint& s : kStoredRules)
+        if (s.kind == kind && s.n == n) p.push_back(&s);
+    return p;
+}
+
+long double ld(const char* s) { return std::strtold(s, nullptr); }
+
+// ---- stored rules ----------------------------------------------------------------
+
+TEST(D01StoredRules, EveryRuleMatchesTheFixture) {
+    // Standard parameters: Legendre on [-1, 1] (h = 1: the stored values
+    // themselves), Laguerre and Hermite with A = 0, B = 1, in normal and
+    // adjusted form.
+    for (int kind : {0, 3, 4}) {
+        for (int n : kStoredN) {
+            for (int itype : {0, 1}) {
+                SCOPED_TRACE("kind " + std::to_string(kind) + " n " + std::to_string(n) + " itype " +
+                             std::to_string(itype));
+                const Rule r = bbf(selector(kind), kind == 0 ? -1.0 : 0.0, 1.0, itype, n);
+                ASSERT_EQ(r.ifail, 0);
+                const auto p = fixture(kind, n);
+                ASSERT_EQ(static_cast<int>(p.size()), n);
+                for (int i = 0; i < n; ++i) {
+                    // Legendre and Hermite come in decreasing order, Laguerre increasing.
+                    const StoredPoint& s = *p[kind == 3 ? i : n - 1 - i];
+                    const long double x = ld(s.x), w = ld(s.w);
+                    EXPECT_EQ(r.x[i], std::strtod(s.x, nullptr)) << i;
+                    long double want = w;
+                    if (itype == 1 && kind == 4) want = w * std::exp(x * x);
+                    if (itype == 1 && kind == 3) want = w * std::exp(x);
+                    // Weights: the stored value itself where nothing is
+                    // computed; a few ulps through the logarithm and back.
+                    const double tol = (kind == 0 || itype == 1) ? 1.2e-16 : 5e-15 * (1.0 + std::fabs(double(x * x)));
+                    EXPECT_NEAR(r.w[i] / static_cast<double>(want), 1.0, tol) << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(D01StoredRules, TellingEntries) {
+    const Rule l1 = bbf(d01baz_, -1, 1, 0, 1), l3 = bbf(d01baz_, -1, 1, 0, 3);
+    EXPECT_EQ(l1.x[0], 0.0);
+    EXPECT_EQ(l1.w[0], 2.0);
+    EXPECT_EQ(l3.x[0], 0.7745966692414834);
+    EXPECT_EQ(l3.w[0], 0.5555555555555556);
+    EXPECT_EQ(l3.x[1], 0.0);
+    EXPECT_EQ(l3.w[1], 0.8888888888888888);
+    EXPECT_EQ(l3.x[2], -0.7745966692414834);
+    const Rule h1 = bbf(d01baw_, 0, 1, 1, 1), h2 = bbf(d01baw_, 0, 1, 1, 2);
+    EXPECT_EQ(h1.x[0], 0.0);
+    EXPECT_EQ(h1.w[0], 1.772453850905516);
+    EXPECT_EQ(h2.x[0], 0.7071067811865476);
+    EXPECT_EQ(h2.w[0], 1.461141182661139);
+    const Rule g1 = bbf(d01bax_, 0, 1, 1, 1), g2 = bbf(d01bax_, 0, 1, 1, 2);
+    EXPECT_EQ(g1.x[0], 1.0);
+    EXPECT_EQ(g1.w[0], 2.718281828459045);
+    EXPECT_EQ(g2.x[0], 0.585786437626905);
+    EXPECT_EQ(g2.x[1], 3.414213562373095);
+    EXPECT_EQ(g2.w[0], 1.5333260331194167);
+    EXPECT_EQ(g2.w[1], 4.450957335054593);
+    // The normal 1-point Hermite weight goes through the logarithm: the same
+    // to rounding.
+    const Rule h1n = bbf(d01baw_, 0, 1, 0, 1);
+    EXPECT_NEAR(h1n.w[0], 1.772453850905516, 4e-16);
+}
+
+// ---- a rule applied to a function: exactness -----------------------------------
+
+double g_c = 0;  // parameter of the test integrands
+int g_calls = 0;
+std::vector<double> g_seen;
+double poly_leg(const double* x) {
+    ++g_calls;
+    g_seen.push_back(*x);
+    return std::pow(*x, g_c);
+}
+double poly_lag(const double* x) { return std::pow(*x - 1.0, g_c) * std::exp(-2.0 * *x); }
+double poly_her(const double* x) { return std::pow(*x - 0.5, g_c) * std::exp(-3.0 * (*x - 0.5) * (*x - 0.5)); }
+double poly_rat(const double* x) { return std::pow(*x + 1.0, -g_c); }
+
+TEST(D01StoredRules, ExactOnPolynomialsOfTheRulesDegree) {
+    struct Case {
+        const char* what;
+        qv_d01_rule sel;
+        double a, b;
+        qv_d01_rfun f;
+        std::function<double(int)> exact;
+        std::function<double(int)> scale = [](int) { return 1.0; };  // size of the terms
+    };
+    const Case cases[] = {
+        // Legendre on [0, 2]: x^k.
+        {"legendre", d01baz_, 0.0, 2.0, poly_leg, [](int k) { return std::pow(2.0, k + 1) / (k + 1); }},
+        // Laguerre, A = 1, B = 2 on [1, inf): (x-1)^k e^{-2x} = e^{-2} k!/2^{k+1}.
+        {"laguerre", d01bax_, 1.0, 2.0, poly_lag,
+         [](int k) { return std::exp(-2.0) * std::tgamma(k + 1.0) / std::pow(2.0, k + 1); }},
+        // Hermite, A = 0.5, B = 3: even moments Gamma((k+1)/2)/3^{(k+1)/2}.
+        {"hermite", d01baw_, 0.5, 3.0, poly_her,
+         [](int k) { return k % 2 ? 0.0 : std::tgamma((k + 1) / 2.0) / std::pow(3.0, (k + 1) / 2.0); },
+         [](int k) { return std::tgamma((k + 2) / 2.0) / std::pow(3.0, (k + 1) / 2.0); }},
+        // Rational, A = 2, B = 1: (x+1)^{-m} over [2, inf) is 3^{1-m}/(m-1).
+        {"rational", d01bay_, 2.0, 1.0, poly_rat, [](int m) { return std::pow(3.0, 1 - m) / (m - 1); }},
+    };
+    for (const Case& c : cases) {
+        for (int n : {1, 2, 3, 5, 8, 12, 20}) {
+            for (int k = c.sel == d01bay_ ? 2 : 0; k <= 2 * n - 1 + (c.sel == d01bay_ ? 2 : 0); ++k) {
+                SCOPED_TRACE(std::string(c.what) + " n " + std::to_string(n) + " k " + std::to_string(k));
+                g_c = k;
+                int ifail = 1;
+                const double v = d01baf_(c.sel, &c.a, &c.b, &n, c.f, &ifail);
+                EXPECT_EQ(ifail, 0);
+                const double e = c.exact(k);
+                EXPECT_NEAR(v, e, 2e-13 * std::max({1.0, std::fabs(e), c.scale(k)}));
+            }
+        }
+    }
+}
+
+TEST(D01StoredRules, AppliedRuleCallsInIndexOrderAndSkipsZeroWeights) {
+    // N = 7: the 6-point sum with error 1; N = 100: the 64-point sum.
+    for (int n : {7, 100}) {
+        SCOPED_TRACE(n);
+        const int used = n == 7 ? 6 : 64;
+        const Rule r = bbf(d01baz_, 0, 1, 1, used);
+        g_c = 3;
+        g_calls = 0;
+        g_seen.clear();
+        double a = 0, b = 1;
+        int ifail = 1;
+        const double v = d01baf_(d01baz_, &a, &b, &n, poly_leg, &ifail);
+        EXPECT_EQ(ifail, 1);
+        EXPECT_EQ(g_seen, r.x);
+        double s = 0;
+        for (int i = 0; i < used; ++i) s = s + r.w[i] * std::pow(r.x[i], 3.0);
+        EXPECT_EQ(v, s);
+    }
+    // Hermite adjusted weights never vanish, normal ones would: d01baf uses
+    // adjusted weights, so all 64 points are used even with a large B.
+    g_calls = 0;
+    double a = 0, b = 1e6;
+    int n = 64, ifail = 1;
+    g_c = 0;
+    d01baf_(d01baw_, &a, &b, &n, poly_leg, &ifail);
+    EXPECT_EQ(ifail, 0);
+    EXPECT_EQ(g_calls, 64);
+}
+
+// ---- edge cases --------------------------------------------------------------------
+
+void iqf_one(int* iflag) { *iflag = 1; }
+
+TEST(D01StoredRules, EdgeCases) {
+    // N = 7: the 6-point rule, weight 0 in element 7, error 1.
+    const Rule r7 = bbf(d01baz_, 0, 1, 0, 7), r6 = bbf(d01baz_, 0, 1, 0, 6);
+    EXPECT_EQ(r7.ifail, 1);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(r7.w[i], r6.w[i]);
+    EXPECT_EQ(r7.w[6], 0.0);
+    EXPECT_EQ(r7.x[6], 0.0);
+    // N = 100: zero weights after 64.
+    const Rule r100 = bbf(d01bax_, 0, 1, 1, 100);
+    EXPECT_EQ(r100.ifail, 1);
+    EXPECT_GT(r100.w[63], 0.0);
+    for (int i = 64; i < 100; ++i) EXPECT_EQ(r100.w[i], 0.0);
+    // N = 0: error 1, nothing written; invalid B comes first.
+    for (qv_d01_rule s : {d01baz_, d01bay_, d01bax_, d01baw_}) {
+        const Rule r0 = bbf(s, 0.5, 1, 0, 0, 2);
+        EXPECT_EQ(r0.ifail, 1);
+        EXPECT_EQ(r0.w[0], -7.0);
+        EXPECT_EQ(r0.x[1], -7.0);
+    }
+    EXPECT_EQ(bbf(d01baw_, 0, 0, 0, 0).ifail, 2);
+    // Error 2 with zeroed arrays: Hermite B = 0 and NaN, Laguerre B = 0,
+    // rational A = -B. A NaN B passes the Laguerre check.
+    const double nan = std::nan("");
+    struct Bad {
+        qv_d01_rule sel;
+        double a, b;
+        int ifail;
+    } bad[] = {{d01baw_, 1, 0, 2}, {d01baw_, 1, -1, 2}, {d01baw_, 1, nan, 2},
+               {d01bax_, 1, 0, 2}, {d01bax_, 1, nan, 0}, {d01bay_, 2, -2, 2}};
+    for (const Bad& c : bad) {
+        const Rule r = bbf(c.sel, c.a, c.b, 1, 5);
+        EXPECT_EQ(r.ifail, c.ifail) << c.b;
+        if (c.ifail == 2)
+            for (int i = 0; i < 5; ++i) EXPECT_TRUE(r.w[i] == 0.0 && r.x[i] == 0.0);
+    }
+    // Legendre with B < A: negative weights, accepted.
+    const Rule rev = bbf(d01baz_, 1, 0, 0, 4);
+    EXPECT_EQ(rev.ifail, 0);
+    EXPECT_LT(rev.w[0], 0.0);
+    // A selector returning 1: error 4, the arrays untouched.
+    const Rule r1 = bbf(iqf_one, 0, 1, 0, 4);
+    EXPECT_EQ(r1.ifail, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r1.w[i], -7.0);
+    // The rational rule with N = 7: 2A+B with weight 0 in element 7, and the
+    // abscissae run outward from near A.
+    const Rule q7 = bbf(d01bay_, 2, 1, 0, 7);
+    EXPECT_EQ(q7.ifail, 1);
+    EXPECT_EQ(q7.x[6], 5.0);
+    EXPECT_EQ(q7.w[6], 0.0);
+    for (int i = 0; i + 1 < 6; ++i) EXPECT_LT(q7.x[i], q7.x[i + 1]);
+    EXPECT_GT(q7.x[0], 2.0);
+    // Laguerre with B < 0 runs from A downwards; its normal weights use
+    // exp(-B x), not exp(-B (x - A)).
+    const Rule lp = bbf(d01bax_, 3, 1, 1, 4), ln = bbf(d01bax_, 3, -1, 0, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ln.x[i], 3.0 - (lp.x[i] - 3.0));
+        EXPECT_NEAR(ln.w[i], lp.w[i] * std::exp(ln.x[i]), 1e-14 * ln.w[i]);
+    }
+}
+
+TEST(D01StoredRules, NormalWeightsThroughLogarithms) {
+    // Hermite, n = 64, B = 1: exp(-t^2) times the adjusted weights. (Its
+    // logarithm stays above -708.4 for every B: the 1/sqrt(B) of the weight
+    // and the B of the exponent cancel.)
+    const Rule hadj = bbf(d01baw_, 0, 1, 1, 64), hnrm = bbf(d01baw_, 0, 1, 0, 64);
+    EXPECT_EQ(hnrm.ifail, 0);
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(hnrm.w[i], std::exp(std::log(hadj.w[i]) - hadj.x[i] * hadj.x[i])) << i;
+        EXPECT_EQ(hnrm.x[i], hadj.x[i]);
+    }
+    // Laguerre, n = 64, with the range moved to A = 550: the weight function
+    // exp(-B x) puts the far weights below the exponential's range. They
+    // come back as 0 with error 3; the others stay valid.
+    const Rule adj = bbf(d01bax_, 550, 1, 1, 64), nrm = bbf(d01bax_, 550, 1, 0, 64);
+    EXPECT_EQ(nrm.ifail, 3);
+    int zero = 0;
+    for (int i = 0; i < 64; ++i) {
+        const double m = std::log(adj.w[i]) - adj.x[i];
+        if (m < -708.3964185322641) {
+            EXPECT_EQ(nrm.w[i], 0.0) << i;
+            ++zero;
+        } else {
+            EXPECT_EQ(nrm.w[i], std::exp(m)) << i;
+        }
+        EXPECT_EQ(nrm.x[i], adj.x[i]);
+    }
+    EXPECT_GT(zero, 0);
+    EXPECT_LT(zero, 64);
+}
+
+TEST(D01StoredRules, DirectInterfaceWritesOnlyTheRule) {
+    // The latent-variable caller's call: IQF = 4, A = 0, B = 0.5, normal weights.
+    for (int n : {5, 7, 20}) {
+        std::vector<double> w(n + 3, -7.0), x(n + 3, -7.0);
+        const int iqf = 4, itype = 0;
+        const double a = 0, b = 0.5;
+        char eb[200];
+        int e = -1;
+        d01bbfn_(&iqf, &a, &b, &itype, &n, w.data(), x.data(), eb, &e, 200);
+        EXPECT_EQ(e, n == 7 ? 1 : 0);
+        for (int i = n; i < n + 3; ++i) EXPECT_TRUE(w[i] == -7.0 && x[i] == -7.0);
+        double s = 0;
+        for (int i = 0; i < n; ++i) s += w[i];
+        EXPECT_NEAR(s, std::sqrt(M_PI / 0.5), 1e-14);
+        EXPECT_EQ(eb[199], '\0');
+    }
+}
+
+// ---- products of rules ---------------------------------------------------------------
+
+std::vector<std::vector<double>> g_points;
+double prod3(const int* nd, const double* x) {
+    g_points.emplace_back(x, x + *nd);
+    double p = 1;
+    for (int i = 0; i < *nd; ++i) p *= x[i];
+    return p;
+}
+double wavy(const int* nd, const double* x) {
+    double s = 0;
+    for (int i = 0; i < *nd; ++i) s += std::sin(1.0 + i * x[i]);
+    return std::exp(s);
+}
+
+TEST(D01ProductRules, ThreeDimensionsEightCallsFirstCoordinateFastest) {
+    const Rule r = bbf(d01baz_, 0, 1, 0, 2);
+    std::vector<double> w, x;
+    for (int d = 0; d < 3; ++d) {
+        w.insert(w.end(), r.w.begin(), r.w.end());
+        x.insert(x.end(), r.x.begin(), r.x.end());
+    }
+    const int ndim = 3, npt[3] = {2, 2, 2}, lwa = 6;
+    int ifail = 1;
+    g_points.clear();
+    const double v = d01fbf_(&ndim, npt, &lwa, w.data(), x.data(), prod3, &ifail);
+    EXPECT_EQ(ifail, 0);
+    EXPECT_NEAR(v, 0.125, 1e-16);
+    ASSERT_EQ(g_points.size(), 8u);
+    for (int k = 0; k < 8; ++k)
+        for (int d = 0; d < 3; ++d) EXPECT_EQ(g_points[k][d], r.x[(k >> d) & 1]) << k << " " << d;
+}
+
+TEST(D01ProductRules, SumsDimensionByDimension) {
+    // Rules of 3, 2, 4 and 1 points with unequal weights: the result is the
+    // nested sum, innermost first, bit for bit.
+    const int ndim = 4, npt[4] = {3, 2, 4, 1};
+    std::vector<double> w, x;
+    for (int d = 0; d < ndim; ++d)
+        for (int i = 0; i < npt[d]; ++i) {
+            w.push_back(0.1 + 0.37 * (i + 1) / (d + 1.3));
+            x.push_back(0.21 * (i + 1) - 0.05 * d);
+        }
+    const int lwa = static_cast<int>(w.size()) + 2;
+    w.resize(lwa, 0.0);
+    x.resize(lwa, 0.0);
+    int ifail = 1;
+    const double v = d01fbf_(&ndim, npt, &lwa, w.data(), x.data(), wavy, &ifail);
+    EXPECT_EQ(ifail, 0);
+    double s3 = 0;
+    for (int l = 0; l < 1; ++l) {
+        double s2 = 0;
+        for (int k = 0; k < 4; ++k) {
+            double s1 = 0;
+            for (int j = 0; j < 2; ++j) {
+                double s0 = 0;
+                for (int i = 0; i < 3; ++i) {
+                    const double p[4] = {x[i], x[3 + j], x[5 + k], x[9 + l]};
+                    const double wp = ((1.0 * w[i]) * w[3 + j]) * w[5 + k] * w[9 + l];
+                    s0 += wp * wavy(&ndim, p);
+                }
+                s1 += s0;
+            }
+            s2 += s1;
+        }
+        s3 += s2;
+    }
+    EXPECT_EQ(v, s3);
+    // NDIM = 1: the plain rule sum.
+    const int one = 1;
+    const double v1 = d01fbf_(&one, npt, &lwa, w.data(), x.data(), wavy, &ifail);
+    double r1 = 0;
+    for (int i = 0; i < 3; ++i) r1 += (1.0 * w[i]) * wavy(&one, &x[i]);
+    EXPECT_EQ(v1, r1);
+}
+
+TEST(D01ProductRules, CountsBelowOneGiveTheEmptySum) {
+    // A zero or negative count: the result 0 and no call, and the length
+    // check uses the true sum (3 + 0 + 2 = 5; with -4 the sum is 1).
+    std::vector<double> w(5, 1.0), x(5, 0.5);
+    g_points.clear();
+    for (int bad : {0, -4}) {
+        const int ndim = 3, npt[3] = {3, bad, 2};
+        const int lwa = 3 + bad + 2;
+        int ifail = 1;
+        EXPECT_EQ(d01fbf_(&ndim, npt, &lwa, w.data(), x.data(), prod3, &ifail), 0.0);
+        EXPECT_EQ(ifail, 0);
+        const int short_lwa = lwa - 1;
+        ifail = 1;
+        EXPECT_EQ(d01fbf_(&ndim, npt, &short_lwa, w.data(), x.data(), prod3, &ifail), 0.0);
+        EXPECT_EQ(ifail, 1);
+    }
+    EXPECT_TRUE(g_points.empty());
+}
+
+// ---- messages ---------------------------------------------------------------------------
+
+struct Message {
+    const char* what;
+    std::function<void(int*)> call;
+    int ifail;
+    const char* name;
+    const char* text;
+};
+
+TEST(D01RulesMessages, EveryRoutinesTable) {
+    auto bb = [](qv_d01_rule s, double a, double b, int itype, int n) {
+        return [=](int* f) {
+            std::vector<double> w(std::max(n, 1)), x(std::max(n, 1));
+            d01bbf_(s, &a, &b, &itype, &n, w.data(), x.data(), f);
+        };
+    };
+    auto ba = [](qv_d01_rule s, double a, double b, int n) {
+        return [=](int* f) { d01baf_(s, &a, &b, &n, poly_leg, f); };
+    };
+    auto fb = [](int ndim, int lwa) {
+        return [=](int* f) {
+            std::vector<int> npt(std::max(ndim, 1), 2);
+            std::vector<double> w(64, 0.5), x(64, 0.5);
+            d01fbf_(&ndim, npt.data(), &lwa, w.data(), x.data(), prod3, f);
+        };
+    };
+    const Message cases[] = {
+        {"bbf 1", bb(d01baz_, 0, 1, 0, 7), 1, "D01BBF", " ** The N-point rule is not among those stored.\n"},
+        {"bbf 2", bb(d01baw_, 1.5, -2, 0, 4), 2, "D01BBF",
+         " ** The value of A and/or B is invalid:\n ** A =   1.5000E+00 and B =  -2.0000E+00.\n"},
+        {"bbf 3", bb(d01bax_, 550, 1, 0, 64), 3, "D01BBF",
+         " ** Underflow occurred in calculation of normal weights.\n"
+         " ** Reduce N or use adjusted weights: N =               64.\n"},
+        {"bbf 4", bb(iqf_one, 0, 1, 0, 4), 4, "D01BBF", " ** On entry, IQF =                1.\n"},
+        {"baf 1", ba(d01baz_, 0, 1, 9), 1, "D01BAF", " ** The N-point rule is not among those stored.\n"},
+        {"baf 2", ba(d01bax_, 1, 0, 4), 2, "D01BAF",
+         " ** The value of A and/or B is invalid:\n ** A =   1.0000E+00 and B =   0.0000E+00.\n"},
+        {"baf 4", ba(iqf_one, 0, 1, 4), 4, "D01BAF", " ** On entry, IQF =                1.\n"},
+        {"fbf ndim 0", fb(0, 10), 1, "D01FBF", " ** On entry, NDIM =                0.\n ** Constraint: NDIM >= 1.\n"},
+        {"fbf ndim 21", fb(21, 64), 1, "D01FBF",
+         " ** On entry, NDIM =               21.\n ** Constraint: NDIM <= 20.\n"},
+        {"fbf lwa", fb(3, 5), 1, "D01FBF",
+         " ** On entry, LWA is too small.\n ** LWA =                5.\n"
+         " ** Minimum possible dimension:                6.\n"},
+    };
+    for (const Message& m : cases) {
+        SCOPED_TRACE(m.what);
+        int ifail = -1;
+        g_points.clear();
+        const std::string out = capture_stdout([&] { m.call(&ifail); });
+        EXPECT_EQ(ifail, m.ifail);
+        EXPECT_NE(out.find(m.text), std::string::npos) << out;
+        EXPECT_NE(out.find(std::string("** ABNORMAL EXIT from QEV Library routine ") + m.name), std::string::npos)
+            << out;
+        EXPECT_TRUE(g_points.empty());
+        ifail = 1;
+        EXPECT_EQ(capture_stdout([&] { m.call(&ifail); }), "");
+        EXPECT_EQ(ifail, m.ifail);
+    }
+}
+
+TEST(D01RulesMessages, HardFailureStops) {
+    auto call = [] {
+        dup2(2, 1);
+        double a = 0, b = 0;
+        int n = 4, itype = 0, ifail = 0;
+        double w[4], x[4];
+        d01bbf_(d01baw_, &a, &b, &itype, &n, w, x, &ifail);
+    };
+    EXPECT_EXIT(call(), ::testing::ExitedWithCode(0),
+                " \\*\\* ABNORMAL EXIT from QEV Library routine D01BBF: IFAIL =     2\n"
+                " \\*\\* QEV hard failure - execution terminated");
+}
+
+}  // namespace
