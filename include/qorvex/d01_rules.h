@@ -1,6 +1,7 @@
 /* qorvex: quadrature rules and integration in more than one dimension:
  * stored Gaussian rules (Legendre, rational, Laguerre, Hermite) returned or
- * applied, and products of one-dimensional rules over up to 20 dimensions.
+ * applied, non-adaptive quadrature by nested rules, and products of
+ * one-dimensional rules over up to 20 dimensions.
  *
  * Each user routine d01??f has its trace layer d01??ft and its engine
  * d01??fn. The rule selectors d01baz, d01bay, d01bax and d01baw return the
@@ -64,6 +65,18 @@ double d01baft_(const int* iqf, const double* a, const double* b, const int* n, 
                 int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len);
 double d01bafn_(const int* iqf, const double* a, const double* b, const int* n, qv_proc fun, qv_d01_rhook hook,
                 int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- non-adaptive quadrature: 10/21/43/87-point nested rules, no IFAIL -- */
+void d01bdf_(qv_d01_rfun f, const double* a, const double* b, const double* epsabs, const double* epsrel,
+             double* result, double* abserr);
+double d01bdf_fh_(qv_proc f, const double* x, int* iuser, double* ruser);
+void d01bdft_(qv_proc f, qv_d01_rhook hook, const double* a, const double* b, const double* epsabs,
+              const double* epsrel, double* result, double* abserr, int* iuser, double* ruser);
+void d01bdfn_(qv_proc f, qv_d01_rhook hook, const double* a, const double* b, const double* epsabs,
+              const double* epsrel, double* result, double* abserr, int* iuser, double* ruser);
+/* The stages; NEVAL = 21, 43 or 87 and OK = 1 when the request was met. */
+void d01bdvn_(qv_proc f, qv_d01_rhook hook, const double* a, const double* b, const double* epsabs,
+              const double* epsrel, double* result, double* abserr, int* neval, int* ok, int* iuser, double* ruser);
 
 /* ---- product of one-dimensional rules ------------------------------------ */
 double d01fbf_(const int* ndim, const int* nptvec, const int* lwa, const double* weight, const double* abscis,

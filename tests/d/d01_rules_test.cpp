@@ -474,3 +474,94 @@ TEST(D01RulesMessages, HardFailureStops) {
 }
 
 }  // namespace
+
+// ---- non-adaptive quadrature ---------------------------------------------------------
+
+namespace bd {
+
+std::vector<double> xs;
+double pw = 0;
+double power(const double* x) {
+    xs.push_back(*x);
+    return std::pow(*x, pw);
+}
+double positive19(const double* x) {
+    xs.push_back(*x);
+    return 1.0 + std::pow(*x, 18) + std::pow(*x, 19);
+}
+double inv_sqrt(const double* x) {
+    xs.push_back(*x);
+    return 1.0 / std::sqrt(*x);
+}
+
+struct Out {
+    double result, abserr;
+    std::size_t calls;
+};
+Out run(qv_d01_rfun f, double a, double b, double ea, double er) {
+    xs.clear();
+    Out o{};
+    d01bdf_(f, &a, &b, &ea, &er, &o.result, &o.abserr);
+    o.calls = xs.size();
+    return o;
+}
+
+}  // namespace bd
+
+TEST(D01NonAdaptive, StagesEndAtTheFirstThatMeetsTheRequest) {
+    // A positive polynomial of degree 19: both 21-point sums agree to
+    // rounding, so a relative request of a few hundred eps ends stage 1.
+    const bd::Out p = bd::run(bd::positive19, 0, 1, 0, 500 * 2.2e-16);
+    EXPECT_EQ(p.calls, 21u);
+    EXPECT_NEAR(p.result, 1.0 + 1.0 / 19 + 1.0 / 20, 1e-15);
+    // The first calls: the centre, then c + h x and c - h x for the largest
+    // Gauss abscissa.
+    EXPECT_EQ(bd::xs[0], 0.5);
+    EXPECT_EQ(bd::xs[1] - 0.5, 0.5 - bd::xs[2]);
+    EXPECT_NEAR(bd::xs[1], 0.5 + 0.5 * 0.9739065285171717, 1e-16);
+    // x^40 is beyond the 21-point rule (degree 31) and within the 43-point
+    // rule (degree 65): stage 2. No tolerance at all runs all three stages.
+    bd::pw = 40;
+    const bd::Out q = bd::run(bd::power, -1, 1, 0, 1e-7);
+    EXPECT_EQ(q.calls, 43u);
+    EXPECT_NEAR(q.result, 2.0 / 41, 1e-16);
+    const bd::Out z = bd::run(bd::positive19, 0, 1, 0, 0);
+    EXPECT_EQ(z.calls, 87u);
+    // Negative tolerances act as their absolute values.
+    const bd::Out n = bd::run(bd::positive19, 0, 1, 0, -500 * 2.2e-16);
+    EXPECT_EQ(n.calls, 21u);
+    EXPECT_EQ(n.result, p.result);
+}
+
+TEST(D01NonAdaptive, DegreeOfEachRule) {
+    // Stage 3 is exact to degree 131: x^130 over [-1, 1]; the 87 points are
+    // 43 symmetric pairs and the centre.
+    bd::pw = 130;
+    const bd::Out o = bd::run(bd::power, -1, 1, 0, 0);
+    EXPECT_EQ(o.calls, 87u);
+    EXPECT_NEAR(o.result, 2.0 / 131, 2e-16);
+    std::vector<double> s = bd::xs;
+    std::sort(s.begin(), s.end());
+    EXPECT_TRUE(std::adjacent_find(s.begin(), s.end()) == s.end());
+    for (std::size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s[i], -s[s.size() - 1 - i]);
+}
+
+TEST(D01NonAdaptive, RangeEdgeCases) {
+    // A = B: 0 and 0 after 21 calls, all at A.
+    const bd::Out e = bd::run(bd::positive19, 0.25, 0.25, 0, 1e-10);
+    EXPECT_EQ(e.calls, 21u);
+    EXPECT_EQ(e.result, 0.0);
+    EXPECT_EQ(e.abserr, 0.0);
+    for (double x : bd::xs) EXPECT_EQ(x, 0.25);
+    // B < A: the negative, with the same estimate.
+    bd::pw = 50;
+    const bd::Out f = bd::run(bd::power, 0, 1, 0, 1e-9), r = bd::run(bd::power, 1, 0, 0, 1e-9);
+    EXPECT_EQ(r.result, -f.result);
+    EXPECT_EQ(r.abserr, f.abserr);
+    EXPECT_EQ(r.calls, f.calls);
+    // An end-point singularity: stage 3 and a large estimate, no failure.
+    const bd::Out g = bd::run(bd::inv_sqrt, 0, 1, 0, 1e-10);
+    EXPECT_EQ(g.calls, 87u);
+    EXPECT_GT(g.abserr, 1e-3);
+    EXPECT_NEAR(g.result, 2.0, 0.1);
+}
