@@ -1,7 +1,8 @@
 /* qorvex: quadrature rules and integration in more than one dimension:
  * stored Gaussian rules (Legendre, rational, Laguerre, Hermite) returned or
- * applied, non-adaptive quadrature by nested rules, and products of
- * one-dimensional rules over up to 20 dimensions.
+ * applied, Gaussian rules by recurrence for six weight functions,
+ * non-adaptive quadrature by nested rules, and products of one-dimensional
+ * rules over up to 20 dimensions.
  *
  * Each user routine d01??f has its trace layer d01??ft and its engine
  * d01??fn. The rule selectors d01baz, d01bay, d01bax and d01baw return the
@@ -65,6 +66,14 @@ double d01baft_(const int* iqf, const double* a, const double* b, const int* n, 
                 int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len);
 double d01bafn_(const int* iqf, const double* a, const double* b, const int* n, qv_proc fun, qv_d01_rhook hook,
                 int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len);
+
+/* ---- Gaussian rules by recurrence for six weight functions -------------- */
+void d01bcf_(const int* itype, const double* a, const double* b, const double* c, const double* d, const int* n,
+             double* weight, double* abscis, int* ifail);
+void d01bcft_(const int* itype, const double* a, const double* b, const double* c, const double* d, const int* n,
+              double* weight, double* abscis, char* errbuf, int* ierr, int errbuf_len);
+void d01bcfn_(const int* itype, const double* a, const double* b, const double* c, const double* d, const int* n,
+              double* weight, double* abscis, char* errbuf, int* ierr, int errbuf_len);
 
 /* ---- non-adaptive quadrature: 10/21/43/87-point nested rules, no IFAIL -- */
 void d01bdf_(qv_d01_rfun f, const double* a, const double* b, const double* epsabs, const double* epsrel,

@@ -565,3 +565,156 @@ TEST(D01NonAdaptive, RangeEdgeCases) {
     EXPECT_GT(g.abserr, 1e-3);
     EXPECT_NEAR(g.result, 2.0, 0.1);
 }
+
+// ---- Gaussian rules by recurrence ------------------------------------------------------
+
+namespace bc {
+#include "data/d01_recurrence.inc"
+
+Rule run(int itype, double a, double b, double c, double d, int n, int pad = 0) {
+    Rule r;
+    r.w.assign(std::max(n, 0) + pad, -7.0);
+    r.x.assign(std::max(n, 0) + pad, -7.0);
+    r.ifail = 1;
+    d01bcf_(&itype, &a, &b, &c, &d, &n, r.w.data(), r.x.data(), &r.ifail);
+    return r;
+}
+}  // namespace bc
+
+TEST(D01RecurrenceRules, SixWeightFunctionsMatchTheFixture) {
+    // Every case in normal (ITYPE) and adjusted (-ITYPE) form.
+    const bc::RecPoint* first = nullptr;
+    for (const bc::RecPoint& p : bc::kRecRules) {
+        if (p.i != 0) continue;
+        first = &p;
+        for (int sign : {1, -1}) {
+            const int itype = sign * p.itype;
+            SCOPED_TRACE("ITYPE " + std::to_string(itype) + " N " + std::to_string(p.n) + " C " +
+                         std::to_string(p.c));
+            const Rule r = bc::run(itype, p.a, p.b, p.c, p.d, p.n);
+            const bool central = (itype == -2 || itype == -4) && p.n % 2 == 1 && p.c != 0.0;
+            EXPECT_EQ(r.ifail, central ? 6 : 0);
+            for (int i = 0; i < p.n; ++i) {
+                const bc::RecPoint& q = first[i];
+                ASSERT_EQ(q.i, i);
+                const double x = std::strtod(q.x, nullptr);
+                const double w = std::strtod(sign > 0 ? q.w : q.wa, nullptr);
+                EXPECT_NEAR(r.x[i], x, 2e-14 * std::max(1.0, std::fabs(x))) << i;
+                if (central && i == p.n / 2) continue;  // the indeterminate central weight
+                EXPECT_NEAR(r.w[i] / w, 1.0, 5e-13) << i;
+            }
+        }
+    }
+}
+
+TEST(D01RecurrenceRules, LegendreReproducesTheStoredRules) {
+    for (int n : {1, 2, 5, 12, 32}) {
+        const Rule r = bc::run(0, -1, 1, 0, 0, n);
+        const Rule s = bbf(d01baz_, -1, 1, 0, n);
+        ASSERT_EQ(r.ifail, 0);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_NEAR(r.x[i], s.x[n - 1 - i], 1.2e-15) << n << " " << i;
+            EXPECT_NEAR(r.w[i], s.w[n - 1 - i], 4e-15) << n << " " << i;
+        }
+    }
+    // N = 1: x(a_0) and mu0.
+    const Rule one = bc::run(0, -1, 1, 0, 0, 1);
+    EXPECT_EQ(one.x[0], 0.0);
+    EXPECT_NEAR(one.w[0], 2.0, 4.5e-16);
+}
+
+TEST(D01RecurrenceRules, ReversedRangesAscend) {
+    // Laguerre with B < 0 and the rational rule with A + B > 0: ascending
+    // abscissae for every N >= 2, the weights following their abscissae.
+    for (int n : {2, 3, 6}) {
+        for (int itype : {3, -3, 5, -5}) {
+            const bool lag = std::abs(itype) == 3;
+            const Rule r = bc::run(itype, 1, lag ? -2.0 : 2.0, 0.5, 3.0, n);
+            EXPECT_EQ(r.ifail, 0);
+            for (int i = 0; i + 1 < n; ++i) EXPECT_LT(r.x[i], r.x[i + 1]) << itype << " " << n;
+            for (int i = 0; i < n; ++i) EXPECT_GT(r.w[i], 0.0);
+        }
+    }
+}
+
+TEST(D01RecurrenceRules, ErrorsAndWarnings) {
+    // N = 0: error 2, arrays untouched; ITYPE = 6: error 2; C = D = -1: error 3.
+    const Rule n0 = bc::run(0, 0, 1, 0, 0, 0, 2);
+    EXPECT_EQ(n0.ifail, 2);
+    EXPECT_EQ(n0.w[0], -7.0);
+    EXPECT_EQ(bc::run(6, 0, 1, 0, 0, 3).ifail, 2);
+    EXPECT_EQ(bc::run(-6, 0, 1, 0, 0, 3).ifail, 2);
+    const struct {
+        int itype;
+        double a, b, c, d;
+    } bad[] = {{1, 0, 1, -1, -1}, {0, 1, 1, 0, 0},   {2, 0, 1, -1.5, 0},      {3, 0, 0, 0, 0},
+               {4, 0, -1, 0, 0},  {5, 1, -1, 0, 3},  {5, 1, 2, 0.5, 1.5},     {4, 0, 1, std::nan(""), 0},
+               {1, 0, 1, 200, 0}};  // the last: the gamma function overflows
+    for (const auto& c : bad) {
+        const Rule r = bc::run(c.itype, c.a, c.b, c.c, c.d, 4);
+        EXPECT_EQ(r.ifail, 3) << c.itype << " " << c.c;
+    }
+    // Error 6: ITYPE = -4, odd N, C = 0.5, whatever happened to the centre.
+    for (int n : {1, 3, 7}) {
+        const Rule r = bc::run(-4, 0, 1, 0.5, 0, n);
+        EXPECT_EQ(r.ifail, 6) << n;
+    }
+    EXPECT_EQ(bc::run(-4, 0, 1, 0.5, 0, 4).ifail, 0);
+    EXPECT_EQ(bc::run(4, 0, 1, 0.5, 0, 5).ifail, 0);
+    // Normal Hermite weights for large N underflow at the outer abscissae:
+    // weight 0 there, error 5, the inner weights valid.
+    const int n = 500;
+    const Rule h = bc::run(4, 0, 1, 0, 0, n), ha = bc::run(-4, 0, 1, 0, 0, n);
+    EXPECT_EQ(h.ifail, 5);
+    EXPECT_EQ(ha.ifail, 0);
+    EXPECT_EQ(h.w[0], 0.0);
+    EXPECT_EQ(h.w[n - 1], 0.0);
+    double s = 0;
+    for (int i = 0; i < n; ++i) {
+        s += h.w[i];
+        if (h.w[i] != 0.0) EXPECT_NEAR(h.w[i], ha.w[i] * std::exp(-h.x[i] * h.x[i]), 1e-10 * h.w[i]) << i;
+    }
+    EXPECT_NEAR(s, std::sqrt(M_PI), 1e-13);
+}
+
+TEST(D01RecurrenceRules, Messages) {
+    const Message cases[] = {
+        {"bcf 2 N", [](int* f) { double w[1], x[1]; int t = 0, n = 0; double a = 0, b = 1, c = 0, d = 0;
+                                 d01bcf_(&t, &a, &b, &c, &d, &n, w, x, f); },
+         2, "D01BCF", " ** On entry, N =                0.\n ** Constraint: N > 0.\n"},
+        {"bcf 2 ITYPE", [](int* f) { double w[2], x[2]; int t = -7, n = 2; double a = 0, b = 1, c = 0, d = 0;
+                                     d01bcf_(&t, &a, &b, &c, &d, &n, w, x, f); },
+         2, "D01BCF", " ** On entry, ITYPE =               -7.\n ** Constraint: abs(ITYPE) < 6.\n"},
+        {"bcf 3", [](int* f) { double w[2], x[2]; int t = 1, n = 2; double a = 0, b = 1, c = -1, d = 2.5;
+                               d01bcf_(&t, &a, &b, &c, &d, &n, w, x, f); },
+         3, "D01BCF",
+         " ** On entry, A, B, C, or D is not in the allowed range:\n"
+         " ** A =   0.0000E+00, B =   1.0000E+00\n"
+         " ** C =  -1.0000E+00, D =   2.5000E+00 and ITYPE =                1.\n"},
+        {"bcf 5", [](int* f) { std::vector<double> w(500), x(500); int t = 4, n = 500; double a = 0, b = 1, c = 0, d = 0;
+                               d01bcf_(&t, &a, &b, &c, &d, &n, w.data(), x.data(), f); },
+         5, "D01BCF",
+         " ** One or more of the weights are too small to be distinguished from zero on\n"
+         " ** this machine.\n"},
+        {"bcf 6", [](int* f) { double w[3], x[3]; int t = -2, n = 3; double a = 0, b = 1, c = 0.5, d = 0;
+                               d01bcf_(&t, &a, &b, &c, &d, &n, w, x, f); },
+         6, "D01BCF",
+         " ** Exponential Gauss or Gauss--Hermite adjusted weights with N odd and\n ** C /= 0.0.\n"},
+    };
+    for (const Message& m : cases) {
+        SCOPED_TRACE(m.what);
+        int ifail = -1;
+        const std::string out = capture_stdout([&] { m.call(&ifail); });
+        EXPECT_EQ(ifail, m.ifail);
+        EXPECT_NE(out.find(m.text), std::string::npos) << out;
+        ifail = 1;
+        EXPECT_EQ(capture_stdout([&] { m.call(&ifail); }), "");
+        EXPECT_EQ(ifail, m.ifail);
+    }
+    // The long warning has its eighteen lines.
+    int ifail = -1;
+    const std::string out = capture_stdout([&] { cases[4].call(&ifail); });
+    EXPECT_NE(out.find(" ** Note: remember that, when switching from normal weights to adjusted weights\n"
+                       " ** or vice versa, redefinition of f(x) is involved.\n"),
+              std::string::npos);
+}

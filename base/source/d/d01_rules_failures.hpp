@@ -29,6 +29,56 @@ inline constexpr Failure<int> kIqf{4, 99997, QV_D01_IQF};
 using Set = Failures<kNotStored, kBadAB, kIqf>;
 }  // namespace ba
 
+// d01bcf.
+namespace bc {
+inline constexpr Failure<> kEigen{1, 99996,
+                                  "** The algorithm for computing eigenvalues of a tridiagonal matrix\n"
+                                  "** has failed to converge."};
+inline constexpr Failure<int> kN{2, 99999, "** On entry, N = {I16}.\n** Constraint: N > 0."};
+inline constexpr Failure<int> kItype{2, 99998, "** On entry, ITYPE = {I16}.\n** Constraint: abs(ITYPE) < 6."};
+inline constexpr Failure<double, double, double, double, int> kRange{
+    3, 99997,
+    "** On entry, A, B, C, or D is not in the allowed range:\n"
+    "** A = {1PE12.4}, B = {1PE12.4}\n"
+    "** C = {1PE12.4}, D = {1PE12.4} and ITYPE = {I16}."};
+inline constexpr Failure<double> kLarge{
+    4, 99995,
+    "** One or more of the weights are larger than rmax, the largest floating\n"
+    "** point number on this computer (see X02ALF):\n"
+    "** rmax = {1PE12.4}.\n"
+    "** Possible solutions are to use a smaller value of n; or,\n"
+    "** if using adjusted weights to change to normal weights."};
+inline constexpr Failure<> kSmall{
+    5, 99994,
+    "** One or more of the weights are too small to be distinguished from zero on\n"
+    "** this machine.\n"
+    "** The underflowing weights are returned as zero, which may be a usable\n"
+    "** approximation.\n"
+    "** Possible solutions are to use a smaller value of n; or,\n"
+    "** if using normal weights, to change to adjusted weights."};
+inline constexpr Failure<> kCentral{
+    6, 99993,
+    "** Exponential Gauss or Gauss--Hermite adjusted weights with N odd and\n"
+    "** C /= 0.0.\n"
+    "** Theoretically, in these cases:\n"
+    "** for C > 0.0, the central adjusted weight is infinite,\n"
+    "** and the exact function f(x) is zero at the central abscissa;\n"
+    "** for C < 0.0, the central adjusted weight is zero,\n"
+    "** and the exact function f(x) is infinite at the central abscissa.\n"
+    "** In either case, the contribution of the central abscissa to the summation\n"
+    "** is indeterminate.\n"
+    "** In practice, the central weight may not have overflowed or underflowed,\n"
+    "** if there is sufficient rounding error in the value of the central abscissa.\n"
+    "** The weights and abscissa returned may be usable; you must be particularly\n"
+    "** careful not to 'round' the central abscissa to its true value without\n"
+    "** simultaneously 'rounding' the central weight to zero or infinity as\n"
+    "** appropriate, or the summation will suffer. It would be preferable to use\n"
+    "** normal weights, if possible.\n"
+    "** Note: remember that, when switching from normal weights to adjusted weights\n"
+    "** or vice versa, redefinition of f(x) is involved."};
+using Set = Failures<kEigen, kN, kItype, kRange, kLarge, kSmall, kCentral>;
+}  // namespace bc
+
 // d01fbf.
 namespace fb {
 inline constexpr Failure<int> kNdimLow{1, 99999, "** On entry, NDIM = {I16}.\n** Constraint: NDIM >= 1."};
