@@ -1,15 +1,16 @@
 /* qorvex: quadrature rules and integration in more than one dimension:
  * stored Gaussian rules (Legendre, rational, Laguerre, Hermite) returned or
  * applied, Gaussian rules by recurrence for six weight functions,
- * non-adaptive quadrature by nested rules, and products of one-dimensional
- * rules over up to 20 dimensions.
+ * non-adaptive quadrature by nested rules, double integrals over a region
+ * with the inner rules evaluated on all threads, and products of
+ * one-dimensional rules over up to 20 dimensions.
  *
  * Each user routine d01??f has its trace layer d01??ft and its engine
  * d01??fn. The rule selectors d01baz, d01bay, d01bax and d01baw return the
  * rule code IQF; d01bbf and d01baf call the selector they are given once.
  * Integrands travel with their hooks (docs/ARCHITECTURE.md): engines call
- * only the hook, with IUSER and RUSER last. d01bbfn is also called directly
- * by other chapters. */
+ * only the hook, with IUSER and RUSER last. d01bbfn and d01dafn are also
+ * called directly by other chapters. */
 #ifndef QORVEX_D01_RULES_H
 #define QORVEX_D01_RULES_H
 
@@ -86,6 +87,33 @@ void d01bdfn_(qv_proc f, qv_d01_rhook hook, const double* a, const double* b, co
 /* The stages; NEVAL = 21, 43 or 87 and OK = 1 when the request was met. */
 void d01bdvn_(qv_proc f, qv_d01_rhook hook, const double* a, const double* b, const double* epsabs,
               const double* epsrel, double* result, double* abserr, int* neval, int* ok, int* iuser, double* ruser);
+
+/* ---- double integral over a region between two curves ------------------ */
+/* The limits PHI(Y) and the integrand F(X, Y); the forms with IUSER and
+ * RUSER serve other chapters' direct calls of d01dafn. */
+typedef double (*qv_d01_phi)(const double* y);
+typedef double (*qv_d01_phi_a)(const double* y, int* iuser, double* ruser);
+typedef double (*qv_d01_phihook)(qv_proc phi, const double* y, int* iuser, double* ruser);
+typedef double (*qv_d01_f2)(const double* x, const double* y);
+typedef double (*qv_d01_f2_a)(const double* x, const double* y, int* iuser, double* ruser);
+typedef double (*qv_d01_f2hook)(qv_proc f, const double* x, const double* y, int* iuser, double* ruser);
+
+void d01daf_(const double* ya, const double* yb, qv_d01_phi phi1, qv_d01_phi phi2, qv_d01_f2 f,
+             const double* absacc, double* ans, int* npts, int* ifail);
+double d01daf_phi1h_(qv_proc phi, const double* y, int* iuser, double* ruser);
+double d01daf_phi2h_(qv_proc phi, const double* y, int* iuser, double* ruser);
+double d01daf_fh_(qv_proc f, const double* x, const double* y, int* iuser, double* ruser);
+double d01daa_phi1h_(qv_proc phi, const double* y, int* iuser, double* ruser);
+double d01daa_phi2h_(qv_proc phi, const double* y, int* iuser, double* ruser);
+double d01daa_fh_(qv_proc f, const double* x, const double* y, int* iuser, double* ruser);
+void d01daft_(const double* ya, const double* yb, qv_proc phi1, qv_d01_phihook phi1h, qv_proc phi2,
+              qv_d01_phihook phi2h, qv_proc f, qv_d01_f2hook fh, const double* absacc, double* ans, int* npts,
+              int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len);
+/* The direct interface. F is called from all threads of a parallel region
+ * at once; PHI1 and PHI2 only on the calling thread. */
+void d01dafn_(const double* ya, const double* yb, qv_proc phi1, qv_d01_phihook phi1h, qv_proc phi2,
+              qv_d01_phihook phi2h, qv_proc f, qv_d01_f2hook fh, const double* absacc, double* ans, int* npts,
+              int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len);
 
 /* ---- product of one-dimensional rules ------------------------------------ */
 double d01fbf_(const int* ndim, const int* nptvec, const int* lwa, const double* weight, const double* abscis,

@@ -5,7 +5,10 @@
 
 #include <unistd.h>
 
+#include <omp.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -717,4 +720,164 @@ TEST(D01RecurrenceRules, Messages) {
     EXPECT_NE(out.find(" ** Note: remember that, when switching from normal weights to adjusted weights\n"
                        " ** or vice versa, redefinition of f(x) is involved.\n"),
               std::string::npos);
+}
+
+// ---- double integral over a region ---------------------------------------------------------
+
+namespace da {
+
+std::atomic<long> calls{0};
+int phi_calls = 0;
+double zero(const double*) { ++phi_calls; return 0.0; }
+double one(const double*) { ++phi_calls; return 1.0; }
+double ysq(const double* y) { ++phi_calls; return *y * *y; }
+double yid(const double* y) { ++phi_calls; return *y; }
+double one_minus_y(const double* y) { ++phi_calls; return 1.0 - *y; }
+double kink(const double* y) { ++phi_calls; return std::sqrt(std::fabs(*y - 0.3)); }
+double unit(const double*, const double*) { ++calls; return 1.0; }
+double xplusy(const double* x, const double* y) { ++calls; return *x + *y; }
+double expsum(const double* x, const double* y) { ++calls; return std::exp(*x + *y); }
+double cusp(const double* x, const double*) { ++calls; return std::sqrt(std::fabs(*x - 1.0 / 3.0)); }
+// A Genz oscillatory and a product-peak integrand.
+double oscill(const double* x, const double* y) { ++calls; return std::cos(0.5 + 2.0 * *x + 3.0 * *y); }
+double peak(const double* x, const double* y) {
+    ++calls;
+    return 1.0 / ((1.0 + 4.0 * (*x - 0.4) * (*x - 0.4)) * (1.0 + 9.0 * (*y - 0.6) * (*y - 0.6)));
+}
+
+struct Out {
+    double ans;
+    int npts, ifail;
+    long calls;
+};
+Out run(double ya, double yb, qv_d01_phi p1, qv_d01_phi p2, qv_d01_f2 f, double acc) {
+    calls = 0;
+    phi_calls = 0;
+    Out o{};
+    o.ifail = 1;
+    d01daf_(&ya, &yb, p1, p2, f, &acc, &o.ans, &o.npts, &o.ifail);
+    o.calls = calls;
+    return o;
+}
+
+}  // namespace da
+
+TEST(D01Region, ClosedForms) {
+    struct Case {
+        const char* what;
+        qv_d01_phi p1, p2;
+        qv_d01_f2 f;
+        double exact;
+    };
+    const double e = std::exp(1.0);
+    const Case cases[] = {
+        {"x+y between y^2 and y", da::ysq, da::yid, da::xplusy, 0.15},
+        {"exp on the square", da::zero, da::one, da::expsum, (e - 1) * (e - 1)},
+        {"exp on the triangle", da::zero, da::one_minus_y, da::expsum, 1.0},
+        {"oscillatory", da::zero, da::one, da::oscill,
+         (std::cos(2.5) + std::cos(3.5) - std::cos(0.5) - std::cos(5.5)) / 6.0},
+        {"product peak", da::zero, da::one, da::peak,
+         (std::atan(2 * 0.6) + std::atan(2 * 0.4)) / 2 * (std::atan(3 * 0.4) + std::atan(3 * 0.6)) / 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const da::Out o = da::run(0, 1, c.p1, c.p2, c.f, 1e-10);
+        EXPECT_EQ(o.ifail, 0);
+        EXPECT_NEAR(o.ans, c.exact, 1e-9);
+        EXPECT_EQ(o.npts, o.calls);
+    }
+    // F = 1 on the unit square: 3-point rules inside and outside, NPTS = 9.
+    const da::Out u = da::run(0, 1, da::zero, da::one, da::unit, 1e-6);
+    EXPECT_EQ(u.npts, 9);
+    EXPECT_NEAR(u.ans, 1.0, 1e-15);
+    // Reversed y range: the negative.
+    const da::Out r = da::run(1, 0, da::zero, da::one, da::expsum, 1e-10);
+    EXPECT_NEAR(r.ans, -(e - 1) * (e - 1), 1e-9);
+}
+
+TEST(D01Region, EmptyRegions) {
+    const da::Out a = da::run(0.5, 0.5, da::zero, da::one, da::unit, 1e-6);
+    EXPECT_EQ(a.ans, 0.0);
+    EXPECT_EQ(a.npts, 0);
+    EXPECT_EQ(a.calls, 0);
+    EXPECT_EQ(da::phi_calls, 0);
+    for (double acc : {0.0, 1e-6}) {
+        const da::Out b = da::run(0, 1, da::one, da::one, da::unit, acc);
+        EXPECT_EQ(b.ans, 0.0);
+        EXPECT_EQ(b.npts, 0);
+        EXPECT_EQ(b.ifail, 0);
+        EXPECT_EQ(b.calls, 0);
+    }
+}
+
+TEST(D01Region, SameBitsOnEveryThreadCountAndCallsMatchNpts) {
+    const int saved = omp_get_max_threads();
+    std::vector<da::Out> outs;
+    for (int t : {1, 2, 7, 32}) {
+        omp_set_num_threads(t);
+        outs.push_back(da::run(0, 1, da::ysq, da::yid, da::peak, 1e-13));
+        outs.push_back(da::run(0, 1, da::zero, da::one, da::cusp, 1e-9));
+    }
+    omp_set_num_threads(saved);
+    for (std::size_t i = 2; i < outs.size(); ++i) {
+        EXPECT_TRUE(qv::testing::same_bits(std::vector<double>{outs[i].ans}, std::vector<double>{outs[i % 2].ans}))
+            << i;
+        EXPECT_EQ(outs[i].npts, outs[i % 2].npts);
+        EXPECT_EQ(outs[i].ifail, outs[i % 2].ifail);
+    }
+    for (const da::Out& o : outs) EXPECT_EQ(o.npts, o.calls);
+}
+
+// The IUSER/RUSER hooks for direct callers: the caller's arrays arrive.
+double phi_a(const double* y, int* iuser, double* ruser) { return ruser[iuser[0]] * *y; }
+double f_a(const double* x, const double* y, int*, double* ruser) { return ruser[2] * *x * *y; }
+
+TEST(D01Region, DirectCallWithUserArrays) {
+    int iuser[1] = {1};
+    double ruser[3] = {0.0, 2.0, 3.0};  // PHI2(y) = 2y, F = 3xy
+    const double ya = 0, yb = 1, acc = 1e-12;
+    double ans = 0;
+    int npts = 0, e = -1;
+    char eb[200];
+    auto lo = [](const double*, int*, double*) { return 0.0; };
+    d01dafn_(&ya, &yb, reinterpret_cast<qv_proc>(+lo), d01daa_phi1h_, reinterpret_cast<qv_proc>(phi_a),
+             d01daa_phi2h_, reinterpret_cast<qv_proc>(f_a), d01daa_fh_, &acc, &ans, &npts, iuser, ruser, eb, &e, 200);
+    EXPECT_EQ(e, 0);
+    // int_0^1 int_0^{2y} 3 x y dx dy = int 6 y^3 dy = 1.5.
+    EXPECT_NEAR(ans, 1.5, 1e-13);
+}
+
+TEST(D01Region, Messages) {
+    const Message cases[] = {
+        {"daf 1", [](int* f) { double ya = 0, yb = 1, acc = 1e-12, ans; int n;
+                               d01daf_(&ya, &yb, da::zero, da::kink, da::unit, &acc, &ans, &n, f); },
+         1, "D01DAF",
+         " ** The outer integral has not converged with 255 points.\n"
+         " ** However, all the inner integrals have converged, and ANS may still contain\n"
+         " ** an approximate estimate of the integral.\n"},
+        {"daf 30", [](int* f) { double ya = 0, yb = 1, acc = 1e-9, ans; int n;
+                                d01daf_(&ya, &yb, da::zero, da::one, da::cusp, &acc, &ans, &n, f); },
+         30, "D01DAF",
+         " ** The outer integral has converged, but n of the inner integrals\n"
+         " ** have not converged with 255 points: n =                3.\n"
+         " ** ANS may still contain an approximate estimate of the integral,\n"
+         " ** but its reliability will decrease as n increases.\n"},
+        {"daf 2551", [](int* f) { double ya = 0, yb = 1, acc = -1, ans; int n;
+                                  d01daf_(&ya, &yb, da::zero, da::one, da::unit, &acc, &ans, &n, f);
+                                  EXPECT_EQ(n, 255 * 255); },
+         2551, "D01DAF",
+         " ** The outer integral has not converged, and n of the inner integrals\n"
+         " ** have not converged with 255 points: n =              255.\n"},
+    };
+    for (const Message& m : cases) {
+        SCOPED_TRACE(m.what);
+        int ifail = -1;
+        const std::string out = capture_stdout([&] { m.call(&ifail); });
+        EXPECT_EQ(ifail, m.ifail);
+        EXPECT_NE(out.find(m.text), std::string::npos) << out;
+        EXPECT_NE(out.find("** ABNORMAL EXIT from QEV Library routine D01DAF"), std::string::npos);
+        ifail = 1;
+        EXPECT_EQ(capture_stdout([&] { m.call(&ifail); }), "");
+        EXPECT_EQ(ifail, m.ifail);
+    }
 }

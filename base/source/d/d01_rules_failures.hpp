@@ -79,6 +79,26 @@ inline constexpr Failure<> kCentral{
 using Set = Failures<kEigen, kN, kItype, kRange, kLarge, kSmall, kCentral>;
 }  // namespace bc
 
+// d01daf: error number 10 n + m for n inner integrals and (m = 1) the
+// outer integral that did not converge.
+namespace da {
+inline constexpr Failure<> kOuter{1, 99999,
+                                  "** The outer integral has not converged with 255 points.\n"
+                                  "** However, all the inner integrals have converged, and ANS may still contain\n"
+                                  "** an approximate estimate of the integral."};
+inline constexpr Failure<int> kInner{AnyNumber{}, 99998,
+                                     "** The outer integral has converged, but n of the inner integrals\n"
+                                     "** have not converged with 255 points: n = {I16}.\n"
+                                     "** ANS may still contain an approximate estimate of the integral,\n"
+                                     "** but its reliability will decrease as n increases."};
+inline constexpr Failure<int> kBoth{AnyNumber{}, 99997,
+                                    "** The outer integral has not converged, and n of the inner integrals\n"
+                                    "** have not converged with 255 points: n = {I16}.\n"
+                                    "** ANS may still contain an approximate estimate of the integral,\n"
+                                    "** but its reliability will decrease as n increases."};
+using Set = Failures<kOuter, kInner, kBoth>;
+}  // namespace da
+
 // d01fbf.
 namespace fb {
 inline constexpr Failure<int> kNdimLow{1, 99999, "** On entry, NDIM = {I16}.\n** Constraint: NDIM >= 1."};
