@@ -1,5 +1,6 @@
 /* qorvex: quadrature rules and integration in more than one dimension:
- * stored Gaussian rules (Legendre, rational, Laguerre, Hermite) returned or
+ * definite and indefinite integrals by Patterson's nested rules, stored
+ * Gaussian rules (Legendre, rational, Laguerre, Hermite) returned or
  * applied, Gaussian rules by recurrence for six weight functions,
  * non-adaptive quadrature by nested rules, double integrals over a region
  * with the inner rules evaluated on all threads, and products of
@@ -44,6 +45,18 @@ void d01baxn_(int* iflag);
 void d01baw_(int* iflag);
 void d01bawt_(int* iflag);
 void d01bawn_(int* iflag);
+
+/* ---- definite and indefinite integrals by Patterson rules and a Legendre
+ *      expansion kept in ALPHA(390) ----------------------------------------- */
+void d01arf_(const double* a, const double* b, qv_d01_rfun fun, const double* relacc, const double* absacc,
+             const int* maxrul, const int* iparm, double* acc, double* ans, int* n, double* alpha, int* ifail);
+double d01arf_funh_(qv_proc f, const double* x, int* iuser, double* ruser);
+void d01arft_(const double* a, const double* b, qv_proc fun, qv_d01_rhook hook, const double* relacc,
+              const double* absacc, const int* maxrul, const int* iparm, double* acc, double* ans, int* n,
+              double* alpha, int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len);
+void d01arfn_(const double* a, const double* b, qv_proc fun, qv_d01_rhook hook, const double* relacc,
+              const double* absacc, const int* maxrul, const int* iparm, double* acc, double* ans, int* n,
+              double* alpha, int* iuser, double* ruser, char* errbuf, int* ierr, int errbuf_len);
 
 /* ---- weights and abscissae of a stored rule ------------------------------ */
 void d01bbf_(qv_d01_rule rule, const double* a, const double* b, const int* itype, const int* n, double* weight,

@@ -881,3 +881,165 @@ TEST(D01Region, Messages) {
         EXPECT_EQ(ifail, m.ifail);
     }
 }
+
+// ---- Patterson rules with a Legendre expansion ------------------------------------------------
+
+namespace ar {
+
+std::vector<double> xs;
+double deg = 0;
+double mono(const double* x) {
+    xs.push_back(*x);
+    return std::pow(*x, deg);
+}
+double quintic(const double* x) {
+    xs.push_back(*x);
+    const double t = *x;
+    return 1.0 - 2.0 * t + 3.0 * t * t * t - 0.5 * std::pow(t, 5);
+}
+double quintic_int(double a, double b) {
+    auto F = [](double t) { return t - t * t + 0.75 * std::pow(t, 4) - std::pow(t, 6) / 12.0; };
+    return F(b) - F(a);
+}
+double wiggle(const double* x) {
+    xs.push_back(*x);
+    return std::exp(*x) * std::cos(12.0 * *x);
+}
+
+struct Out {
+    double acc = -1, ans = -1;
+    int n = -1, ifail = -1;
+};
+Out run(qv_d01_rfun f, double a, double b, double rel, double abs, int maxrul, int iparm, double* alpha) {
+    xs.clear();
+    Out o;
+    o.ifail = 1;
+    d01arf_(&a, &b, f, &rel, &abs, &maxrul, &iparm, &o.acc, &o.ans, &o.n, alpha, &o.ifail);
+    return o;
+}
+
+}  // namespace ar
+
+TEST(D01Patterson, EachLevelsDegreeOfExactness) {
+    // Level k >= 2 integrates x^d exactly for d <= 3 * 2^(k-1) - 1: with
+    // MAXRUL = k and an even power of that degree the last two levels agree
+    // only from level k on.
+    std::vector<double> alpha(390);
+    for (int k = 2; k <= 9; ++k) {
+        const int d = 3 * (1 << (k - 1)) - 1 - 1;  // the even degree just below
+        ar::deg = d;
+        const ar::Out o = ar::run(ar::mono, -1, 1, 0, 0, k, 0, alpha.data());
+        EXPECT_EQ(o.n, (1 << k) - 1);
+        EXPECT_NEAR(o.ans, 2.0 / (d + 1), 4e-15) << k;
+        EXPECT_EQ(ar::xs.size(), static_cast<std::size_t>(o.n));
+    }
+}
+
+TEST(D01Patterson, QuinticConvergesAtSevenPointsAndItsExpansionIsExact) {
+    std::vector<double> alpha(390, 0.0);
+    const ar::Out o = ar::run(ar::quintic, -0.5, 1.5, 1e-12, 0, 9, 1, alpha.data());
+    EXPECT_EQ(o.ifail, 0);
+    EXPECT_EQ(o.n, 7);
+    EXPECT_NEAR(o.ans, ar::quintic_int(-0.5, 1.5), 1e-14);
+    EXPECT_EQ(alpha[389], 6.25);
+    EXPECT_EQ(alpha[388], 1.25);
+    EXPECT_EQ(alpha[387], 0.25);
+    // The call order: the centre, then per level the new nodes, right first.
+    EXPECT_EQ(ar::xs[0], 0.5);
+    EXPECT_EQ(ar::xs[1] - 0.5, 0.5 - ar::xs[2]);
+    // Subintervals, forward and reversed, without calls of FUN.
+    const double sub[][2] = {{-0.5, 1.5}, {0.0, 1.0}, {1.2, -0.3}, {0.7, 0.7}};
+    for (const auto& s : sub) {
+        const ar::Out i = ar::run(ar::quintic, s[0], s[1], 0, 0, 9, 2, alpha.data());
+        EXPECT_EQ(i.ifail, 0);
+        EXPECT_TRUE(ar::xs.empty());
+        EXPECT_NEAR(i.ans, ar::quintic_int(s[0], s[1]), 1e-14) << s[0] << " " << s[1];
+        EXPECT_EQ(i.n, -1);  // N and ACC untouched
+    }
+    // Outside the stored interval: error 4.
+    EXPECT_EQ(ar::run(ar::quintic, -0.6, 1.0, 0, 0, 9, 2, alpha.data()).ifail, 4);
+    EXPECT_EQ(ar::run(ar::quintic, 0.0, 1.6, 0, 0, 9, 2, alpha.data()).ifail, 4);
+}
+
+TEST(D01Patterson, MaxrulAndFailedExpansions) {
+    std::vector<double> alpha(390, 0.0);
+    // MAXRUL = 1: one evaluation, ACC = 0, N = 1, error 1; the expansion is
+    // the constant FUN(c).
+    const ar::Out one = ar::run(ar::wiggle, 0, 2, 1e-10, 0, 1, 1, alpha.data());
+    EXPECT_EQ(one.ifail, 1);
+    EXPECT_EQ(one.n, 1);
+    EXPECT_EQ(one.acc, 0.0);
+    EXPECT_EQ(alpha[389], 1.25);
+    const double f1 = std::exp(1.0) * std::cos(12.0);
+    EXPECT_NEAR(alpha[0], f1, 1e-15);
+    // IPARM = 2 after it: the expansion's integral with error 1 (99998).
+    const ar::Out ind = ar::run(ar::wiggle, 0.5, 1.5, 0, 0, 9, 2, alpha.data());
+    EXPECT_EQ(ind.ifail, 1);
+    EXPECT_NEAR(ind.ans, f1, 1e-15);
+    // MAXRUL 0, 10 and -3 act as 9.
+    for (int mr : {0, 10, -3}) {
+        const ar::Out o = ar::run(ar::wiggle, 0, 2, 0, 0, mr, 0, alpha.data());
+        EXPECT_EQ(o.ifail, 0) << mr;
+        EXPECT_LE(o.n, 511);
+        const double exact = (std::exp(2.0) * (std::cos(24.0) + 12 * std::sin(24.0)) - 1.0) / 145.0;
+        EXPECT_NEAR(o.ans, exact, 1e-13);
+    }
+    // IPARM = 0 clears the expansion: IPARM = 2 then gives error 3, as does
+    // an IPARM = 1 call over a negligible interval.
+    ar::run(ar::wiggle, 0, 2, 0, 0, 9, 0, alpha.data());
+    EXPECT_EQ(ar::run(ar::wiggle, 0, 1, 0, 0, 9, 2, alpha.data()).ifail, 3);
+    ar::run(ar::wiggle, 0, 2, 0, 0, 9, 1, alpha.data());
+    const ar::Out z = ar::run(ar::wiggle, 1, 1, 0, 0, 9, 1, alpha.data());
+    EXPECT_EQ(z.ifail, 0);
+    EXPECT_EQ(z.n, 0);
+    EXPECT_EQ(ar::run(ar::wiggle, 0, 1, 0, 0, 9, 2, alpha.data()).ifail, 3);
+    // A = B with IPARM = 2: 0 and no check of ALPHA.
+    EXPECT_EQ(ar::run(ar::wiggle, 0.3, 0.3, 0, 0, 9, 2, alpha.data()).ifail, 0);
+    // IPARM 3 and -1: error 2.
+    EXPECT_EQ(ar::run(ar::wiggle, 0, 1, 0, 0, 9, 3, alpha.data()).ifail, 2);
+    EXPECT_EQ(ar::run(ar::wiggle, 0, 1, 0, 0, 9, -1, alpha.data()).ifail, 2);
+}
+
+TEST(D01Patterson, DamagedCountIsRefused) {
+    // A damaged ALPHA(390) must not make IPARM = 2 write or read past the
+    // array: any count an IPARM = 1 call cannot store is error 3.
+    std::vector<double> alpha(390 + 8, 0.0);
+    ar::run(ar::quintic, 0, 1, 1e-12, 0, 9, 1, alpha.data());
+    for (double bad : {1e9, 390.25, 385.25, -4.75, 7.25, std::nan("")}) {
+        std::vector<double> dam = alpha;
+        dam[389] = bad;
+        const ar::Out o = ar::run(ar::quintic, 0.2, 0.4, 0, 0, 9, 2, dam.data());
+        EXPECT_EQ(o.ifail, 3) << bad;
+        for (int i = 390; i < 398; ++i) EXPECT_EQ(dam[i], 0.0);
+    }
+}
+
+TEST(D01Patterson, Messages) {
+    const Message cases[] = {
+        {"arf 1 maxrul", [](int* f) { std::vector<double> al(390); double a = 0, b = 2, r = 1e-12, s = 0, acc, ans;
+                                      int mr = 10, ip = 0, n; mr = 3;
+                                      d01arf_(&a, &b, ar::wiggle, &r, &s, &mr, &ip, &acc, &ans, &n, al.data(), f); },
+         1, "D01ARF",
+         " ** All MAXRUL rules have been used but the integral has not\n"
+         " ** converged to the accuracy requested.\n"
+         " ** MAXRUL =                3.\n"},
+        {"arf 2", [](int* f) { std::vector<double> al(390); double a = 0, b = 2, r = 1e-12, s = 0, acc, ans;
+                               int mr = 9, ip = 5, n;
+                               d01arf_(&a, &b, ar::wiggle, &r, &s, &mr, &ip, &acc, &ans, &n, al.data(), f); },
+         2, "D01ARF", " ** On entry, IPARM =                5.\n ** Constraint: IPARM = 0, 1 or 2.\n"},
+        {"arf 3", [](int* f) { std::vector<double> al(390); double a = 0, b = 2, r = 1e-12, s = 0, acc, ans;
+                               int mr = 9, ip = 2, n;
+                               d01arf_(&a, &b, ar::wiggle, &r, &s, &mr, &ip, &acc, &ans, &n, al.data(), f); },
+         3, "D01ARF",
+         " ** The routine was called with IPARM = 2, but a previous call with\n"
+         " ** IPARM = 1 has been omitted, or made with zero integration interval.\n"},
+    };
+    for (const Message& m : cases) {
+        SCOPED_TRACE(m.what);
+        int ifail = -1;
+        const std::string out = capture_stdout([&] { m.call(&ifail); });
+        EXPECT_EQ(ifail, m.ifail);
+        EXPECT_NE(out.find(m.text), std::string::npos) << out;
+        EXPECT_NE(out.find("** ABNORMAL EXIT from QEV Library routine D01ARF"), std::string::npos);
+    }
+}

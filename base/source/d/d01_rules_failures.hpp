@@ -99,6 +99,28 @@ inline constexpr Failure<int> kBoth{AnyNumber{}, 99997,
 using Set = Failures<kOuter, kInner, kBoth>;
 }  // namespace da
 
+// d01arf.
+namespace ar {
+inline constexpr Failure<int> kMaxrul{1, 99997,
+                                      "** All MAXRUL rules have been used but the integral has not\n"
+                                      "** converged to the accuracy requested.\n"
+                                      "** MAXRUL = {I16}."};
+inline constexpr Failure<> kCreated{1, 99998,
+                                    "** Failure in convergence during the run with IPARM = 1\n"
+                                    "** in which the Legendre expansion was created."};
+inline constexpr Failure<int> kIparm{2, 99999, "** On entry, IPARM = {I16}.\n** Constraint: IPARM = 0, 1 or 2."};
+inline constexpr Failure<> kNoExpansion{
+    3, 99996,
+    "** The routine was called with IPARM = 2, but a previous call with\n"
+    "** IPARM = 1 has been omitted, or made with zero integration interval."};
+inline constexpr Failure<> kOutside{
+    4, 99995,
+    "** The routine was called with IPARM = 2, but the interval for indefinite\n"
+    "** integration is not contained within the interval specified in the\n"
+    "** previous call with IPARM = 1."};
+using Set = Failures<kMaxrul, kCreated, kIparm, kNoExpansion, kOutside>;
+}  // namespace ar
+
 // d01fbf.
 namespace fb {
 inline constexpr Failure<int> kNdimLow{1, 99999, "** On entry, NDIM = {I16}.\n** Constraint: NDIM >= 1."};
