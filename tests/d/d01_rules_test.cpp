@@ -1043,3 +1043,17 @@ TEST(D01Patterson, Messages) {
         EXPECT_NE(out.find("** ABNORMAL EXIT from QEV Library routine D01ARF"), std::string::npos);
     }
 }
+
+TEST(D01RecurrenceRules, CentralAdjustedWeightIsNeverNaN) {
+    // Exponential Gauss and Hermite adjusted weights with odd N and C != 0:
+    // the central abscissa may come back as exactly 0, where |t|^(C/2) is 0
+    // or infinite. The weight is then rmax (C > 0) or 0 (C < 0), never NaN,
+    // and the warning is error 6.
+    for (int itype : {-2, -4})
+        for (double c : {-0.5, 0.5, 2.0})
+            for (int n : {1, 3, 5, 9}) {
+                const Rule r = bc::run(itype, -1, 1, c, 0, n);
+                EXPECT_EQ(r.ifail, 6) << itype << " " << c << " " << n;
+                for (int i = 0; i < n; ++i) EXPECT_FALSE(std::isnan(r.w[i])) << itype << " " << c << " " << n;
+            }
+}
