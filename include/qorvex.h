@@ -30,6 +30,7 @@
 #include "qorvex/f07_band.h"
 #include "qorvex/f08_qr.h"
 #include "qorvex/f08_qr_par.h"
+#include "qorvex/f08_qrcp.h"
 #include "qorvex/f08_tri.h"
 #include "qorvex/f04.h"
 #include "qorvex/s.h"

@@ -47,4 +47,10 @@ inline Fn<void(const char*, const char*, const int*, const int*, const int*, con
                cplx*, const int*, cplx*, const int*, int*, len_t, len_t)>
     zunmlq{"zunmlq_"};
 
+// Pivoted QR (comparisons).
+inline Fn<void(const int*, const int*, double*, const int*, int*, double*, double*, const int*, int*)> dgeqp3{
+    "dgeqp3_"};
+inline Fn<void(const int*, const int*, cplx*, const int*, int*, cplx*, cplx*, const int*, double*, int*)> zgeqp3{
+    "zgeqp3_"};
+
 }  // namespace qv::vendor
