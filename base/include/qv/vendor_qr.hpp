@@ -53,4 +53,18 @@ inline Fn<void(const int*, const int*, double*, const int*, int*, double*, doubl
 inline Fn<void(const int*, const int*, cplx*, const int*, int*, cplx*, cplx*, const int*, double*, int*)> zgeqp3{
     "zgeqp3_"};
 
+// Least squares (comparisons).
+inline Fn<void(const char*, const int*, const int*, const int*, double*, const int*, double*, const int*, double*,
+               const int*, int*, len_t)>
+    dgels{"dgels_"};
+inline Fn<void(const char*, const int*, const int*, const int*, cplx*, const int*, cplx*, const int*, cplx*,
+               const int*, int*, len_t)>
+    zgels{"zgels_"};
+inline Fn<void(const int*, const int*, const int*, double*, const int*, double*, const int*, int*, const double*,
+               int*, double*, const int*, int*)>
+    dgelsy{"dgelsy_"};
+inline Fn<void(const int*, const int*, const int*, cplx*, const int*, cplx*, const int*, int*, const double*, int*,
+               cplx*, const int*, double*, int*)>
+    zgelsy{"zgelsy_"};
+
 }  // namespace qv::vendor
