@@ -33,6 +33,7 @@
 #include "qorvex/f08_qrcp.h"
 #include "qorvex/f08_rz.h"
 #include "qorvex/f08_ls.h"
+#include "qorvex/f08_qr_user.h"
 #include "qorvex/f08_tri.h"
 #include "qorvex/f04.h"
 #include "qorvex/s.h"
