@@ -1,0 +1,19 @@
+#!/bin/sh
+# Runs Debian's LAPACK linear-equation test programs on the QR, LQ, pivoted
+# QR, RZ and least-squares paths with this library's engines preloaded under
+# the published names (error exits off: a bad argument stops the process
+# here instead of returning to the test program's own error handler).
+#
+#     scripts/outside/run_lin_qr.sh BUILD_DIR [OUT_DIR]
+set -eu
+build=$(realpath "$1")
+out=${2:-$build/outside}
+here=$(dirname "$(realpath "$0")")
+bin=/usr/lib/x86_64-linux-gnu/lapack
+mkdir -p "$out"
+g++ -O2 -shared -fPIC -I"$here/../../include" "$here/lapack_qr_shim.cpp" -L"$build" -lqorvex \
+    -Wl,-rpath,"$build" -o "$out/libqrshim.so"
+for p in d z; do
+    OPENBLAS_NUM_THREADS=1 LD_PRELOAD="$out/libqrshim.so" "$bin/xlintst$p" <"$here/lin_qr_$p.in" >"$out/lin_qr_$p.out" 2>&1
+    grep -E "passed|failed|out of|threshold" "$out/lin_qr_$p.out" || true
+done
