@@ -2,7 +2,8 @@
 # Runs Debian's LAPACK linear-equation test programs on the QR, LQ, pivoted
 # QR, RZ and least-squares paths with this library's engines preloaded under
 # the published names (error exits off: a bad argument stops the process
-# here instead of returning to the test program's own error handler).
+# here instead of returning to the test program's own error handler). One
+# thread each: the test programs are small and the machine is shared.
 #
 #     scripts/outside/run_lin_qr.sh BUILD_DIR [OUT_DIR]
 set -eu
@@ -14,6 +15,6 @@ mkdir -p "$out"
 g++ -O2 -shared -fPIC -I"$here/../../include" "$here/lapack_qr_shim.cpp" -L"$build" -lqorvex \
     -Wl,-rpath,"$build" -o "$out/libqrshim.so"
 for p in d z; do
-    OPENBLAS_NUM_THREADS=1 LD_PRELOAD="$out/libqrshim.so" "$bin/xlintst$p" <"$here/lin_qr_$p.in" >"$out/lin_qr_$p.out" 2>&1
+    OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 LD_PRELOAD="$out/libqrshim.so" "$bin/xlintst$p" <"$here/lin_qr_$p.in" >"$out/lin_qr_$p.out" 2>&1
     grep -E "passed|failed|out of|threshold" "$out/lin_qr_$p.out" || true
 done
