@@ -153,11 +153,11 @@ void rz_factor(int m, int n, T* a, int lda, T* tau, T* work, int lwork, int* inf
     else if (n < m) bad = 2;
     else if (lda < std::max(1, m)) bad = 4;
     int nb = 0;
+    long long lwkopt = 1;  // M NB as a 32-bit product: a wrapped value reads −1
     if (bad == 0) {
-        long long lwkopt = 1;
         if (m != 0 && m != n) {
             nb = tuning(1, nm.code);
-            lwkopt = static_cast<int>(static_cast<unsigned>(m) * static_cast<unsigned>(nb));  // 32-bit product
+            lwkopt = static_cast<int>(static_cast<unsigned>(m) * static_cast<unsigned>(nb));
         }
         put_size(work, lwkopt);
         if (lwork < std::max(1, m) && lwork != -1) bad = 7;
@@ -168,7 +168,6 @@ void rz_factor(int m, int n, T* a, int lda, T* tau, T* work, int lwork, int* inf
         for (int i = 0; i < n; ++i) tau[i] = T(0);
         return;
     }
-    const long long lwkopt = static_cast<long long>(m) * nb;
     int nbmin = 2, nx = 1;
     if (nb > 1 && nb < m) {
         nx = std::max(0, tuning(3, nm.code));
