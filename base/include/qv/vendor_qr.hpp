@@ -47,4 +47,37 @@ inline Fn<void(const char*, const char*, const int*, const int*, const int*, con
                cplx*, const int*, cplx*, const int*, int*, len_t, len_t)>
     zunmlq{"zunmlq_"};
 
+// Pivoted QR (comparisons).
+inline Fn<void(const int*, const int*, double*, const int*, int*, double*, double*, const int*, int*)> dgeqp3{
+    "dgeqp3_"};
+inline Fn<void(const int*, const int*, cplx*, const int*, int*, cplx*, cplx*, const int*, double*, int*)> zgeqp3{
+    "zgeqp3_"};
+
+// Least squares (comparisons).
+inline Fn<void(const char*, const int*, const int*, const int*, double*, const int*, double*, const int*, double*,
+               const int*, int*, len_t)>
+    dgels{"dgels_"};
+inline Fn<void(const char*, const int*, const int*, const int*, cplx*, const int*, cplx*, const int*, cplx*,
+               const int*, int*, len_t)>
+    zgels{"zgels_"};
+inline Fn<void(const int*, const int*, const int*, double*, const int*, double*, const int*, int*, const double*,
+               int*, double*, const int*, int*)>
+    dgelsy{"dgelsy_"};
+inline Fn<void(const int*, const int*, const int*, cplx*, const int*, cplx*, const int*, int*, const double*, int*,
+               cplx*, const int*, double*, int*)>
+    zgelsy{"zgelsy_"};
+
+// Unblocked pivoted QR, RZ factorisation and multiplication by Z (the trace
+// layers' vendor path, and comparisons).
+inline Fn<void(const int*, const int*, double*, const int*, int*, double*, double*, int*)> dgeqpf{"dgeqpf_"};
+inline Fn<void(const int*, const int*, cplx*, const int*, int*, cplx*, cplx*, double*, int*)> zgeqpf{"zgeqpf_"};
+inline Fn<void(const int*, const int*, double*, const int*, double*, double*, const int*, int*)> dtzrzf{"dtzrzf_"};
+inline Fn<void(const int*, const int*, cplx*, const int*, cplx*, cplx*, const int*, int*)> ztzrzf{"ztzrzf_"};
+inline Fn<void(const char*, const char*, const int*, const int*, const int*, const int*, const double*, const int*,
+               const double*, double*, const int*, double*, const int*, int*, len_t, len_t)>
+    dormrz{"dormrz_"};
+inline Fn<void(const char*, const char*, const int*, const int*, const int*, const int*, const cplx*, const int*,
+               const cplx*, cplx*, const int*, cplx*, const int*, int*, len_t, len_t)>
+    zunmrz{"zunmrz_"};
+
 }  // namespace qv::vendor
