@@ -3,6 +3,7 @@ anchor program (which does not load this library) alternately and prints
 ours/vendor speed ratios (vendor time over ours: above 1 means faster than
 the vendor)."""
 import os
+import re
 import json
 import subprocess
 
@@ -44,3 +45,30 @@ def paired(bench, anchor, flags, rounds=3, one_thread=False):
         else:
             continue
         print(f"{name:55s} {t:12.4g} {v:12.4g} {v / t:7.3f}")
+
+
+def alternating(program, argv):
+    """Runs `program` (cases named .../ours/... and .../vendor/..., n and the
+    thread flag last) three times and prints the best time of each side and
+    their ratio per case; argv is BUILD_DIR [extra benchmark flags]."""
+    build, flags = argv[1], argv[2:]
+    out = subprocess.run([f"{build}/bench/{program}", "--benchmark_format=json",
+                          "--benchmark_repetitions=3"] + flags, check=True, capture_output=True, text=True)
+    best = {}
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b.get("run_type") != "iteration":
+            continue
+        name = b["run_name"]
+        best[name] = min(best.get(name, float("inf")), b["real_time"])
+    print(f"{'case':32s} {'ours ms':>10s} {'vendor ms':>10s} {'ratio':>7s}")
+    for name, t in best.items():
+        if "/ours/" not in name:
+            continue
+        v = best.get(name.replace("/ours/", "/vendor/"))
+        if v is None:
+            continue
+        case = re.sub(r"/min_time:.*", "", name.replace("/ours", ""))
+        n, th = case.split("/")[-2:]
+        case = "/".join(case.split("/")[:-2]) + f" n={n} " + ("all threads" if th == "1" else "1 thread")
+        print(f"{case:32s} {t:10.2f} {v:10.2f} {v / t:7.3f}")
+
