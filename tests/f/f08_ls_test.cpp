@@ -83,7 +83,7 @@ template <class T> double rel_diff(const Mat<T>& x, const Mat<T>& y, int rows) {
 
 // op(A) with its m by n shape.
 template <class T> Mat<T> op(char tr, const Mat<T>& a) {
-    Mat<T> i(tr == 'N' ? a.m : a.n, tr == 'N' ? a.m : a.n);
+    Mat<T> i(tr == 'N' ? a.n : a.m, tr == 'N' ? a.n : a.m);   // the order of op(A)'s columns
     for (int k = 0; k < i.m; ++k) i(k, k) = T(1);
     return tr == 'N' ? qv::testing::multiply('N', a, 'N', i) : qv::testing::multiply(tr, a, 'N', i);
 }

@@ -77,7 +77,7 @@ TEST(QrUserRoutines, GoldenTraces) {
         qv::testing::TraceOn on(1);
         out = qv::testing::capture_stdout([] {
             const int m = 2, n = 0, lda = 2;
-            double a[1] = {}, tau[1] = {}, w[1] = {};
+            double a[2] = {}, tau[1] = {}, w[1] = {};   // the trace shows max(1, N) columns
             int jpvt[1] = {}, info = -1;
             f08bef_(&m, &n, a, &lda, jpvt, tau, w, &info);
         });
