@@ -40,6 +40,7 @@
 #include "qorvex/f08_qr_user.h"
 #include "qorvex/f08_tri.h"
 #include "qorvex/f08_band.h"
+#include "qorvex/f11_coo.h"
 #include "qorvex/f04.h"
 #include "qorvex/s.h"
 #include "qorvex/s_bessel.h"

@@ -60,7 +60,7 @@ class ArgView;
 
 // An extent of a traced array: an expression over the integer arguments.
 struct Extent {
-    enum class Op : unsigned char { Const, Arg, VecLen, VecLenPos, Max0, Elem, Fn };
+    enum class Op : unsigned char { Const, Arg, VecLen, VecLenPos, Max0, Max1, Elem, Fn };
     Op op = Op::Const;
     const char* a = nullptr;
     const char* b = nullptr;
@@ -83,6 +83,8 @@ constexpr Extent veclen(const char* n, const char* inc) { return {Extent::Op::Ve
 // (N-1)INC+1 when positive, else 1 (the positive-increment rule).
 constexpr Extent veclen_pos(const char* n, const char* inc) { return {Extent::Op::VecLenPos, n, inc}; }
 constexpr Extent max0(const char* n) { return {Extent::Op::Max0, n}; }
+// max(1, N): an array declared with at least one element.
+constexpr Extent max1(const char* n) { return {Extent::Op::Max1, n}; }
 // Element k (from 1) of an integer array argument, 0 when negative (a
 // dimension kept in a communication array).
 constexpr Extent elem(const char* n, int k) { return {Extent::Op::Elem, n, nullptr, k}; }

@@ -54,6 +54,7 @@ int extent(const Extent& e, const ArgView& v) {
         return n <= 0 || l <= 0 ? 1 : static_cast<int>(std::min<long long>(l, 2147483647));
     }
     case Extent::Op::Max0: return std::max(v.i(e.a), 0);
+    case Extent::Op::Max1: return std::max(v.i(e.a), 1);
     case Extent::Op::Elem: return std::max(v.elem(e.a, e.value), 0);
     case Extent::Op::Fn: return e.fn(v);
     }
