@@ -20,17 +20,8 @@ using namespace c06test;
 using qv::testing::capture_stdout;
 using qv::testing::lines;
 
-std::string n16(long long v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%16lld", v);
-    return b;
-}
 
-std::vector<std::string> soft(const std::string& name, int ifail) {
-    return {" ** ABNORMAL EXIT from QEV Library routine " + name + ": IFAIL = " +
-                std::string(5 - std::to_string(ifail).size(), ' ') + std::to_string(ifail),
-            " ** QEV soft failure - control returned"};
-}
+std::vector<std::string> soft(const std::string& name, int ifail) { return qv::testing::soft_exit({}, name, ifail); }
 
 std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -38,11 +29,11 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
 }
 
 std::vector<std::string> prime_lines(int n) {
-    return {" ** At least one of the prime factors of N is greater than 19.", " ** N = " + n16(n) + "."};
+    return {" ** At least one of the prime factors of N is greater than 19.", " ** N = " + qv::testing::i16(n) + "."};
 }
-std::vector<std::string> many_lines(int n) { return {" ** N has more than 20 prime factors.", " ** N = " + n16(n) + "."}; }
+std::vector<std::string> many_lines(int n) { return {" ** N has more than 20 prime factors.", " ** N = " + qv::testing::i16(n) + "."}; }
 std::vector<std::string> short_lines(int n) {
-    return {" ** On entry, N = " + n16(n) + ".", " ** Constraint: N > 1."};
+    return {" ** On entry, N = " + qv::testing::i16(n) + ".", " ** Constraint: N > 1."};
 }
 
 // Golden text: the whole output of c06eaf for each failure.
@@ -122,8 +113,8 @@ TEST(C06Errors, ConvolutionChecksJobFirstUnderItsOwnCodes) {
         std::vector<std::string> message;
     };
     const Case cases[] = {
-        {3, 1, 4, 99999, {" ** On entry, JOB = " + n16(3) + ".", " ** Constraint: JOB = 1 or 2."}},
-        {0, 8, 4, 99999, {" ** On entry, JOB = " + n16(0) + ".", " ** Constraint: JOB = 1 or 2."}},
+        {3, 1, 4, 99999, {" ** On entry, JOB = " + qv::testing::i16(3) + ".", " ** Constraint: JOB = 1 or 2."}},
+        {0, 8, 4, 99999, {" ** On entry, JOB = " + qv::testing::i16(0) + ".", " ** Constraint: JOB = 1 or 2."}},
         {1, 0, 3, 99998, short_lines(0)},
         {2, 1, 3, 99998, short_lines(1)},
         {1, 23, 1, 99997, prime_lines(23)},
@@ -161,7 +152,7 @@ TEST(C06Errors, ConjugationNeedsOnePoint) {
                 else c06gcf_(x.data(), &n, &ifail);
             });
             EXPECT_EQ(ifail, 1);
-            EXPECT_EQ(lines(out), plus({" ** On entry, N = " + n16(n) + ".", " ** Constraint: N >= 1."}, soft(name, 1)));
+            EXPECT_EQ(lines(out), plus({" ** On entry, N = " + qv::testing::i16(n) + ".", " ** Constraint: N >= 1."}, soft(name, 1)));
             EXPECT_TRUE(same_bits(x, x0));
         }
     }
@@ -176,22 +167,22 @@ TEST(C06Errors, AlongOneDimension) {
         std::vector<std::string> message;
     };
     const Case cases[] = {
-        {0, 1, {4}, 4, 12, 1, {" ** On entry, NDIM = " + n16(0) + ".", " ** Constraint: NDIM >= 1."}},
+        {0, 1, {4}, 4, 12, 1, {" ** On entry, NDIM = " + qv::testing::i16(0) + ".", " ** Constraint: NDIM >= 1."}},
         {2, 3, {4, 4}, 16, 12, 3,
-         {" ** On entry, L = " + n16(3) + " and NDIM = " + n16(2) + ".", " ** Constraint: L >= 1 and L <= NDIM."}},
+         {" ** On entry, L = " + qv::testing::i16(3) + " and NDIM = " + qv::testing::i16(2) + ".", " ** Constraint: L >= 1 and L <= NDIM."}},
         {2, 0, {4, 4}, 16, 12, 3,
-         {" ** On entry, L = " + n16(0) + " and NDIM = " + n16(2) + ".", " ** Constraint: L >= 1 and L <= NDIM."}},
-        {3, 1, {4, 0, 2}, 0, 12, 23, {" ** On entry, l = " + n16(2) + ".", " ** Constraint: ND(l) >= 1."}},
+         {" ** On entry, L = " + qv::testing::i16(0) + " and NDIM = " + qv::testing::i16(2) + ".", " ** Constraint: L >= 1 and L <= NDIM."}},
+        {3, 1, {4, 0, 2}, 0, 12, 23, {" ** On entry, l = " + qv::testing::i16(2) + ".", " ** Constraint: ND(l) >= 1."}},
         {2, 1, {4, 4}, 15, 12, 2,
-         {" ** On entry, N = " + n16(15) + ".", " ** Constraint: N = ND(1)*ND(2)*...*ND(NDIM)."}},
+         {" ** On entry, N = " + qv::testing::i16(15) + ".", " ** Constraint: N = ND(1)*ND(2)*...*ND(NDIM)."}},
         {2, 2, {4, 4}, 16, 11, 24,
-         {" ** On entry, LWORK = " + n16(11) + ", l = " + n16(2), " ** and ND(l) = " + n16(4) + ".",
+         {" ** On entry, LWORK = " + qv::testing::i16(11) + ", l = " + qv::testing::i16(2), " ** and ND(l) = " + qv::testing::i16(4) + ".",
           " ** Constraint: LWORK >= 3*ND(l)."}},
         {2, 2, {2, 23}, 46, 69, 21,
          {" ** At least one prime factor of ND(l) is greater than 19.",
-          " ** l = " + n16(2) + " and ND(l) = " + n16(23) + "."}},
+          " ** l = " + qv::testing::i16(2) + " and ND(l) = " + qv::testing::i16(23) + "."}},
         {1, 1, {1 << 21}, 1 << 21, 3 << 21, 12,
-         {" ** ND(l) has more than 20 prime factors.", " ** l = " + n16(1) + " and ND(l) = " + n16(1 << 21) + "."}},
+         {" ** ND(l) has more than 20 prime factors.", " ** l = " + qv::testing::i16(1) + " and ND(l) = " + qv::testing::i16(1 << 21) + "."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message[0]);

@@ -875,12 +875,6 @@ TEST(C06MultiTrace, Extents) {
 
 // ---------------------------------------------------------------- failures
 
-std::string n16(long long v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%16lld", v);
-    return b;
-}
-
 TEST(C06MultiErrors, GoldenTextRealRows) {
     Vec x = data(6, 1), trig(6, 0.0), work(6);
     const Vec x0 = x, t0 = trig;
@@ -908,10 +902,10 @@ TEST(C06MultiErrors, SizesPerRoutine) {
         int m, n, ifail;
         std::string line1;
     };
-    const Case cases[] = {{0, 3, 1, " ** On entry, M = " + n16(0) + "."},
-                          {0, 0, 1, " ** On entry, M = " + n16(0) + "."},
-                          {2, 0, 2, " ** On entry, N = " + n16(0) + "."},
-                          {2, -4, 2, " ** On entry, N = " + n16(-4) + "."}};
+    const Case cases[] = {{0, 3, 1, " ** On entry, M = " + qv::testing::i16(0) + "."},
+                          {0, 0, 1, " ** On entry, M = " + qv::testing::i16(0) + "."},
+                          {2, 0, 2, " ** On entry, N = " + qv::testing::i16(0) + "."},
+                          {2, -4, 2, " ** On entry, N = " + qv::testing::i16(-4) + "."}};
     for (const Case& c : cases) {
         Vec x = data(8, 2), y = data(8, 3), trig(8, 7.0), work(16, 5.0), u(8, 1.0), v(8, 1.0);
         const Vec x0 = x, y0 = y, t0 = trig, w0 = work;

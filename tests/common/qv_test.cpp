@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "common/qv_test.hpp"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,20 @@ std::string fstr(const std::string& s, std::size_t len) {
     std::string r = s.substr(0, std::min(s.size(), len));
     r.resize(len, ' ');
     return r;
+}
+
+std::string i16(long long v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%16lld", v);
+    return b;
+}
+
+std::vector<std::string> soft_exit(std::vector<std::string> message, const std::string& name, int ifail) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%5d", ifail);
+    message.push_back(" ** ABNORMAL EXIT from QEV Library routine " + name + ": IFAIL = " + b);
+    message.push_back(" ** QEV soft failure - control returned");
+    return message;
 }
 
 }  // namespace qv::testing

@@ -57,4 +57,11 @@ extern const std::string kTraceAddress;
 // Fortran-style fixed-length character argument.
 std::string fstr(const std::string& s, std::size_t len);
 
+// An integer right-justified in 16 columns, as messages write I16.
+std::string i16(long long v);
+
+// A message followed by the two lines the error exit writes for a soft
+// failure of routine `name` (IFAIL = -1 on entry).
+std::vector<std::string> soft_exit(std::vector<std::string> message, const std::string& name, int ifail);
+
 }  // namespace qv::testing

@@ -18,13 +18,7 @@ using C = std::complex<double>;
 using Vec = std::vector<double>;
 using qv::testing::capture_stdout;
 using qv::testing::lines;
-
-std::vector<std::string> soft(std::vector<std::string> text, const std::string& routine, int ifail) {
-    text.push_back(" ** ABNORMAL EXIT from QEV Library routine " + routine + ": IFAIL = " +
-                   std::string(5 - std::to_string(ifail).size(), ' ') + std::to_string(ifail));
-    text.push_back(" ** QEV soft failure - control returned");
-    return text;
-}
+using qv::testing::soft_exit;
 
 // A random symmetric (Hermitian) matrix with eigenvalues of both signs.
 template <class T>
@@ -143,7 +137,7 @@ TEST(F01Functions, IflagAndOrderZero) {
     EXPECT_EQ(ifail, -6);
     EXPECT_EQ(iflag, 5);
     EXPECT_EQ(a, keep);
-    EXPECT_EQ(lines(out), soft({" ** IFLAG was set to a nonzero value in F."}, "F01EFF", -6));
+    EXPECT_EQ(lines(out), soft_exit({" ** IFLAG was set to a nonzero value in F."}, "F01EFF", -6));
     const int zero = 0;
     g_calls = 0;
     iflag = 4;
@@ -168,16 +162,16 @@ TEST(F01Functions, ArgumentFailures) {
         return std::make_pair(ifail, lines(out));
     };
     EXPECT_EQ(real_exp("X", 3, 3).second,
-              soft({" ** On entry, UPLO = 'X'.", " ** Constraint: UPLO = 'L' or 'U'."}, "F01EDF", -1));
+              soft_exit({" ** On entry, UPLO = 'X'.", " ** Constraint: UPLO = 'L' or 'U'."}, "F01EDF", -1));
     EXPECT_EQ(real_exp(" ", 3, 3).second[0], " ** On entry, UPLO = '_'.");
     EXPECT_EQ(real_exp("U", -1, 3).second,
-              soft({" ** On entry, N =               -1.", " ** Constraint: N >= 0."}, "F01EDF", -2));
+              soft_exit({" ** On entry, N =               -1.", " ** Constraint: N >= 0."}, "F01EDF", -2));
     EXPECT_EQ(real_exp("U", 3, 2).second,
-              soft({" ** On entry, LDA =                2 and N =                3.", " ** Constraint: LDA >= N."},
+              soft_exit({" ** On entry, LDA =                2 and N =                3.", " ** Constraint: LDA >= N."},
                    "F01EDF", -4));
-    EXPECT_EQ(herm_exp("X", 3, 3).second, soft({" ** On entry, UPLO was invalid."}, "F01FDF", -1));
-    EXPECT_EQ(herm_exp("L", -2, 3).second, soft({" ** On entry, N was invalid."}, "F01FDF", -2));
-    EXPECT_EQ(herm_exp("L", 3, 2).second, soft({" ** On entry, LDA was invalid."}, "F01FDF", -4));
+    EXPECT_EQ(herm_exp("X", 3, 3).second, soft_exit({" ** On entry, UPLO was invalid."}, "F01FDF", -1));
+    EXPECT_EQ(herm_exp("L", -2, 3).second, soft_exit({" ** On entry, N was invalid."}, "F01FDF", -2));
+    EXPECT_EQ(herm_exp("L", 3, 2).second, soft_exit({" ** On entry, LDA was invalid."}, "F01FDF", -4));
     EXPECT_EQ(a, Vec(9, 3.0));
     EXPECT_EQ(c, std::vector<C>(9, C(3, 3)));
 }

@@ -20,20 +20,10 @@ namespace {
 
 using C = std::complex<double>;
 using qv::testing::capture_stdout;
+using qv::testing::i16;
 using qv::testing::lines;
+using qv::testing::soft_exit;
 using qv::testing::same_bits;
-
-std::string i16(long long v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%16lld", v);
-    return b;
-}
-std::vector<std::string> with_exit(std::vector<std::string> m, const char* name, int ifail) {
-    m.push_back(" ** ABNORMAL EXIT from QEV Library routine " + std::string(name) + ": IFAIL =     " +
-                std::to_string(ifail));
-    m.push_back(" ** QEV soft failure - control returned");
-    return m;
-}
 
 // Restores the default team size when a test changes it.
 struct Threads {
@@ -423,7 +413,7 @@ TEST(F11Products, MessagesInTheOrderOfTheChecks) {
                     &ifail, 1, 1);
         });
         EXPECT_EQ(ifail, c.ifail);
-        EXPECT_EQ(lines(out), with_exit(c.lines, "F11XAF", c.ifail));
+        EXPECT_EQ(lines(out), soft_exit(c.lines, "F11XAF", c.ifail));
         EXPECT_EQ(y, std::vector<double>(4, -7.0));   // Y not touched
     }
     // The complex member names its own sorter; the lower-triangle members
@@ -443,7 +433,7 @@ TEST(F11Products, MessagesInTheOrderOfTheChecks) {
     double ry[3];
     ifail = ifail0;
     out = capture_stdout([&] { f11xef_(&n, &two, ra, ur, uc, "C", rx, ry, &ifail, 1); });
-    EXPECT_EQ(lines(out), with_exit({" ** On entry, I = " + i16(1) + ",",
+    EXPECT_EQ(lines(out), soft_exit({" ** On entry, I = " + i16(1) + ",",
                                      " ** ICOL(I) = " + i16(2) + ", IROW(I) = " + i16(1) + ".",
                                      " ** Constraint: ICOL(I) >= 1 and ICOL(I) <= IROW(I)."},
                                     "F11XEF", 3));
@@ -635,16 +625,16 @@ TEST(F11Sorters, MessagesOfEveryMember) {
         const bool zb = name == "F11ZBF", lower = zb || name == "F11ZPF", newer = name >= "F11ZN";
         int ifail = 0;
         EXPECT_EQ(run(m, 0, 1, {1}, {1}, "R", "R", &ifail),
-                  with_exit({on + "N = " + i16(0) + ".", " ** Constraint: N >= 1."}, m.name, 1));
+                  soft_exit({on + "N = " + i16(0) + ".", " ** Constraint: N >= 1."}, m.name, 1));
         EXPECT_EQ(run(m, 2, -1, {1}, {1}, "R", "R", &ifail),
-                  with_exit({on + "NNZ = " + i16(-1) + ".", " ** Constraint: NNZ >= 0."}, m.name, 1));
+                  soft_exit({on + "NNZ = " + i16(-1) + ".", " ** Constraint: NNZ >= 0."}, m.name, 1));
         // The first bad entry wins, its row before its column, before the letters.
         const std::vector<std::string> row =
             newer ? std::vector<std::string>{on + "I = " + i16(2) + ", IROW(I) = " + i16(5) + ",", " ** N = " + i16(3) + ".",
                                              " ** Constraint: IROW(I) >= 1 and IROW(I) <= N."}
                   : std::vector<std::string>{on + "I = " + i16(2) + ", IROW(I) = " + i16(5), " ** and N = " + i16(3) + ".",
                                              " ** Constraint: IROW(I) >= 1 and IROW(I) <= N."};
-        EXPECT_EQ(run(m, 3, 3, {1, 5, 9}, {1, 9, 1}, "X", "X", &ifail), with_exit(row, m.name, 2));
+        EXPECT_EQ(run(m, 3, 3, {1, 5, 9}, {1, 9, 1}, "X", "X", &ifail), soft_exit(row, m.name, 2));
         // The upper-triangle entry (1, 2) is refused by the lower-triangle
         // members, (1, 4) by the general ones.
         const int badcol = lower ? 2 : 4;
@@ -661,7 +651,7 @@ TEST(F11Sorters, MessagesOfEveryMember) {
         else
             col = {on + "I = " + i16(1) + ", ICOL(I) = " + i16(4) + ",", " ** N = " + i16(3) + ".",
                    " ** Constraint: ICOL(I) >= 1 and ICOL(I) <= N."};
-        EXPECT_EQ(run(m, 3, 1, {1}, {badcol}, "R", "R", &ifail), with_exit(col, m.name, 2));
+        EXPECT_EQ(run(m, 3, 1, {1}, {badcol}, "R", "R", &ifail), soft_exit(col, m.name, 2));
         // Letters: DUP before ZER; a blank shows as "_".
         std::vector<std::string> dup, zer;
         if (zb) {
@@ -674,12 +664,12 @@ TEST(F11Sorters, MessagesOfEveryMember) {
             dup = {on + "DUP /= 'R', 'S' or 'F': DUP = 'K'."};
             zer = {on + "ZER /= 'R', 'K' or 'F': ZER = '_'."};
         }
-        EXPECT_EQ(run(m, 2, 1, {1}, {1}, zb ? "F" : "K", "F", &ifail), with_exit(dup, m.name, 1));
-        EXPECT_EQ(run(m, 2, 1, {1}, {1}, "s", " ", &ifail), with_exit(zer, m.name, 1));
+        EXPECT_EQ(run(m, 2, 1, {1}, {1}, zb ? "F" : "K", "F", &ifail), soft_exit(dup, m.name, 1));
+        EXPECT_EQ(run(m, 2, 1, {1}, {1}, "s", " ", &ifail), soft_exit(zer, m.name, 1));
         if (zb) continue;
         const std::vector<std::string> dupf = {on + "a duplicate entry has been found in row I and column J:",
                                                " ** I = " + i16(2) + ", J = " + i16(1) + "."};
-        EXPECT_EQ(run(m, 2, 4, {2, 2, 2, 1}, {1, 2, 1, 1}, "F", "K", &ifail), with_exit(dupf, m.name, 3));
+        EXPECT_EQ(run(m, 2, 4, {2, 2, 2, 1}, {1, 2, 1, 1}, "F", "K", &ifail), soft_exit(dupf, m.name, 3));
         EXPECT_EQ(run(m, 2, 0, {1}, {1}, "f", "f", &ifail), std::vector<std::string>{});
         const std::vector<std::string> zero = {on + "a zero entry has been found in row I and column J:",
                                                " ** I = " + i16(2) + ", J = " + i16(1) + "."};
@@ -690,7 +680,7 @@ TEST(F11Sorters, MessagesOfEveryMember) {
         ra[0] = -0.0;
         ca[0] = C(0, 0);
         const auto got = lines(capture_stdout([&] { m.call(&nn, &nnz, r.data(), c.data(), "R", "F", &f); }));
-        EXPECT_EQ(got, with_exit(zero, m.name, 4));
+        EXPECT_EQ(got, soft_exit(zero, m.name, 4));
     }
 }
 

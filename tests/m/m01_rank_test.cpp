@@ -21,6 +21,7 @@ namespace {
 
 using qv::testing::capture_stdout;
 using qv::testing::lines;
+using qv::testing::soft_exit;
 
 // The ranking rule: IRANK(i) = M1 + #{k : key(k) before key(i)} + #{k < i : key(k) = key(i)}.
 template <class Less>
@@ -36,13 +37,6 @@ std::vector<int> rule(int m1, int m2, int size, Less less, bool descending) {
         r[i - 1] = rank;
     }
     return r;
-}
-
-std::vector<std::string> with_exit(std::vector<std::string> m, const char* name, int ifail) {
-    m.push_back(" ** ABNORMAL EXIT from QEV Library routine " + std::string(name) + ": IFAIL =     " +
-                std::to_string(ifail));
-    m.push_back(" ** QEV soft failure - control returned");
-    return m;
 }
 
 TEST(M01daf, RanksFollowTheRuleWithTiesInInputOrder) {
@@ -465,7 +459,7 @@ TEST(M01eaf, NotAPermutationLeavesEverythingAsItCame) {
         int ifail = -1;
         std::string out = capture_stdout([&] { m01eaf_(rv.data(), &m1, &m2, irank.data(), &ifail); });
         EXPECT_EQ(ifail, c.ifail);
-        EXPECT_EQ(lines(out), with_exit(c.message, "M01EAF", c.ifail));
+        EXPECT_EQ(lines(out), soft_exit(c.message, "M01EAF", c.ifail));
         EXPECT_EQ(rv, rv0);
         EXPECT_EQ(irank, c.irank);
         // The character rearrangement numbers these failures one higher.
@@ -474,7 +468,7 @@ TEST(M01eaf, NotAPermutationLeavesEverythingAsItCame) {
         ifail = -1;
         out = capture_stdout([&] { m01ecf_(ch.data(), &m1, &m2, irank.data(), &ifail, 2); });
         EXPECT_EQ(ifail, c.ifail + 1);
-        EXPECT_EQ(lines(out), with_exit(c.message, "M01ECF", c.ifail + 1));
+        EXPECT_EQ(lines(out), soft_exit(c.message, "M01ECF", c.ifail + 1));
         EXPECT_EQ(ch, ch0);
         EXPECT_EQ(irank, c.irank);
     }
@@ -489,7 +483,7 @@ TEST(M01eaf, NotAPermutationLeavesEverythingAsItCame) {
     ifail = -1;
     const std::string out = capture_stdout([&] { m01ecf_(ch.data(), &one, &one, irank.data(), &ifail, 256); });
     EXPECT_EQ(ifail, 2);
-    EXPECT_EQ(lines(out), with_exit({" ** On entry, LEN(CH(1)) =              256.",
+    EXPECT_EQ(lines(out), soft_exit({" ** On entry, LEN(CH(1)) =              256.",
                                      " ** Constraint: LEN(CH(1)) <= 255."},
                                     "M01ECF", 2));
 }
@@ -563,7 +557,7 @@ TEST(M01daf, BadArgumentsInOrderWithTheirMessages) {
         int ifail = -1;
         const std::string out = capture_stdout([&] { c.call(&ifail); });
         EXPECT_EQ(ifail, c.ifail);
-        EXPECT_EQ(lines(out), with_exit(c.message, c.name, c.ifail));
+        EXPECT_EQ(lines(out), soft_exit(c.message, c.name, c.ifail));
         EXPECT_EQ(irank, std::vector<int>(10, -5)) << "IRANK untouched";
     }
 }

@@ -18,13 +18,7 @@ namespace {
 
 using qv::testing::capture_stdout;
 using qv::testing::lines;
-
-std::vector<std::string> with_exit(std::vector<std::string> m, const char* name, int ifail) {
-    m.push_back(" ** ABNORMAL EXIT from QEV Library routine " + std::string(name) + ": IFAIL =     " +
-                std::to_string(ifail));
-    m.push_back(" ** QEV soft failure - control returned");
-    return m;
-}
+using qv::testing::soft_exit;
 
 const qv_logical kYes = 1, kNo = 0;
 
@@ -141,7 +135,7 @@ TEST(M01naf, ValidationFailuresAndMessages) {
         const std::string out = capture_stdout([&] { value = c.call(&ifail); });
         EXPECT_EQ(value, 0);
         EXPECT_EQ(ifail, c.ifail);
-        EXPECT_EQ(lines(out), with_exit(c.message, c.name, c.ifail));
+        EXPECT_EQ(lines(out), soft_exit(c.message, c.name, c.ifail));
     }
     // Without VALID the unordered stretch is searched all the same.
     const int m1 = 1, m2 = 3;
@@ -259,7 +253,7 @@ TEST(M01zaf, NotAPermutationLeavesIpermAsItCame) {
                 else m01zcf_(p.data(), &m1, &m2, cyc.data(), &ifail);
             });
             EXPECT_EQ(ifail, c.ifail) << name;
-            EXPECT_EQ(lines(out), with_exit(c.message, name, c.ifail));
+            EXPECT_EQ(lines(out), soft_exit(c.message, name, c.ifail));
             EXPECT_EQ(p, c.iperm) << name;
             if (c.ifail == 2) {
                 EXPECT_EQ(cyc, std::vector<int>(c.iperm.size(), -8)) << "ICYCL untouched";
@@ -280,7 +274,7 @@ TEST(M01zaf, NotAPermutationLeavesIpermAsItCame) {
         int ifail = -1;
         const std::string out = capture_stdout([&] { m01zbf_(p.data(), &b.m1, &b.m2, &ifail); });
         EXPECT_EQ(ifail, 1);
-        EXPECT_EQ(lines(out), with_exit(b.message, "M01ZBF", 1));
+        EXPECT_EQ(lines(out), soft_exit(b.message, "M01ZBF", 1));
     }
 }
 

@@ -23,6 +23,7 @@ namespace {
 
 using qv::testing::capture_stdout;
 using qv::testing::lines;
+using qv::testing::soft_exit;
 
 std::vector<std::string> split(const std::string& s, int len);
 
@@ -491,13 +492,6 @@ struct Bad {
     std::vector<std::string> message;
 };
 
-std::vector<std::string> with_exit(std::vector<std::string> m, const char* name, int ifail) {
-    m.push_back(" ** ABNORMAL EXIT from QEV Library routine " + std::string(name) + ": IFAIL =     " +
-                std::to_string(ifail));
-    m.push_back(" ** QEV soft failure - control returned");
-    return m;
-}
-
 const std::vector<Bad> kNumericBad = {
     {1, 0, 0, 0, 0, "A", 1, {" ** On entry, M2 =                0.", " ** Constraint: M2 >= 1."}},
     {0, 0, 0, 0, 0, "x", 1, {" ** On entry, M2 =                0.", " ** Constraint: M2 >= 1."}},
@@ -517,12 +511,12 @@ TEST(M01caf, BadArgumentsInOrderWithTheirMessages) {
         int ifail = -1;
         std::string out = capture_stdout([&] { m01caf_(rv.data(), &b.m1, &b.m2, b.order, &ifail, 1); });
         EXPECT_EQ(ifail, b.ifail);
-        EXPECT_EQ(lines(out), with_exit(b.message, "M01CAF", b.ifail));
+        EXPECT_EQ(lines(out), soft_exit(b.message, "M01CAF", b.ifail));
         EXPECT_EQ(rv, (std::vector<double>{3, 2, 1, 0, -1})) << "data untouched";
         ifail = -1;
         out = capture_stdout([&] { m01cbf_(iv.data(), &b.m1, &b.m2, b.order, &ifail, 1); });
         EXPECT_EQ(ifail, b.ifail);
-        EXPECT_EQ(lines(out), with_exit(b.message, "M01CBF", b.ifail));
+        EXPECT_EQ(lines(out), soft_exit(b.message, "M01CBF", b.ifail));
         EXPECT_EQ(iv, (std::vector<int>{3, 2, 1, 0, -1}));
     }
 }
@@ -558,7 +552,7 @@ TEST(M01ccf, BadArgumentsInOrderWithTheirMessages) {
         std::string out =
             capture_stdout([&] { m01ccf_(ch.data(), &b.m1, &b.m2, &b.l1, &b.l2, b.order, &ifail, b.len, 1); });
         EXPECT_EQ(ifail, b.ifail);
-        EXPECT_EQ(lines(out), with_exit(b.message, "M01CCF", b.ifail));
+        EXPECT_EQ(lines(out), soft_exit(b.message, "M01CCF", b.ifail));
         EXPECT_EQ(ch, before);
     }
     // 255 characters are allowed.
