@@ -16,8 +16,6 @@ inline int clamp(long long len, long long least) {
     if (len < least) len = least;
     return len > INT_MAX ? INT_MAX : static_cast<int>(len);
 }
-inline int cols_n(const qv::ArgView& v) { return clamp(v.i("N"), 1); }
-inline int cols_nrhs(const qv::ArgView& v) { return clamp(v.i("NRHS"), 1); }
 inline int n_less1(const qv::ArgView& v) { return clamp(static_cast<long long>(v.i("N")) - 1, 1); }
 inline int n_less2(const qv::ArgView& v) { return clamp(static_cast<long long>(v.i("N")) - 2, 0); }
 inline int packed(const qv::ArgView& v) {
@@ -34,14 +32,14 @@ constexpr qv::Routine<N, M> routine(const char* name, const std::array<Arg, N>& 
 constexpr auto tail() { return args(out<double>("RCOND"), out<double>("ERRBND"), errbuf(), ifail()); }
 template <class T>
 constexpr Arg rhs() {
-    return inout<T>("B", ext::max0("LDB"), ext::fn(cols_nrhs));
+    return inout<T>("B", ext::max0("LDB"), ext::max1("NRHS"));
 }
 
 // N, NRHS, A, LDA, IPIV, B, LDB.
 template <class T, std::size_t M>
 constexpr auto general(const char* name, const qv::MessageTable<M>& m) {
     return routine(name,
-                   cat(args(sorder(), in<int>("N"), in<int>("NRHS"), inout<T>("A", ext::max0("LDA"), ext::fn(cols_n)),
+                   cat(args(sorder(), in<int>("N"), in<int>("NRHS"), inout<T>("A", ext::max0("LDA"), ext::max1("N")),
                             in<int>("LDA"), out<int>("IPIV", ext::max0("N")), rhs<T>(), in<int>("LDB")),
                        tail()),
                    m);
@@ -52,7 +50,7 @@ template <class T, std::size_t M>
 constexpr auto band(const char* name, const qv::MessageTable<M>& m) {
     return routine(name,
                    cat(args(sorder(), in<int>("N"), in<int>("KL"), in<int>("KU"), in<int>("NRHS"),
-                            inout<T>("AB", ext::max0("LDAB"), ext::fn(cols_n)), in<int>("LDAB"),
+                            inout<T>("AB", ext::max0("LDAB"), ext::max1("N")), in<int>("LDAB"),
                             out<int>("IPIV", ext::max0("N")), rhs<T>(), in<int>("LDB")),
                        tail()),
                    m);
@@ -63,7 +61,7 @@ template <class T, std::size_t M>
 constexpr auto tridiagonal(const char* name, const qv::MessageTable<M>& m) {
     return routine(name,
                    cat(args(sorder(), in<int>("N"), in<int>("NRHS"), inout<T>("DL", ext::fn(n_less1)),
-                            inout<T>("D", ext::fn(cols_n)), inout<T>("DU", ext::fn(n_less1)),
+                            inout<T>("D", ext::max1("N")), inout<T>("DU", ext::fn(n_less1)),
                             out<T>("DU2", ext::fn(n_less2)), out<int>("IPIV", ext::max0("N")), rhs<T>(),
                             in<int>("LDB")),
                        tail()),
@@ -75,7 +73,7 @@ template <class T, std::size_t M>
 constexpr auto indefinite_full(const char* name, const qv::MessageTable<M>& m) {
     return routine(name,
                    cat(args(sorder(), letter("UPLO"), in<int>("N"), in<int>("NRHS"),
-                            inout<T>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
+                            inout<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
                             out<int>("IPIV", ext::max0("N")), rhs<T>(), in<int>("LDB")),
                        tail()),
                    m);
@@ -96,7 +94,7 @@ template <class T, std::size_t M>
 constexpr auto definite_full(const char* name, const qv::MessageTable<M>& m) {
     return routine(name,
                    cat(args(sorder(), letter("UPLO"), in<int>("N"), in<int>("NRHS"),
-                            inout<T>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"), rhs<T>(),
+                            inout<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"), rhs<T>(),
                             in<int>("LDB")),
                        tail()),
                    m);
@@ -117,7 +115,7 @@ template <class T, std::size_t M>
 constexpr auto definite_band(const char* name, const qv::MessageTable<M>& m) {
     return routine(name,
                    cat(args(sorder(), letter("UPLO"), in<int>("N"), in<int>("KD"), in<int>("NRHS"),
-                            inout<T>("AB", ext::max0("LDAB"), ext::fn(cols_n)), in<int>("LDAB"), rhs<T>(),
+                            inout<T>("AB", ext::max0("LDAB"), ext::max1("N")), in<int>("LDAB"), rhs<T>(),
                             in<int>("LDB")),
                        tail()),
                    m);
@@ -127,7 +125,7 @@ constexpr auto definite_band(const char* name, const qv::MessageTable<M>& m) {
 template <class T, std::size_t M>
 constexpr auto definite_tridiagonal(const char* name, const qv::MessageTable<M>& m) {
     return routine(name,
-                   cat(args(sorder(), in<int>("N"), in<int>("NRHS"), inout<double>("D", ext::fn(cols_n)),
+                   cat(args(sorder(), in<int>("N"), in<int>("NRHS"), inout<double>("D", ext::max1("N")),
                             inout<T>("E", ext::fn(n_less1)), rhs<T>(), in<int>("LDB")),
                        tail()),
                    m);

@@ -9,12 +9,6 @@ namespace qv::refine_desc {
 
 using namespace qv::desc;
 
-inline int clamp1(const qv::ArgView& v, const char* name) {
-    const int k = v.i(name);
-    return k < 1 ? 1 : k;
-}
-inline int cols_n1(const qv::ArgView& v) { return clamp1(v, "N"); }
-inline int cols_m1(const qv::ArgView& v) { return clamp1(v, "M"); }
 // B of the Cholesky substitution: IR columns, or one when ALIASING = 1.
 inline int cols_b_alias(const qv::ArgView& v) {
     const int ir = v.i("IR");

@@ -8,21 +8,19 @@ namespace {
 using namespace qv::desc;
 using qv::ext::fn;
 using qv::ext::max0;
-using qv::refine_desc::cols_m1;
-using qv::refine_desc::cols_n1;
 
 constexpr qv::Routine kF04aef{
     .name = "F04AEF",
-    .args = args(sorder(), in<double>("A", max0("LDA"), fn(cols_n1)), in<int>("LDA"),
-                 in<double>("B", max0("LDB"), fn(cols_m1)), in<int>("LDB"), in<int>("N"), in<int>("M"),
-                 out<double>("C", max0("LDC"), fn(cols_m1)), in<int>("LDC"), out<double>("WKSPCE", fn(cols_n1)),
-                 out<double>("AA", max0("LDAA"), fn(cols_n1)), in<int>("LDAA"),
-                 out<double>("BB", max0("LDBB"), fn(cols_m1)), in<int>("LDBB"), errbuf(), ifail()),
+    .args = args(sorder(), in<double>("A", max0("LDA"), qv::ext::max1("N")), in<int>("LDA"),
+                 in<double>("B", max0("LDB"), qv::ext::max1("M")), in<int>("LDB"), in<int>("N"), in<int>("M"),
+                 out<double>("C", max0("LDC"), qv::ext::max1("M")), in<int>("LDC"), out<double>("WKSPCE", qv::ext::max1("N")),
+                 out<double>("AA", max0("LDAA"), qv::ext::max1("N")), in<int>("LDAA"),
+                 out<double>("BB", max0("LDBB"), qv::ext::max1("M")), in<int>("LDBB"), errbuf(), ifail()),
     .messages = qv::refine::F04aefFailures::messages,
 };
 constexpr qv::Routine kF04atf{
     .name = "F04ATF",
-    .args = args(sorder(), in<double>("A", max0("LDA"), fn(cols_n1)), in<int>("LDA"), in<double>("B", fn(cols_n1)),
+    .args = args(sorder(), in<double>("A", max0("LDA"), qv::ext::max1("N")), in<int>("LDA"), in<double>("B", qv::ext::max1("N")),
                  in<int>("N"), out<double>("C", max0("N")), out<double>("AA", max0("LDAA"), max0("N")),
                  in<int>("LDAA"), out<double>("WKS1", max0("N")), out<double>("WKS2", max0("N")), errbuf(),
                  ifail()),
@@ -30,16 +28,16 @@ constexpr qv::Routine kF04atf{
 };
 constexpr qv::Routine kF04abf{
     .name = "F04ABF",
-    .args = args(sorder(), inout<double>("A", max0("LDA"), fn(cols_n1)), in<int>("LDA"),
-                 in<double>("B", max0("LDB"), fn(cols_m1)), in<int>("LDB"), in<int>("N"), in<int>("M"),
+    .args = args(sorder(), inout<double>("A", max0("LDA"), qv::ext::max1("N")), in<int>("LDA"),
+                 in<double>("B", max0("LDB"), qv::ext::max1("M")), in<int>("LDB"), in<int>("N"), in<int>("M"),
                  out<double>("C", max0("LDC"), max0("M")), in<int>("LDC"), out<double>("WKSPCE", max0("N")),
                  out<double>("BB", max0("LDBB"), max0("M")), in<int>("LDBB"), errbuf(), ifail()),
     .messages = qv::refine::F04abfFailures::messages,
 };
 constexpr qv::Routine kF04asf{
     .name = "F04ASF",
-    .args = args(sorder(), inout<double>("A", max0("LDA"), fn(cols_n1)), in<int>("LDA"),
-                 in<double>("B", fn(cols_n1)), in<int>("N"), out<double>("C", max0("N")),
+    .args = args(sorder(), inout<double>("A", max0("LDA"), qv::ext::max1("N")), in<int>("LDA"),
+                 in<double>("B", qv::ext::max1("N")), in<int>("N"), out<double>("C", max0("N")),
                  out<double>("WK1", max0("N")), out<double>("WK2", max0("N")), errbuf(), ifail()),
     .messages = qv::refine::F04asfFailures::messages,
 };

@@ -20,7 +20,6 @@ namespace qv::l2 {
 enum class Form { Full, Band, Packed };
 
 // MAX(1, N) columns: the trace of a square matrix shows at least one.
-inline int max1_n(const ArgView& v) { return std::max(1, v.i("N")); }
 
 // N(N+1)/2 elements (N(N+1) must fit 32 bits); nothing is shown for a negative N.
 inline int packed_len(const ArgView& v) {
@@ -88,7 +87,7 @@ constexpr auto gemv_routine(const char* name) {
 template <class T, Form F, bool Vendor = true>
 constexpr auto symv_routine(const char* name) {
     using namespace pieces;
-    constexpr Extent cols = F == Form::Full ? ext::fn(max1_n) : ext::arg("N");
+    constexpr Extent cols = F == Form::Full ? ext::max1("N") : ext::arg("N");
     return routine(name, cat(head<Vendor>(), args(letter("UPLO"), in<int>("N")),
                               when<F == Form::Band>(args(in<int>("K"))), args(in<T>("ALPHA")),
                               matrix<T, F>(Dir::In, cols), vector<T>("X", "INCX", ext::veclen("N", "INCX")),
@@ -124,7 +123,7 @@ constexpr auto syr_routine(const char* name) {
     return routine(name, cat(head<Vendor>(), args(letter("UPLO"), in<int>("N"), in<Alpha>("ALPHA")),
                               vector<T>("X", "INCX", ext::veclen("N", "INCX")),
                               when<Rank == 2>(vector<T>("Y", "INCY", ext::veclen("N", "INCY"))),
-                              matrix<T, F>(Dir::InOut, ext::fn(max1_n)), args(routine_name())));
+                              matrix<T, F>(Dir::InOut, ext::max1("N")), args(routine_name())));
 }
 
 }  // namespace qv::l2

@@ -18,8 +18,6 @@ inline int clamp(long long len, long long least) {
     if (len < least) len = least;
     return len > INT_MAX ? INT_MAX : static_cast<int>(len);
 }
-inline int cols_n(const qv::ArgView& v) { return clamp(v.i("N"), 1); }
-inline int cols_nrhs(const qv::ArgView& v) { return clamp(v.i("NRHS"), 1); }
 // K·N elements, at least `Least`, formed in 64 bits.
 template <int K, int Least = 0> int times_n(const qv::ArgView& v) {
     return clamp(static_cast<long long>(K) * v.i("N"), Least);
@@ -29,7 +27,6 @@ inline int n_by_n_plus_nrhs(const qv::ArgView& v) {
     const long long n = v.i("N");
     return clamp(n * (n + v.i("NRHS")), 0);
 }
-inline int lwork_len(const qv::ArgView& v) { return clamp(v.i("LWORK"), 1); }
 
 template <std::size_t N>
 constexpr qv::Routine<N> routine(const char* name, const std::array<Arg, N>& a) {
@@ -40,8 +37,8 @@ constexpr qv::Routine<N> routine(const char* name, const std::array<Arg, N>& a) 
 template <class T>
 constexpr auto simple_routine(const char* name) {
     return routine(name, args(call_vendor(), sorder(), in<int>("N"), in<int>("NRHS"),
-                              inout<T>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                              out<int>("IPIV", ext::max0("N")), inout<T>("B", ext::max0("LDB"), ext::fn(cols_nrhs)),
+                              inout<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                              out<int>("IPIV", ext::max0("N")), inout<T>("B", ext::max0("LDB"), ext::max1("NRHS")),
                               in<int>("LDB"), out<int>("INFO")));
 }
 
@@ -49,7 +46,7 @@ constexpr auto simple_routine(const char* name) {
 template <class T>
 constexpr auto equilibrate_routine(const char* name) {
     return routine(name, args(call_vendor(), sorder(), in<int>("M"), in<int>("N"),
-                              in<T>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
+                              in<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
                               out<double>("R", ext::max0("M")), out<double>("C", ext::max0("N")),
                               out<double>("ROWCND"), out<double>("COLCND"), out<double>("AMAX"), out<int>("INFO")));
 }
@@ -60,12 +57,12 @@ template <class T>
 constexpr auto expert_routine(const char* name) {
     constexpr auto head =
         args(call_vendor(), sorder(), letter("FACT"), letter("TRANS"), in<int>("N"), in<int>("NRHS"),
-             inout<T>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-             inout<T>("AF", ext::max0("LDAF"), ext::fn(cols_n)), in<int>("LDAF"),
-             inout<int>("IPIV", ext::fn(cols_n)), letter("EQUED", Dir::InOut),
-             inout<double>("R", ext::fn(cols_n)), inout<double>("C", ext::fn(cols_n)),
-             inout<T>("B", ext::max0("LDB"), ext::fn(cols_nrhs)), in<int>("LDB"),
-             out<T>("X", ext::max0("LDX"), ext::fn(cols_nrhs)), in<int>("LDX"), out<double>("RCOND"),
+             inout<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+             inout<T>("AF", ext::max0("LDAF"), ext::max1("N")), in<int>("LDAF"),
+             inout<int>("IPIV", ext::max1("N")), letter("EQUED", Dir::InOut),
+             inout<double>("R", ext::max1("N")), inout<double>("C", ext::max1("N")),
+             inout<T>("B", ext::max0("LDB"), ext::max1("NRHS")), in<int>("LDB"),
+             out<T>("X", ext::max0("LDX"), ext::max1("NRHS")), in<int>("LDX"), out<double>("RCOND"),
              out<double>("FERR", ext::max0("NRHS")), out<double>("BERR", ext::max0("NRHS")));
     if constexpr (cplx_v<T>)
         return routine(name, cat(head, args(out<T>("WORK", ext::fn(times_n<2>)),
@@ -80,9 +77,9 @@ template <class T>
 constexpr auto mixed_routine(const char* name) {
     using S = std::conditional_t<cplx_v<T>, std::complex<float>, float>;
     constexpr auto head = args(call_vendor(), sorder(), in<int>("N"), in<int>("NRHS"),
-                               inout<T>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                               out<int>("IPIV", ext::max0("N")), in<T>("B", ext::max0("LDB"), ext::fn(cols_nrhs)),
-                               in<int>("LDB"), out<T>("X", ext::max0("LDX"), ext::fn(cols_nrhs)), in<int>("LDX"),
+                               inout<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                               out<int>("IPIV", ext::max0("N")), in<T>("B", ext::max0("LDB"), ext::max1("NRHS")),
+                               in<int>("LDB"), out<T>("X", ext::max0("LDX"), ext::max1("NRHS")), in<int>("LDX"),
                                out<T>("WORK", ext::fn(n_by_nrhs)), out<S>("SWORK", ext::fn(n_by_n_plus_nrhs)));
     if constexpr (cplx_v<T>)
         return routine(name, cat(head, args(out<double>("RWORK", ext::max0("N")), out<int>("ITER"),
@@ -95,7 +92,7 @@ constexpr auto mixed_routine(const char* name) {
 template <class T>
 constexpr auto condition_routine(const char* name) {
     constexpr auto head = args(call_vendor(), sorder(), letter("NORM"), in<int>("N"),
-                               in<T>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"), in<double>("ANORM"),
+                               in<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"), in<double>("ANORM"),
                                out<double>("RCOND"));
     if constexpr (cplx_v<T>)
         return routine(name, cat(head, args(out<T>("WORK", ext::fn(times_n<2>)),
@@ -111,10 +108,10 @@ template <class T>
 constexpr auto refine_routine(const char* name) {
     constexpr auto head =
         args(call_vendor(), sorder(), letter("TRANS"), in<int>("N"), in<int>("NRHS"),
-             in<T>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-             in<T>("AF", ext::max0("LDAF"), ext::fn(cols_n)), in<int>("LDAF"), in<int>("IPIV", ext::max0("N")),
-             in<T>("B", ext::max0("LDB"), ext::fn(cols_nrhs)), in<int>("LDB"),
-             inout<T>("X", ext::max0("LDX"), ext::fn(cols_nrhs)), in<int>("LDX"),
+             in<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+             in<T>("AF", ext::max0("LDAF"), ext::max1("N")), in<int>("LDAF"), in<int>("IPIV", ext::max0("N")),
+             in<T>("B", ext::max0("LDB"), ext::max1("NRHS")), in<int>("LDB"),
+             inout<T>("X", ext::max0("LDX"), ext::max1("NRHS")), in<int>("LDX"),
              out<double>("FERR", ext::max0("NRHS")), out<double>("BERR", ext::max0("NRHS")));
     if constexpr (cplx_v<T>)
         return routine(name, cat(head, args(out<T>("WORK", ext::fn(times_n<2>)), out<double>("RWORK", ext::max0("N")),
@@ -127,8 +124,8 @@ constexpr auto refine_routine(const char* name) {
 // N, A, LDA, IPIV, WORK, LWORK, INFO.
 template <class T>
 constexpr auto inverse_routine(const char* name) {
-    return routine(name, args(call_vendor(), sorder(), in<int>("N"), inout<T>("A", ext::max0("LDA"), ext::fn(cols_n)),
-                              in<int>("LDA"), in<int>("IPIV", ext::max0("N")), out<T>("WORK", ext::fn(lwork_len)),
+    return routine(name, args(call_vendor(), sorder(), in<int>("N"), inout<T>("A", ext::max0("LDA"), ext::max1("N")),
+                              in<int>("LDA"), in<int>("IPIV", ext::max0("N")), out<T>("WORK", ext::max1("LWORK")),
                               in<int>("LWORK"), out<int>("INFO")));
 }
 

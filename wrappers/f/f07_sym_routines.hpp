@@ -24,9 +24,6 @@ inline int clamp(long long len, long long least) {
     if (len < least) len = least;
     return len > INT_MAX ? INT_MAX : static_cast<int>(len);
 }
-inline int max1_n(const qv::ArgView& v) { return clamp(v.i("N"), 1); }
-inline int max1_nrhs(const qv::ArgView& v) { return clamp(v.i("NRHS"), 1); }
-inline int max1_lwork(const qv::ArgView& v) { return clamp(v.i("LWORK"), 1); }
 // max(0, K·N), in 64 bits.
 template <int K> int times_n(const qv::ArgView& v) { return clamp(static_cast<long long>(K) * v.i("N"), 0); }
 inline int packed_len(const qv::ArgView& v) {
@@ -42,7 +39,7 @@ constexpr qv::Routine<N> routine(const char* name, const std::array<Arg, N>& a) 
 // A matrix argument: full (name, LD) or packed (its packed name alone).
 template <class T, Storage S>
 constexpr auto matrix(const char* full, const char* ld, const char* packed, Dir d) {
-    if constexpr (S == Storage::Full) return args(make<T>(full, d, ext::max0(ld), ext::fn(max1_n)), in<int>(ld));
+    if constexpr (S == Storage::Full) return args(make<T>(full, d, ext::max0(ld), ext::max1("N")), in<int>(ld));
     else return args(make<T>(packed, d, ext::fn(packed_len)));
 }
 template <class T, Storage S>
@@ -52,7 +49,7 @@ constexpr auto mat_af(Dir d) { return matrix<T, S>("AF", "LDAF", "AFP", d); }
 
 template <class T>
 constexpr auto rhs(const char* name, const char* ld, Dir d) {
-    return args(make<T>(name, d, ext::max0(ld), ext::fn(max1_nrhs)), in<int>(ld));
+    return args(make<T>(name, d, ext::max0(ld), ext::max1("NRHS")), in<int>(ld));
 }
 constexpr auto head() { return args(call_vendor(), sorder(), letter("UPLO"), in<int>("N")); }
 constexpr auto tail() { return args(out<int>("INFO")); }
@@ -68,8 +65,8 @@ template <class T, Storage S>
 constexpr auto sv_routine(const char* name) {
     constexpr auto body = cat(head(), args(in<int>("NRHS")), mat_a<T, S>(Dir::InOut));
     if constexpr (S == Storage::Full)
-        return routine(name, cat(body, args(out<int>("IPIV", ext::fn(max1_n))), rhs<T>("B", "LDB", Dir::InOut),
-                                 args(out<T>("WORK", ext::fn(max1_lwork)), in<int>("LWORK")), tail()));
+        return routine(name, cat(body, args(out<int>("IPIV", ext::max1("N"))), rhs<T>("B", "LDB", Dir::InOut),
+                                 args(out<T>("WORK", ext::max1("LWORK")), in<int>("LWORK")), tail()));
     else
         return routine(name, cat(body, args(out<int>("IPIV", ext::max0("N"))), rhs<T>("B", "LDB", Dir::InOut),
                                  tail()));
@@ -81,16 +78,16 @@ constexpr auto sv_routine(const char* name) {
 template <class T, Storage S, bool IpivIn>
 constexpr auto svx_routine(const char* name) {
     constexpr bool full = S == Storage::Full;
-    constexpr auto bounds = full ? ext::fn(max1_nrhs) : ext::max0("NRHS");
+    constexpr auto bounds = full ? ext::max1("NRHS") : ext::max0("NRHS");
     constexpr auto body =
         cat(args(call_vendor(), sorder(), letter("FACT"), letter("UPLO"), in<int>("N"), in<int>("NRHS")),
             mat_a<T, S>(Dir::In), mat_af<T, S>(Dir::InOut),
-            args(make<int>("IPIV", IpivIn ? Dir::InOut : Dir::Out, ext::fn(max1_n))), rhs<T>("B", "LDB", Dir::In),
+            args(make<int>("IPIV", IpivIn ? Dir::InOut : Dir::Out, ext::max1("N"))), rhs<T>("B", "LDB", Dir::In),
             rhs<T>("X", "LDX", Dir::Out),
             args(out<double>("RCOND"), out<double>("FERR", bounds), out<double>("BERR", bounds)));
     if constexpr (full)
-        return routine(name, cat(body, args(out<T>("WORK", ext::fn(max1_lwork)), in<int>("LWORK")),
-                                 aux<T>(ext::fn(max1_n)), tail()));
+        return routine(name, cat(body, args(out<T>("WORK", ext::max1("LWORK")), in<int>("LWORK")),
+                                 aux<T>(ext::max1("N")), tail()));
     else
         return routine(name, cat(body, args(out<T>("WORK", ext::fn(times_n<cplx_v<T> ? 2 : 3>))),
                                  aux<T>(ext::max0("N")), tail()));
@@ -101,9 +98,9 @@ constexpr auto svx_routine(const char* name) {
 template <class T, Storage S, bool Ipiv1>
 constexpr auto trf_routine(const char* name) {
     constexpr auto body = cat(head(), mat_a<T, S>(Dir::InOut),
-                              args(out<int>("IPIV", Ipiv1 ? ext::fn(max1_n) : ext::max0("N"))));
+                              args(out<int>("IPIV", Ipiv1 ? ext::max1("N") : ext::max0("N"))));
     if constexpr (S == Storage::Full)
-        return routine(name, cat(body, args(out<T>("WORK", ext::fn(max1_lwork)), in<int>("LWORK")), tail()));
+        return routine(name, cat(body, args(out<T>("WORK", ext::max1("LWORK")), in<int>("LWORK")), tail()));
     else
         return routine(name, cat(body, tail()));
 }
@@ -112,13 +109,13 @@ constexpr auto trf_routine(const char* name) {
 template <class T, Storage S>
 constexpr auto trs_routine(const char* name) {
     return routine(name, cat(head(), args(in<int>("NRHS")), mat_a<T, S>(Dir::In),
-                             args(in<int>("IPIV", ext::fn(max1_n))), rhs<T>("B", "LDB", Dir::InOut), tail()));
+                             args(in<int>("IPIV", ext::max1("N"))), rhs<T>("B", "LDB", Dir::InOut), tail()));
 }
 
 // CON: UPLO, N, A, LDA (AP), IPIV, ANORM, RCOND, WORK, [IWORK,] INFO.
 template <class T, Storage S>
 constexpr auto con_routine(const char* name) {
-    constexpr auto body = cat(head(), mat_a<T, S>(Dir::In), args(in<int>("IPIV", ext::fn(max1_n))),
+    constexpr auto body = cat(head(), mat_a<T, S>(Dir::In), args(in<int>("IPIV", ext::max1("N"))),
                               args(in<double>("ANORM"), out<double>("RCOND"), out<T>("WORK", ext::fn(times_n<2>))));
     if constexpr (cplx_v<T>) return routine(name, cat(body, tail()));
     else return routine(name, cat(body, args(out<int>("IWORK", ext::max0("N"))), tail()));
@@ -128,7 +125,7 @@ constexpr auto con_routine(const char* name) {
 template <class T, Storage S>
 constexpr auto rfs_routine(const char* name) {
     return routine(name, cat(head(), args(in<int>("NRHS")), mat_a<T, S>(Dir::In), mat_af<T, S>(Dir::In),
-                             args(in<int>("IPIV", ext::fn(max1_n))), rhs<T>("B", "LDB", Dir::In),
+                             args(in<int>("IPIV", ext::max1("N"))), rhs<T>("B", "LDB", Dir::In),
                              rhs<T>("X", "LDX", Dir::InOut),
                              args(out<double>("FERR", ext::max0("NRHS")), out<double>("BERR", ext::max0("NRHS")),
                                   out<T>("WORK", ext::fn(times_n<cplx_v<T> ? 2 : 3>))),
@@ -138,7 +135,7 @@ constexpr auto rfs_routine(const char* name) {
 // TRI: UPLO, N, A, LDA (AP), IPIV, WORK (K·N), INFO.
 template <class T, Storage S, int K>
 constexpr auto tri_routine(const char* name) {
-    return routine(name, cat(head(), mat_a<T, S>(Dir::InOut), args(in<int>("IPIV", ext::fn(max1_n))),
+    return routine(name, cat(head(), mat_a<T, S>(Dir::InOut), args(in<int>("IPIV", ext::max1("N"))),
                              args(out<T>("WORK", ext::fn(times_n<K>))), tail()));
 }
 

@@ -11,12 +11,6 @@ namespace qv::tri_desc {
 
 using namespace qv::desc;
 
-inline int max1(const qv::ArgView& v, const char* arg) {
-    const int k = v.i(arg);
-    return k > 1 ? k : 1;
-}
-inline int cols_n(const qv::ArgView& v) { return max1(v, "N"); }
-inline int cols_nrhs(const qv::ArgView& v) { return max1(v, "NRHS"); }
 // max(1, N(N+1)/2), formed in 64 bits (the 32-bit product wraps beyond N =
 // 46340) and capped at the largest extent a trace can show.
 inline int packed_len(const qv::ArgView& v) {
@@ -35,11 +29,11 @@ template <class T, Storage S, bool Written = false>
 constexpr auto matrix_args() {
     constexpr Dir dir = Written ? Dir::InOut : Dir::In;
     if constexpr (S == Storage::Full)
-        return args(make<T>("A", dir, ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"));
+        return args(make<T>("A", dir, ext::max0("LDA"), ext::max1("N")), in<int>("LDA"));
     else if constexpr (S == Storage::Packed)
         return args(make<T>("AP", dir, ext::fn(packed_len)));
     else
-        return args(make<T>("AB", dir, ext::max0("LDAB"), ext::fn(cols_n)), in<int>("LDAB"));
+        return args(make<T>("AB", dir, ext::max0("LDAB"), ext::max1("N")), in<int>("LDAB"));
 }
 
 template <std::size_t N>
@@ -52,7 +46,7 @@ constexpr qv::Routine<N> routine(const char* name, const std::array<Arg, N>& a) 
 template <class T, Storage S>
 constexpr auto solve_routine(const char* name) {
     constexpr auto head = args(call_vendor(), sorder(), letter("UPLO"), letter("TRANS"), letter("DIAG"), in<int>("N"));
-    constexpr auto tail = args(inout<T>("B", ext::max0("LDB"), ext::fn(cols_nrhs)), in<int>("LDB"), out<int>("INFO"));
+    constexpr auto tail = args(inout<T>("B", ext::max0("LDB"), ext::max1("NRHS")), in<int>("LDB"), out<int>("INFO"));
     if constexpr (S == Storage::Band)
         return routine(name, cat(head, args(in<int>("KD"), in<int>("NRHS")), matrix_args<T, S>(), tail));
     else
@@ -88,8 +82,8 @@ template <class T, Storage S>
 constexpr auto bounds_routine(const char* name) {
     constexpr bool cplx = !std::is_same_v<T, double>;
     constexpr auto head = args(call_vendor(), sorder(), letter("UPLO"), letter("TRANS"), letter("DIAG"), in<int>("N"));
-    constexpr auto rhs = args(in<T>("B", ext::max0("LDB"), ext::fn(cols_nrhs)), in<int>("LDB"),
-                              in<T>("X", ext::max0("LDX"), ext::fn(cols_nrhs)), in<int>("LDX"),
+    constexpr auto rhs = args(in<T>("B", ext::max0("LDB"), ext::max1("NRHS")), in<int>("LDB"),
+                              in<T>("X", ext::max0("LDX"), ext::max1("NRHS")), in<int>("LDX"),
                               out<double>("FERR", ext::max0("NRHS")), out<double>("BERR", ext::max0("NRHS")));
     constexpr auto work = cplx ? args(out<T>("WORK", ext::fn(times_n<2>)), out<double>("RWORK", ext::fn(times_n<1>)),
                                       out<int>("INFO"))

@@ -10,12 +10,11 @@ namespace {
 using namespace qv::desc;
 namespace ext = qv::ext;
 
-inline int cols_n(const qv::ArgView& v) { return v.i("N") > 1 ? v.i("N") : 1; }
 inline int min_mn(const qv::ArgView& v) { return std::max(0, std::min(v.i("M"), v.i("N"))); }
 
 template <class T>
 constexpr auto lu_args() {
-    return args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), inout<T>("A", ext::max0("LDA"), ext::fn(cols_n)),
+    return args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), inout<T>("A", ext::max0("LDA"), ext::max1("N")),
                 in<int>("LDA"), out<int>("IPIV", ext::fn(min_mn)), out<int>("INFO"));
 }
 constexpr qv::Routine kF07adf{.name = "F07ADF", .args = lu_args<double>()};

@@ -9,14 +9,12 @@ namespace {
 using namespace qv::desc;
 namespace ext = qv::ext;
 
-inline int cols_n(const qv::ArgView& v) { return v.i("N") > 1 ? v.i("N") : 1; }
-inline int cols_nrhs(const qv::ArgView& v) { return v.i("NRHS") > 1 ? v.i("NRHS") : 1; }
 
 template <class T>
 constexpr auto solve_args() {
     return args(call_vendor(), sorder(), letter("TRANS"), in<int>("N"), in<int>("NRHS"),
-                in<T>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"), in<int>("IPIV", ext::max0("N")),
-                inout<T>("B", ext::max0("LDB"), ext::fn(cols_nrhs)), in<int>("LDB"), out<int>("INFO"));
+                in<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"), in<int>("IPIV", ext::max0("N")),
+                inout<T>("B", ext::max0("LDB"), ext::max1("NRHS")), in<int>("LDB"), out<int>("INFO"));
 }
 constexpr qv::Routine kF07aef{.name = "F07AEF", .args = solve_args<double>()};
 constexpr qv::Routine kF07asf{.name = "F07ASF", .args = solve_args<std::complex<double>>()};

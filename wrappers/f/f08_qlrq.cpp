@@ -14,10 +14,8 @@ using namespace qv::desc;
 namespace ext = qv::ext;
 
 inline int at_least_1(long long v) { return v < 1 ? 1 : (v > INT_MAX ? INT_MAX : static_cast<int>(v)); }
-inline int cols_n(const qv::ArgView& v) { return at_least_1(v.i("N")); }
 inline int cols_k(const qv::ArgView& v) { return at_least_1(v.i("K")); }
 inline int len_tau(const qv::ArgView& v) { return at_least_1(v.i("M") < v.i("N") ? v.i("M") : v.i("N")); }
-inline int len_work(const qv::ArgView& v) { return at_least_1(v.i("LWORK")); }
 // The RQ reflectors span NQ columns: M for SIDE 'L', N otherwise (a SIDE
 // that is neither L nor R is logged with the 'R' extent; the engine rejects
 // it as argument 1).
@@ -28,22 +26,22 @@ inline int cols_nq(const qv::ArgView& v) {
 
 template <class T>
 constexpr auto factor_args() {
-    return args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), inout<T>("A", ext::max0("LDA"), ext::fn(cols_n)),
-                in<int>("LDA"), out<T>("TAU", ext::fn(len_tau)), out<T>("WORK", ext::fn(len_work)), in<int>("LWORK"),
+    return args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), inout<T>("A", ext::max0("LDA"), ext::max1("N")),
+                in<int>("LDA"), out<T>("TAU", ext::fn(len_tau)), out<T>("WORK", ext::max1("LWORK")), in<int>("LWORK"),
                 out<int>("INFO"));
 }
 template <class T>
 constexpr auto form_args() {
     return args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), in<int>("K"),
-                inout<T>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"), in<T>("TAU", ext::fn(cols_k)),
-                out<T>("WORK", ext::fn(len_work)), in<int>("LWORK"), out<int>("INFO"));
+                inout<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"), in<T>("TAU", ext::max1("K")),
+                out<T>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"));
 }
 template <class T, bool Rq>
 constexpr auto apply_args() {
     return args(call_vendor(), sorder(), letter("SIDE"), letter("TRANS"), in<int>("M"), in<int>("N"), in<int>("K"),
                 in<T>("A", ext::max0("LDA"), ext::fn(Rq ? cols_nq : cols_k)), in<int>("LDA"),
-                in<T>("TAU", ext::fn(cols_k)), inout<T>("C", ext::max0("LDC"), ext::fn(cols_n)), in<int>("LDC"),
-                out<T>("WORK", ext::fn(len_work)), in<int>("LWORK"), out<int>("INFO"));
+                in<T>("TAU", ext::max1("K")), inout<T>("C", ext::max0("LDC"), ext::max1("N")), in<int>("LDC"),
+                out<T>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"));
 }
 
 constexpr qv::Routine kF08cef{.name = "F08CEF", .args = factor_args<double>()};

@@ -19,20 +19,13 @@ namespace ext = qv::ext;
 inline int at_least_1(int v) { return v > 1 ? v : 1; }
 inline int at_least_0(int v) { return v > 0 ? v : 0; }
 inline int min_mn(const qv::ArgView& v) { return v.i("M") < v.i("N") ? v.i("M") : v.i("N"); }
-inline int cols_n(const qv::ArgView& v) { return at_least_1(v.i("N")); }
-inline int cols_k(const qv::ArgView& v) { return at_least_1(v.i("K")); }
-inline int cols_nrhs(const qv::ArgView& v) { return at_least_1(v.i("NRHS")); }
 // DORMLQ, DORMRZ and twins: M columns for SIDE 'L', N for 'R' and, the
 // engine rejecting it, for any other letter.
 inline int cols_side(const qv::ArgView& v) {
     const char s = v.c("SIDE");
     return at_least_1(s == 'L' || s == 'l' ? v.i("M") : v.i("N"));
 }
-inline int len_lwork(const qv::ArgView& v) { return at_least_1(v.i("LWORK")); }
 inline int len_mn(const qv::ArgView& v) { return at_least_1(min_mn(v)); }
-inline int len_m(const qv::ArgView& v) { return at_least_1(v.i("M")); }
-inline int len_n(const qv::ArgView& v) { return at_least_1(v.i("N")); }
-inline int len_k(const qv::ArgView& v) { return at_least_1(v.i("K")); }
 inline int len_2n(const qv::ArgView& v) { return at_least_1(2 * v.i("N")); }
 // The unblocked pivoted QR's fixed lengths, lower bound 0.
 inline int len0_mn(const qv::ArgView& v) { return at_least_0(min_mn(v)); }
@@ -43,149 +36,149 @@ inline int len0_3n(const qv::ArgView& v) { return at_least_0(3 * v.i("N")); }
 constexpr qv::Routine kF08aaf{
     .name = "F08AAF",
     .args = args(call_vendor(), sorder(), letter("TRANS"), in<int>("M"), in<int>("N"), in<int>("NRHS"),
-                 inout<double>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                 inout<double>("B", ext::max0("LDB"), ext::fn(cols_nrhs)), in<int>("LDB"),
-                 out<double>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 inout<double>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 inout<double>("B", ext::max0("LDB"), ext::max1("NRHS")), in<int>("LDB"),
+                 out<double>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08aef{.name = "F08AEF",
                               .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"),
-                                           inout<double>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                                           out<double>("TAU", ext::fn(len_mn)), out<double>("WORK", ext::fn(len_lwork)),
+                                           inout<double>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                                           out<double>("TAU", ext::fn(len_mn)), out<double>("WORK", ext::max1("LWORK")),
                                            in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08aff{.name = "F08AFF",
                               .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), in<int>("K"),
-                                           inout<double>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                                           in<double>("TAU", ext::fn(len_k)), out<double>("WORK", ext::fn(len_lwork)),
+                                           inout<double>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                                           in<double>("TAU", ext::max1("K")), out<double>("WORK", ext::max1("LWORK")),
                                            in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08agf{
     .name = "F08AGF",
     .args = args(call_vendor(), sorder(), letter("SIDE"), letter("TRANS"), in<int>("M"), in<int>("N"), in<int>("K"),
-                 inout<double>("A", ext::max0("LDA"), ext::fn(cols_k)), in<int>("LDA"),
-                 in<double>("TAU", ext::fn(len_k)), inout<double>("C", ext::max0("LDC"), ext::fn(cols_n)),
-                 in<int>("LDC"), out<double>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 inout<double>("A", ext::max0("LDA"), ext::max1("K")), in<int>("LDA"),
+                 in<double>("TAU", ext::max1("K")), inout<double>("C", ext::max0("LDC"), ext::max1("N")),
+                 in<int>("LDC"), out<double>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08ahf{.name = "F08AHF",
                               .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"),
-                                           inout<double>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                                           out<double>("TAU", ext::fn(len_mn)), out<double>("WORK", ext::fn(len_lwork)),
+                                           inout<double>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                                           out<double>("TAU", ext::fn(len_mn)), out<double>("WORK", ext::max1("LWORK")),
                                            in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08ajf{.name = "F08AJF",
                               .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), in<int>("K"),
-                                           inout<double>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                                           in<double>("TAU", ext::fn(len_k)), out<double>("WORK", ext::fn(len_lwork)),
+                                           inout<double>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                                           in<double>("TAU", ext::max1("K")), out<double>("WORK", ext::max1("LWORK")),
                                            in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08akf{
     .name = "F08AKF",
     .args = args(call_vendor(), sorder(), letter("SIDE"), letter("TRANS"), in<int>("M"), in<int>("N"), in<int>("K"),
                  inout<double>("A", ext::max0("LDA"), ext::fn(cols_side)), in<int>("LDA"),
-                 in<double>("TAU", ext::fn(len_k)), inout<double>("C", ext::max0("LDC"), ext::fn(cols_n)),
-                 in<int>("LDC"), out<double>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 in<double>("TAU", ext::max1("K")), inout<double>("C", ext::max0("LDC"), ext::max1("N")),
+                 in<int>("LDC"), out<double>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08baf{
     .name = "F08BAF",
     .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), in<int>("NRHS"),
-                 inout<double>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                 inout<double>("B", ext::max0("LDB"), ext::fn(cols_nrhs)), in<int>("LDB"),
-                 inout<int>("JPVT", ext::fn(len_n)), in<double>("RCOND"), out<int>("RANK"),
-                 out<double>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 inout<double>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 inout<double>("B", ext::max0("LDB"), ext::max1("NRHS")), in<int>("LDB"),
+                 inout<int>("JPVT", ext::max1("N")), in<double>("RCOND"), out<int>("RANK"),
+                 out<double>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08bef{.name = "F08BEF",
                               .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"),
-                                           inout<double>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                                           inout<int>("JPVT", ext::fn(len_n)), out<double>("TAU", ext::fn(len0_mn)),
+                                           inout<double>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                                           inout<int>("JPVT", ext::max1("N")), out<double>("TAU", ext::fn(len0_mn)),
                                            out<double>("WORK", ext::fn(len0_3n)), out<int>("INFO"))};
 constexpr qv::Routine kF08bff{
     .name = "F08BFF",
     .args =
-        args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), inout<double>("A", ext::max0("LDA"), ext::fn(cols_n)),
-             in<int>("LDA"), inout<int>("JPVT", ext::fn(len_n)), out<double>("TAU", ext::fn(len_mn)),
-             out<double>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+        args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), inout<double>("A", ext::max0("LDA"), ext::max1("N")),
+             in<int>("LDA"), inout<int>("JPVT", ext::max1("N")), out<double>("TAU", ext::fn(len_mn)),
+             out<double>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08bhf{.name = "F08BHF",
                               .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"),
-                                           inout<double>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                                           out<double>("TAU", ext::fn(len_m)), out<double>("WORK", ext::fn(len_lwork)),
+                                           inout<double>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                                           out<double>("TAU", ext::max1("M")), out<double>("WORK", ext::max1("LWORK")),
                                            in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08bkf{
     .name = "F08BKF",
     .args = args(call_vendor(), sorder(), letter("SIDE"), letter("TRANS"), in<int>("M"), in<int>("N"), in<int>("K"),
                  in<int>("L"), inout<double>("A", ext::max0("LDA"), ext::fn(cols_side)), in<int>("LDA"),
-                 in<double>("TAU", ext::fn(len_k)), inout<double>("C", ext::max0("LDC"), ext::fn(cols_n)),
-                 in<int>("LDC"), out<double>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 in<double>("TAU", ext::max1("K")), inout<double>("C", ext::max0("LDC"), ext::max1("N")),
+                 in<int>("LDC"), out<double>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08anf{
     .name = "F08ANF",
     .args = args(call_vendor(), sorder(), letter("TRANS"), in<int>("M"), in<int>("N"), in<int>("NRHS"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                 inout<std::complex<double>>("B", ext::max0("LDB"), ext::fn(cols_nrhs)), in<int>("LDB"),
-                 out<std::complex<double>>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 inout<std::complex<double>>("B", ext::max0("LDB"), ext::max1("NRHS")), in<int>("LDB"),
+                 out<std::complex<double>>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08asf{
     .name = "F08ASF",
     .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
+                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
                  out<std::complex<double>>("TAU", ext::fn(len_mn)),
-                 out<std::complex<double>>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 out<std::complex<double>>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08atf{
     .name = "F08ATF",
     .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), in<int>("K"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                 in<std::complex<double>>("TAU", ext::fn(len_k)), out<std::complex<double>>("WORK", ext::fn(len_lwork)),
+                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 in<std::complex<double>>("TAU", ext::max1("K")), out<std::complex<double>>("WORK", ext::max1("LWORK")),
                  in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08auf{
     .name = "F08AUF",
     .args = args(call_vendor(), sorder(), letter("SIDE"), letter("TRANS"), in<int>("M"), in<int>("N"), in<int>("K"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_k)), in<int>("LDA"),
-                 in<std::complex<double>>("TAU", ext::fn(len_k)),
-                 inout<std::complex<double>>("C", ext::max0("LDC"), ext::fn(cols_n)), in<int>("LDC"),
-                 out<std::complex<double>>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::max1("K")), in<int>("LDA"),
+                 in<std::complex<double>>("TAU", ext::max1("K")),
+                 inout<std::complex<double>>("C", ext::max0("LDC"), ext::max1("N")), in<int>("LDC"),
+                 out<std::complex<double>>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08avf{
     .name = "F08AVF",
     .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
+                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
                  out<std::complex<double>>("TAU", ext::fn(len_mn)),
-                 out<std::complex<double>>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 out<std::complex<double>>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08awf{
     .name = "F08AWF",
     .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), in<int>("K"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                 in<std::complex<double>>("TAU", ext::fn(len_k)), out<std::complex<double>>("WORK", ext::fn(len_lwork)),
+                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 in<std::complex<double>>("TAU", ext::max1("K")), out<std::complex<double>>("WORK", ext::max1("LWORK")),
                  in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08axf{
     .name = "F08AXF",
     .args = args(call_vendor(), sorder(), letter("SIDE"), letter("TRANS"), in<int>("M"), in<int>("N"), in<int>("K"),
                  inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_side)), in<int>("LDA"),
-                 in<std::complex<double>>("TAU", ext::fn(len_k)),
-                 inout<std::complex<double>>("C", ext::max0("LDC"), ext::fn(cols_n)), in<int>("LDC"),
-                 out<std::complex<double>>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 in<std::complex<double>>("TAU", ext::max1("K")),
+                 inout<std::complex<double>>("C", ext::max0("LDC"), ext::max1("N")), in<int>("LDC"),
+                 out<std::complex<double>>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08bnf{
     .name = "F08BNF",
     .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"), in<int>("NRHS"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                 inout<std::complex<double>>("B", ext::max0("LDB"), ext::fn(cols_nrhs)), in<int>("LDB"),
-                 inout<int>("JPVT", ext::fn(len_n)), in<double>("RCOND"), out<int>("RANK"),
-                 out<std::complex<double>>("WORK", ext::fn(len_lwork)), in<int>("LWORK"),
+                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 inout<std::complex<double>>("B", ext::max0("LDB"), ext::max1("NRHS")), in<int>("LDB"),
+                 inout<int>("JPVT", ext::max1("N")), in<double>("RCOND"), out<int>("RANK"),
+                 out<std::complex<double>>("WORK", ext::max1("LWORK")), in<int>("LWORK"),
                  out<double>("RWORK", ext::fn(len_2n)), out<int>("INFO"))};
 constexpr qv::Routine kF08bsf{
     .name = "F08BSF",
     .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                 inout<int>("JPVT", ext::fn(len_n)), out<std::complex<double>>("TAU", ext::fn(len0_mn)),
+                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 inout<int>("JPVT", ext::max1("N")), out<std::complex<double>>("TAU", ext::fn(len0_mn)),
                  out<std::complex<double>>("WORK", ext::fn(len0_n)), out<double>("RWORK", ext::fn(len0_2n)),
                  out<int>("INFO"))};
 constexpr qv::Routine kF08btf{
     .name = "F08BTF",
     .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                 inout<int>("JPVT", ext::fn(len_n)), out<std::complex<double>>("TAU", ext::fn(len_mn)),
-                 out<std::complex<double>>("WORK", ext::fn(len_lwork)), in<int>("LWORK"),
+                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 inout<int>("JPVT", ext::max1("N")), out<std::complex<double>>("TAU", ext::fn(len_mn)),
+                 out<std::complex<double>>("WORK", ext::max1("LWORK")), in<int>("LWORK"),
                  out<double>("RWORK", ext::fn(len_2n)), out<int>("INFO"))};
 constexpr qv::Routine kF08bvf{
     .name = "F08BVF",
     .args = args(call_vendor(), sorder(), in<int>("M"), in<int>("N"),
-                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_n)), in<int>("LDA"),
-                 out<std::complex<double>>("TAU", ext::fn(len_m)),
-                 out<std::complex<double>>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 inout<std::complex<double>>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 out<std::complex<double>>("TAU", ext::max1("M")),
+                 out<std::complex<double>>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 constexpr qv::Routine kF08bxf{
     .name = "F08BXF",
     .args = args(call_vendor(), sorder(), letter("SIDE"), letter("TRANS"), in<int>("M"), in<int>("N"), in<int>("K"),
                  in<int>("L"), inout<std::complex<double>>("A", ext::max0("LDA"), ext::fn(cols_side)), in<int>("LDA"),
-                 in<std::complex<double>>("TAU", ext::fn(len_k)),
-                 inout<std::complex<double>>("C", ext::max0("LDC"), ext::fn(cols_n)), in<int>("LDC"),
-                 out<std::complex<double>>("WORK", ext::fn(len_lwork)), in<int>("LWORK"), out<int>("INFO"))};
+                 in<std::complex<double>>("TAU", ext::max1("K")),
+                 inout<std::complex<double>>("C", ext::max0("LDC"), ext::max1("N")), in<int>("LDC"),
+                 out<std::complex<double>>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 }  // namespace
 
 extern "C" {

@@ -12,9 +12,7 @@ using namespace qv::desc;
 namespace ext = qv::ext;
 
 inline int at_least_1(long long v) { return v < 1 ? 1 : (v > INT_MAX ? INT_MAX : static_cast<int>(v)); }
-inline int len_n(const qv::ArgView& v) { return at_least_1(v.i("N")); }
 inline int len_n1(const qv::ArgView& v) { return at_least_1(v.i("N") - 1LL); }
-inline int len_work(const qv::ArgView& v) { return at_least_1(v.i("LWORK")); }
 // The order of Q: M for SIDE 'L', N otherwise (a SIDE that is neither L nor
 // R is logged with the 'R' extent; the engine rejects it as argument 1).
 inline long long nq(const qv::ArgView& v) {
@@ -27,22 +25,22 @@ inline int len_nq1(const qv::ArgView& v) { return at_least_1(nq(v) - 1); }
 constexpr qv::Routine kF08fef{
     .name = "F08FEF",
     .args = args(call_vendor(), sorder(), letter("UPLO"), in<int>("N"),
-                 inout<double>("A", ext::max0("LDA"), ext::fn(len_n)), in<int>("LDA"),
-                 out<double>("D", ext::fn(len_n)), out<double>("E", ext::fn(len_n1)),
-                 out<double>("TAU", ext::fn(len_n1)), out<double>("WORK", ext::fn(len_work)), in<int>("LWORK"),
+                 inout<double>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 out<double>("D", ext::max1("N")), out<double>("E", ext::fn(len_n1)),
+                 out<double>("TAU", ext::fn(len_n1)), out<double>("WORK", ext::max1("LWORK")), in<int>("LWORK"),
                  out<int>("INFO"))};
 constexpr qv::Routine kF08fff{
     .name = "F08FFF",
     .args = args(call_vendor(), sorder(), letter("UPLO"), in<int>("N"),
-                 inout<double>("A", ext::max0("LDA"), ext::fn(len_n)), in<int>("LDA"),
-                 in<double>("TAU", ext::fn(len_n1)), out<double>("WORK", ext::fn(len_work)), in<int>("LWORK"),
+                 inout<double>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"),
+                 in<double>("TAU", ext::fn(len_n1)), out<double>("WORK", ext::max1("LWORK")), in<int>("LWORK"),
                  out<int>("INFO"))};
 constexpr qv::Routine kF08fgf{
     .name = "F08FGF",
     .args = args(call_vendor(), sorder(), letter("SIDE"), letter("UPLO"), letter("TRANS"), in<int>("M"),
                  in<int>("N"), in<double>("A", ext::max0("LDA"), ext::fn(cols_nq)), in<int>("LDA"),
-                 in<double>("TAU", ext::fn(len_nq1)), inout<double>("C", ext::max0("LDC"), ext::fn(len_n)),
-                 in<int>("LDC"), out<double>("WORK", ext::fn(len_work)), in<int>("LWORK"), out<int>("INFO"))};
+                 in<double>("TAU", ext::fn(len_nq1)), inout<double>("C", ext::max0("LDC"), ext::max1("N")),
+                 in<int>("LDC"), out<double>("WORK", ext::max1("LWORK")), in<int>("LWORK"), out<int>("INFO"))};
 }  // namespace
 
 extern "C" {

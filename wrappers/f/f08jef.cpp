@@ -24,7 +24,7 @@ inline int len_work(const qv::ArgView& v) {
 
 template <class T>
 constexpr auto steqr_args() {
-    return args(call_vendor(), sorder(), letter("COMPZ"), in<int>("N"), inout<double>("D", ext::fn(len_d)),
+    return args(call_vendor(), sorder(), letter("COMPZ"), in<int>("N"), inout<double>("D", ext::max1("N")),
                 inout<double>("E", ext::fn(len_e)), inout<T>("Z", ext::max0("LDZ"), ext::fn(cols_z)), in<int>("LDZ"),
                 out<double>("WORK", ext::fn(len_work)), out<int>("INFO"));
 }

@@ -8,12 +8,11 @@ namespace {
 using namespace qv::desc;
 namespace ext = qv::ext;
 
-inline int len_d(const qv::ArgView& v) { return v.i("N") > 1 ? v.i("N") : 1; }
 inline int len_e(const qv::ArgView& v) { return v.i("N") >= 2 ? v.i("N") - 1 : 1; }
 
 constexpr qv::Routine kF08jff{
     .name = "F08JFF",
-    .args = args(call_vendor(), in<int>("N"), inout<double>("D", ext::fn(len_d)), inout<double>("E", ext::fn(len_e)),
+    .args = args(call_vendor(), in<int>("N"), inout<double>("D", ext::max1("N")), inout<double>("E", ext::fn(len_e)),
                  out<int>("INFO")),
 };
 }  // namespace

@@ -8,7 +8,6 @@ namespace {
 using namespace qv::desc;
 namespace ext = qv::ext;
 
-inline int len_d(const qv::ArgView& v) { return v.i("N") > 1 ? v.i("N") : 1; }
 inline int len_e(const qv::ArgView& v) { return v.i("N") > 2 ? v.i("N") - 1 : 1; }
 inline int len_4n(const qv::ArgView& v) { return v.i("N") > 0 ? 4 * v.i("N") : 0; }
 inline int len_3n(const qv::ArgView& v) { return v.i("N") > 0 ? 3 * v.i("N") : 0; }
@@ -16,7 +15,7 @@ inline int len_3n(const qv::ArgView& v) { return v.i("N") > 0 ? 3 * v.i("N") : 0
 constexpr qv::Routine kF08jjf{
     .name = "F08JJF",
     .args = args(call_vendor(), letter("RANGE"), letter("ORDER"), in<int>("N"), in<double>("VL"), in<double>("VU"),
-                 in<int>("IL"), in<int>("IU"), in<double>("ABSTOL"), in<double>("D", ext::fn(len_d)),
+                 in<int>("IL"), in<int>("IU"), in<double>("ABSTOL"), in<double>("D", ext::max1("N")),
                  in<double>("E", ext::fn(len_e)), out<int>("M"), out<int>("NSPLIT"), out<double>("W", ext::max0("N")),
                  out<int>("IBLOCK", ext::max0("N")), out<int>("ISPLIT", ext::max0("N")),
                  out<double>("WORK", ext::fn(len_4n)), out<int>("IWORK", ext::fn(len_3n)), out<int>("INFO")),

@@ -10,16 +10,14 @@ namespace {
 using namespace qv::desc;
 namespace ext = qv::ext;
 
-inline int len_n(const qv::ArgView& v) { return v.i("N") > 1 ? v.i("N") : 1; }
 inline int len_e(const qv::ArgView& v) { return v.i("N") >= 2 ? v.i("N") - 1 : 1; }
-inline int cols_m(const qv::ArgView& v) { return v.i("M") > 1 ? v.i("M") : 1; }
 inline int len_5n(const qv::ArgView& v) { return v.i("N") > 0 ? 5 * v.i("N") : 0; }
 
 template <class T>
 constexpr auto stein_args() {
-    return args(call_vendor(), sorder(), in<int>("N"), in<double>("D", ext::fn(len_n)), in<double>("E", ext::fn(len_e)),
-                in<int>("M"), in<double>("W", ext::fn(len_n)), in<int>("IBLOCK", ext::fn(len_n)),
-                in<int>("ISPLIT", ext::fn(len_n)), out<T>("Z", ext::max0("LDZ"), ext::fn(cols_m)), in<int>("LDZ"),
+    return args(call_vendor(), sorder(), in<int>("N"), in<double>("D", ext::max1("N")), in<double>("E", ext::fn(len_e)),
+                in<int>("M"), in<double>("W", ext::max1("N")), in<int>("IBLOCK", ext::max1("N")),
+                in<int>("ISPLIT", ext::max1("N")), out<T>("Z", ext::max0("LDZ"), ext::max1("M")), in<int>("LDZ"),
                 out<double>("WORK", ext::fn(len_5n)), out<int>("IWORK", ext::max0("N")),
                 out<int>("IFAILV", ext::max0("M")), out<int>("INFO"));
 }

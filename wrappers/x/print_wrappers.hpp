@@ -26,7 +26,6 @@ inline int col_labels(const ArgView& v) {
     const char k = v.c("LABCOL");
     return (k == 'C' || k == 'c') ? v.i("N") : 1;
 }
-inline int cols_at_least_1(const ArgView& v) { return std::max(v.i("N"), 1); }
 // The stored triangle, at least one element; a negative order stores none
 // (N(N+1)/2 would be positive again from N = -2 on).
 inline int packed_len(const ArgView& v) {
@@ -57,7 +56,7 @@ constexpr auto writer_args() { return args(sorder(), proc("WRITER"), hook("WRITE
 template <class T>
 constexpr auto full_args() {
     return args(in<char>("MATRIX"), in<char>("DIAG"), in<int>("M"), in<int>("N"),
-                in<T>("A", ext::max0("LDA"), ext::fn(cols_at_least_1)), in<int>("LDA"));
+                in<T>("A", ext::max0("LDA"), ext::max1("N")), in<int>("LDA"));
 }
 template <class T>
 constexpr auto packed_args() {
