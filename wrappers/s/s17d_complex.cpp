@@ -26,12 +26,17 @@ constexpr qv::Routine kS17dhf{
     .args = args(in<char>("DERIV"), in<Cx>("Z"), in<char>("SCAL"), out<Cx>("BI"), errbuf(), ifail()),
     .messages = qv::cbessel::S17dhfFailures::messages,
 };
+
+// The engines also return their error number; the trace layers log no value.
+constexpr auto kDefn = [](auto... a) { s17defn_(a...); };
+constexpr auto kDgfn = [](auto... a) { s17dgfn_(a...); };
+constexpr auto kDhfn = [](auto... a) { s17dhfn_(a...); };
 }  // namespace
 
 extern "C" {
 void s17deft_(const double* fnu, const qv_complex* z, const int* n, const char* scal, qv_complex* cy, int* nz,
               char* eb, int* ie, int scal_len, int eb_len) {
-    qv::trace<kS17def>(s17defn_, fnu, z, n, scal, cy, nz, eb, ie, scal_len, eb_len);
+    qv::trace<kS17def>(kDefn, fnu, z, n, scal, cy, nz, eb, ie, scal_len, eb_len);
 }
 void s17def_(const double* fnu, const qv_complex* z, const int* n, const char* scal, qv_complex* cy, int* nz,
              int* ifail, int scal_len) {
@@ -39,7 +44,7 @@ void s17def_(const double* fnu, const qv_complex* z, const int* n, const char* s
 }
 void s17dgft_(const char* deriv, const qv_complex* z, const char* scal, qv_complex* ai, int* nz, char* eb, int* ie,
               int deriv_len, int scal_len, int eb_len) {
-    qv::trace<kS17dgf>(s17dgfn_, deriv, z, scal, ai, nz, eb, ie, deriv_len, scal_len, eb_len);
+    qv::trace<kS17dgf>(kDgfn, deriv, z, scal, ai, nz, eb, ie, deriv_len, scal_len, eb_len);
 }
 void s17dgf_(const char* deriv, const qv_complex* z, const char* scal, qv_complex* ai, int* nz, int* ifail,
              int deriv_len, int scal_len) {
@@ -47,7 +52,7 @@ void s17dgf_(const char* deriv, const qv_complex* z, const char* scal, qv_comple
 }
 void s17dhft_(const char* deriv, const qv_complex* z, const char* scal, qv_complex* bi, char* eb, int* ie,
               int deriv_len, int scal_len, int eb_len) {
-    qv::trace<kS17dhf>(s17dhfn_, deriv, z, scal, bi, eb, ie, deriv_len, scal_len, eb_len);
+    qv::trace<kS17dhf>(kDhfn, deriv, z, scal, bi, eb, ie, deriv_len, scal_len, eb_len);
 }
 void s17dhf_(const char* deriv, const qv_complex* z, const char* scal, qv_complex* bi, int* ifail, int deriv_len,
              int scal_len) {
