@@ -14,6 +14,11 @@ Airy: |z| <= 1 and beyond (1.5 to 500), on rays including arg z = +-2pi/3
 and the negative real axis; scaled (exp(zeta) Ai, exp(-|Re zeta|) Bi) and
 unscaled values, the same NaN rule.
 
+K: a few sequences of K of complex argument for the K kernel's paths
+(Temme's series with d = 0, |d| <= 0.1 and beyond, half-odd orders, the
+fitted step count and the forward search, the underflow route, and the
+continuation to the left half plane).
+
 Run: /usr/bin/python3 tests/data/gen_s17d_cbessel.py"""
 import math
 import os
@@ -130,6 +135,22 @@ def airy_rows():
     return rows
 
 
+# K kernel cases: (order, z, N); the values are K (unscaled), 0 below the normal range.
+KCASES = [(0.5, complex(1.0, 0.0), 2), (0.0, complex(0.5, 0.3), 2), (0.05, complex(1.2, -0.7), 3),
+          (0.3, complex(0.0, 1.9), 2), (0.25, complex(1e-20, 0.0), 1), (0.0, complex(5.0, 5.0), 3),
+          (1.7, complex(30.0, -40.0), 4), (2.0, complex(0.0, -2.0), 5), (99.0, complex(705.0, 3.0), 20),
+          (1.0 / 3.0, complex(-3.0, 0.5), 1), (2.0 / 3.0, complex(-20.0, -30.0), 1)]
+
+
+def krows():
+    out = []
+    for nu, z, n in KCASES:
+        zz = mp.mpc(z.real, z.imag)
+        vals = [mp.besselk(mp.mpf(nu) + k, zz) for k in range(n)]
+        out.append([complex(v) if abs(v) > mp.mpf("2.3e-308") else complex(0.0, 0.0) for v in vals])
+    return out
+
+
 def c(v):
     return "{%s, %s}" % (d(v.real), d(v.imag))
 
@@ -147,6 +168,10 @@ def main():
     lines.append("inline const JRow kJRows[] = {")
     for ci, k, s, u, scale, js, ju in rows:
         lines.append("    {%d, %d, %s, %s, %s, %s, %s}," % (ci, k, c(s), c(u), d(scale), c(js), c(ju)))
+    lines.append("};")
+    lines.append("inline const KCase kKCases[] = {")
+    for (nu, z, n), vals in zip(KCASES, krows()):
+        lines.append("    {%s, %s, %d, {%s}}," % (d(nu), c(z), n, ", ".join(map(c, vals))))
     lines.append("};")
     lines.append("inline const AiryRow kAiryRows[] = {")
     for z, s, u, ss, su in airy_rows():

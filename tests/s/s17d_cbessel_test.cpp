@@ -44,6 +44,12 @@ struct AiryRow {
     Cx z;
     Cx scaled[4], plain[4], sp_scaled[4], sp_plain[4];
 };
+struct KCase {
+    double fnu;
+    Cx z;
+    int n;
+    Cx k[20];
+};
 
 #include "data/s17d_cbessel.inc"
 
