@@ -397,3 +397,16 @@ TEST(ComplexBesselKernels, Ratios) {
     const std::vector<Cx> i = dispatch(z, fnu, 1, n + 1, &nz);
     for (int k = 0; k < n; ++k) EXPECT_LE(std::abs(r[k] - i[k + 1] / i[k]), 1e-14 * std::abs(r[k])) << k;
 }
+
+// Region 2 with an Airy argument beyond the Airy engine's bound: the engine
+// computes nothing, and the region routine reports -2 instead of reading
+// values that were never set (J reports error 5 for it).
+TEST(ComplexBesselKernels, RegionTwoWithoutAiryValues) {
+    const Cx z(1.0, -9e8);
+    const double fnu = 50000.0;
+    const int kscal = 1, n = 1;
+    Cx y(7, 7);
+    int nz = -9, nleft = -9;
+    s17detn_(&z, &fnu, &kscal, &n, &y, &nz, &nleft, &kFnubig, &kTol, &kExplim, &kExpscl);
+    EXPECT_EQ(nz, -2);
+}
