@@ -71,7 +71,21 @@ inline C mul(C a, C b) { return qv::mul(a, b); }
 inline C div(C a, C b) { return qv::divide(a, b); }
 inline C rs(double r, C z) { return qv::rscale(r, z); }
 inline C conj(C z) { return C(z.real(), -z.imag()); }
-inline double cabs(C z) { return std::hypot(z.real(), z.imag()); }
+// |z| as max(|x|, |y|) sqrt(1 + q^2), q the ratio of the smaller to the
+// larger part: free of intermediate overflow and underflow, and cheaper
+// than the C library's correctly rounded hypot.
+inline double cabs(C z) {
+    const double u = std::fabs(z.real()), v = std::fabs(z.imag());
+    const double s = u + v;
+    if (s == 0.0) return 0.0;
+    if (!(s == s) || s == HUGE_VAL) return s;  // a NaN or an infinite part
+    if (u > v) {
+        const double q = v / u;
+        return u * std::sqrt(1.0 + q * q);
+    }
+    const double q = u / v;
+    return v * std::sqrt(1.0 + q * q);
+}
 inline C clog(C z) { return C(std::log(cabs(z)), std::atan2(z.imag(), z.real())); }
 inline C csqrt(C z) { return std::sqrt(z); }
 // 2/z.
