@@ -139,6 +139,7 @@ TEST(ComplexBessel, JMatchesReferences) {
 // within the references' bound (the sequences here come by recurrence).
 TEST(ComplexBessel, JAgreesWithSciPy) {
     double worst = 0, worst1 = 0;
+    int singles = 0, within4 = 0;
     for (const JRow& r : kJRows) {
         const JCase& c = kJCases[r.c];
         if (r.k != 0) continue;
@@ -152,10 +153,16 @@ TEST(ComplexBessel, JAgreesWithSciPy) {
             const double e = std::abs(got.cy[k] - m.sp_scaled) / m.scale / j_bound(c, lg);
             worst = std::max(worst, e);
             EXPECT_LE(e, 1.0) << "case " << r.c << " member " << k;
-            if (c.n == 1) worst1 = std::max(worst1, std::abs(got.cy[k] - m.sp_scaled) / m.scale / kEps);
+            if (c.n == 1) {
+                const double u = std::abs(got.cy[k] - m.sp_scaled) / std::abs(m.sp_scaled) / kEps;
+                worst1 = std::max(worst1, u);
+                ++singles;
+                within4 += u <= 4.0;
+            }
         }
     }
-    std::printf("J vs SciPy: worst %.3g of the bound; single members %.3g eps\n", worst, worst1);
+    std::printf("J vs SciPy: worst %.3g of the bound; single members: %d of %d within 4 eps, worst %.3g eps\n", worst,
+                within4, singles, worst1);
 }
 
 // Scaled results equal unscaled ones times exp(-|Im z|) member by member

@@ -96,6 +96,28 @@ TEST(ComplexBesselProtocol, JFailures) {
     EXPECT_EQ(cy[0], Cx(0.0, 0.0));
 }
 
+// A silent soft failure (IFAIL = 1) writes nothing and returns the error
+// number; the results of a warning are still returned.
+TEST(ComplexBesselProtocol, SilentFailures) {
+    const double fnu = 0.0;
+    const Cx z(0, 800), far(40000, 0);
+    const int one = 1;
+    Cx cy = kUntouched;
+    int nz = -7, ifail = 1;
+    EXPECT_EQ(capture_stdout([&] { s17def_(&fnu, &z, &one, "U", &cy, &nz, &ifail, 1); }), "");
+    EXPECT_EQ(ifail, 2);
+    ifail = 1;
+    EXPECT_EQ(capture_stdout([&] { s17def_(&fnu, &far, &one, "U", &cy, &nz, &ifail, 1); }), "");
+    EXPECT_EQ(ifail, 3);
+    EXPECT_NEAR(cy.real(), 0.0035801470361133655, 1e-14);  // J0(40000)
+    Cx v = kUntouched;
+    ifail = 1;
+    const Cx x110(110, 0);
+    EXPECT_EQ(capture_stdout([&] { s17dhf_("F", &x110, "U", &v, &ifail, 1, 1); }), "");
+    EXPECT_EQ(ifail, 2);
+    EXPECT_EQ(v, kUntouched);
+}
+
 // Ai and Bi: DERIV before SCAL, the bounds, the overflow pre-tests and the
 // underflow count.
 TEST(ComplexBesselProtocol, AiryFailures) {
