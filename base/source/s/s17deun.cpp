@@ -150,7 +150,6 @@ extern "C" void s17deun_(const qv_complex* pz, const double* pfnu, const int* ip
         C cr[12], dr[12];
         double pp = 1.0;
         const double btol = tol * (std::fabs(bs.real()) + std::fabs(bs.imag()));
-        (void)btol;
         int ks = 0, kp1 = 2, l = 2;
         bool ias = false, ibs = false;
         for (int lr = 2; lr <= 12; lr += 2) {
