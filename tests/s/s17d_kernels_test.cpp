@@ -410,3 +410,22 @@ TEST(ComplexBesselKernels, RegionTwoWithoutAiryValues) {
     s17detn_(&z, &fnu, &kscal, &n, &y, &nz, &nleft, &kFnubig, &kTol, &kExplim, &kExpscl);
     EXPECT_EQ(nz, -2);
 }
+
+// The underflow route with order below 1/2 and many members: the scaled
+// set-up walks the sequence up to the first two members on scale, those
+// whose smaller part exceeds 1000 SAFMIN (orders 112.25 and 113.25 here:
+// K_111.25 has an imaginary part of 2.03e-305); the rest follow by
+// recurrence as true values.
+TEST(ComplexBesselKernels, ScaledSetUpWalksTheSequence) {
+    int nw = -9;
+    const std::vector<Cx> k = kfun(Cx(705.0, 3.0), 0.25, 1, 120, &nw);
+    EXPECT_EQ(nw, 112);
+    for (int i = 0; i < nw; ++i) EXPECT_EQ(k[i], Cx(0.0, 0.0)) << i;
+    const struct {
+        int k;
+        Cx want;
+    } refs[] = {{112, {-2.3123510026420751006e-304, -2.3605142195361539203e-305}},
+                {115, {-3.7437717851332862699e-304, -3.7449503734332958434e-305}},
+                {119, {-7.2580896399119304509e-304, -7.0560042269454384258e-305}}};
+    for (const auto& r : refs) EXPECT_LE(std::abs(k[r.k] - r.want), 1e-12 * std::abs(r.want)) << r.k;
+}
