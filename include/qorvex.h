@@ -44,6 +44,7 @@
 #include "qorvex/f04.h"
 #include "qorvex/s.h"
 #include "qorvex/s_bessel.h"
+#include "qorvex/s_cbessel.h"
 #include "qorvex/g05.h"
 #include "qorvex/m01.h"
 #include "qorvex/g05_cont.h"

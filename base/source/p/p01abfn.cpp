@@ -6,6 +6,7 @@
 
 #include "qorvex/frame.h"
 #include "qv/fmt.hpp"
+#include "qv/ifail.hpp"
 #include "qv/units.hpp"
 
 extern "C" {
@@ -18,8 +19,7 @@ int p01abfn_(const int* ifail, const int* ierror, const char* srname, const int*
     const int ierr = *ierror;
     if (ierr == 0) return 0;
     const int f = *ifail;
-    const bool prints = f == 0 || f == -1 || f == -13 || (f > 0 && (f / 10) % 10 != 0);
-    if (!prints) return ierr;
+    if (!qv::error_exit_prints(f)) return ierr;
 
     const int nerr = qv::error_unit();
     const std::size_t rl = static_cast<std::size_t>(std::max(rec_len, 0));

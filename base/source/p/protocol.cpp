@@ -10,6 +10,7 @@
 
 #include "qorvex/frame.h"
 #include "qv/fmt.hpp"
+#include "qv/ifail.hpp"
 #include "qv/messages.hpp"
 #include "qv/routine.hpp"
 #include "qv/trace.hpp"
@@ -265,6 +266,13 @@ int finish(const RoutineInfo& r, int ifail, int ierr, const char* errbuf) {
         return p01abfn_(&ifail, &ierr, r.name, &zero, "", name_len, kRecLen);
     }
     if (r.quiet != 0 && ierr == r.quiet) return ierr;   // e.g. a length query: no message, no exit
+    // A silent exit returns the error number: the message need not be made,
+    // unless a message names another IFAIL to report.
+    if (!error_exit_prints(ifail)) {
+        bool renames = false;
+        for (int k = 0; k < r.nmessages; ++k) renames = renames || r.messages[k].ifail != 0;
+        if (!renames) return ierr;
+    }
     int reported = ierr;
     const std::vector<std::string> lines = message_lines(r, ierr, errbuf, nullptr, &reported);
     std::string recs(lines.size() * kRecLen, ' ');
