@@ -235,12 +235,6 @@ std::complex<double> transform(std::complex<double> s) {
     if (p == "pole1") return 1.0 / (s - 1.0);
     return 1.0 / std::sqrt(s);
 }
-double exact(const std::string& p, double t) {
-    if (p == "exp") return std::exp(-t);
-    if (p == "sin") return std::sin(t);
-    if (p == "ramp") return t;
-    return 1.0 / std::sqrt(M_PI * t);
-}
 double singularity(const std::string& p) { return p == "exp" ? -1.0 : 0.0; }
 
 extern "C" void fun(const double* pr, const double* pi, double* fr, double* fi) {

@@ -1024,7 +1024,6 @@ TEST(D02pTrace, SetupGolden) {
 
 std::vector<double> g_outs;  // XSOL values OUTPUT was called with
 double g_next_step = 0.0;     // OUTPUT's spacing
-double g_out_end = 0.0;       // OUTPUT stops (returns beyond this) past it
 int g_gcalls = 0;
 
 // Projectile: y = (height, velocity), y'' = -g.
