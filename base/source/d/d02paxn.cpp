@@ -501,9 +501,11 @@ void d02paxn_(double* x, const double* xend, const int* pn, double* y, double* c
             if (std::fabs(h) < std::fabs(stats[0])) stats[0] = h;
             if (std::fabs(h) > std::fabs(stats[1])) stats[1] = h;
         }
+        // STATS(3) counts every step at the effective maximum or ending at
+        // XEND, also one whose proposal keeps the step unchanged.
+        if (std::fabs(h) == hmaxe || last) stats[2] += 1.0;
         if (!(hn == h && std::fabs(hn) == hmaxe)) {
             double q = stepk[2] * hn;
-            if (std::fabs(h) == hmaxe || last) stats[2] += 1.0;
             if (avg) {
                 q = (q + h) / 2.0;
                 avg = false;
