@@ -627,4 +627,131 @@ TEST(D02Merson, TolSignRule) {
     }
 }
 
+// ---- driver errors and messages ---------------------------------------------------------------
+
+void blow_up(const double*, const double* y, double* f) {
+    f[0] = y[0] * y[0];
+    f[1] = 0.0;
+}
+struct BgCall {
+    double x = 0.0, xend = 1.0, tol = 1e-6, hmax = 0.0, val = 0.5;
+    int n = 2, m = 1;
+    qv_d02bg_fcn f = osc;
+    std::vector<double> y = {0.0, 1.0}, w = std::vector<double>(40);
+    int run(int ifail = 1) {
+        d02bgf_(&x, &xend, &n, y.data(), &tol, &hmax, &m, &val, f, w.data(), &ifail);
+        return ifail;
+    }
+};
+struct BhCall {
+    double x = 0.0, xend = 1.0, tol = 1e-6, hmax = 0.0;
+    int n = 2, irelab = 0;
+    std::vector<double> y = {0.0, 1.0}, w = std::vector<double>(28);
+    int run(int ifail = 1) {
+        d02bhf_(&x, &xend, &n, y.data(), &tol, &irelab, &hmax, osc, g_y1, w.data(), &ifail);
+        return ifail;
+    }
+};
+
+TEST(D02Merson, DriverErrors) {
+    struct Case {
+        const char* what;
+        std::function<void(BgCall&)> set;
+        int ifail;
+        const char* text;
+    };
+    const Case bg[] = {
+        {"TOL", [](BgCall& c) { c.tol = 0.0; }, 1, " ** On entry, TOL =   0.00000E+00.\n ** Constraint: TOL > 0.0."},
+        {"N", [](BgCall& c) { c.n = 0; }, 1, " ** On entry, N =                0.\n ** Constraint: N > 0."},
+        {"M < 1", [](BgCall& c) { c.m = 0; }, 1, " ** On entry, M =                0.\n ** Constraint: M > 0."},
+        {"M > N", [](BgCall& c) { c.m = 3; }, 1,
+         " ** On entry, M =                3 and N =                2.\n ** Constraint: M <= N."},
+        {"no first step", [](BgCall& c) { c.tol = 1e-30; }, 3,
+         " ** The value of TOL,   0.10000E-29, is too small for the function to take\n ** an initial step."},
+        {"no crossing", [](BgCall& c) { c.val = 2.0; }, 4,
+         " ** No change in sign of the function y_m-alpha was detected in the integration\n ** range."},
+        {"X = XEND", [](BgCall& c) { c.xend = 0.0; }, 4, " ** No change in sign of the function y_m-alpha"},
+        {"blow-up", [](BgCall& c) { c.f = blow_up; c.y = {1.0, 1.0}; c.val = -1.0; c.xend = 2.0; }, 2,
+         " ** The value of TOL,   0.10000E-05, is too small for the function to make\n"
+         " ** any further progress across the integration range.\n ** Current value of X ="},
+    };
+    for (const Case& c : bg) {
+        SCOPED_TRACE(c.what);
+        BgCall call;
+        c.set(call);
+        std::string out = capture_stdout([&] { EXPECT_EQ(call.run(-1), c.ifail); });
+        EXPECT_NE(out.find(c.text), std::string::npos) << out;
+    }
+    // X = XEND: no step; the TOL sign rule applies.
+    {
+        BgCall call;
+        call.xend = 0.0;
+        EXPECT_EQ(call.run(), 4);
+        EXPECT_EQ(call.tol, -1e-6);
+    }
+    struct BhCase {
+        const char* what;
+        std::function<void(BhCall&)> set;
+        int ifail;
+        const char* text;
+    };
+    const BhCase bh[] = {
+        {"TOL", [](BhCall& c) { c.tol = -1.0; }, 1, " ** On entry, TOL =  -0.10000E+01.\n ** Constraint: TOL > 0.0."},
+        {"N", [](BhCall& c) { c.n = -3; }, 1, " ** On entry, N =               -3.\n ** Constraint: N > 0."},
+        {"IRELAB", [](BhCall& c) { c.irelab = 3; }, 1,
+         " ** On entry, IRELAB =                3.\n ** Constraint: 0 <= IRELAB <= 2."},
+        {"no sign change", [](BhCall& c) { c.y = {1.0, 0.0}; }, 4,
+         " ** No change in sign of the function g(x,y) was detected in the integration\n ** range."},
+        {"no first step", [](BhCall& c) { c.y = {1.0, 0.0}; c.tol = 1e-30; c.irelab = 1; }, 3,
+         " ** The value of TOL,   0.10000E-29, is too small for the function to take\n ** an initial step."},
+    };
+    for (const BhCase& c : bh) {
+        SCOPED_TRACE(c.what);
+        BhCall call;
+        c.set(call);
+        std::string out = capture_stdout([&] { EXPECT_EQ(call.run(-1), c.ifail); });
+        EXPECT_NE(out.find(c.text), std::string::npos) << out;
+    }
+    // g = 0 at the start: nothing happens.
+    BhCall zero;
+    EXPECT_EQ(zero.run(), 0);
+    EXPECT_EQ(zero.x, 0.0);
+    EXPECT_EQ(zero.tol, 1e-6);
+}
+
+// The pairs without a text of their own print the unexpected-error line: a
+// sign change of g through a pole makes the zero finder fail (5, 99992).
+double g_pole(const double*, const double* y) { return 1.0 / (y[0] - 0.5); }
+TEST(D02Merson, UnlistedPairsPrintTheUnexpectedLine) {
+    BhCall call;
+    call.xend = 2.0;
+    std::string out = capture_stdout([&] {
+        int ifail = -1;
+        d02bhf_(&call.x, &call.xend, &call.n, call.y.data(), &call.tol, &call.irelab, &call.hmax, osc, g_pole,
+                call.w.data(), &ifail);
+        EXPECT_EQ(ifail, 5);
+    });
+    EXPECT_NE(out.find(" ** Unexpected error (    5,99992)\n"), std::string::npos) << out;
+    EXPECT_NEAR(call.x, 3.141592653589793 / 6, 1e-6);
+}
+
+// The trace of d02bgf: SORDER first, W on exit.
+TEST(D02Merson, D02bgfTraceGolden) {
+    qv::testing::TraceOn on;
+    const std::string out = capture_stdout([&] {
+        double x = 0.0, xend = 1.0, tol = 1e-6, hmax = 0.0, val = 0.5;
+        int n = 1, m = 1, ifail = 1;
+        double y = 0.0;
+        std::vector<double> w(10, 0.0);
+        d02bgf_(&x, &xend, &n, &y, &tol, &hmax, &m, &val,
+                [](const double*, const double*, double* f) { f[0] = 1.0; }, w.data(), &ifail);
+    });
+    if (std::getenv("QV_WRITE_GOLDEN")) {
+        FILE* f = std::fopen(QV_TEST_DATA "/d02bgf_trace.txt", "w");
+        std::fputs(out.c_str(), f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(out, qv::testing::golden("d02bgf_trace.txt"));
+}
+
 }  // namespace
