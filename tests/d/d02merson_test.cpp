@@ -246,6 +246,16 @@ TEST(D02Merson, EngineArgumentErrors) {
     EXPECT_EQ(b.call(), 1);
     EXPECT_EQ(b.ctrl[0], -14.0);
     EXPECT_EQ(b.watch[3], 0.0);
+    // Continuing towards an output point outside both the history and the range: -15.
+    Engine d(1, 7, {1.0});
+    ASSERT_EQ(d.call(), 0);
+    d.ctrl[0] = 2;
+    d.xend = 2.0;
+    d.watch[3] = -1;
+    d.watch[4] = 5.0;
+    EXPECT_EQ(d.call(), 1);
+    EXPECT_EQ(d.ctrl[0], -15.0);
+    EXPECT_EQ(d.watch[3], 0.0);
     // A non-integral continuation mode is accepted.
     Engine c(1, 7, {1.0});
     c.xend = 0.5;
@@ -433,6 +443,32 @@ TEST(D02Merson, BudgetErrors) {
         EXPECT_EQ(r.x, 5.0);
         EXPECT_NEAR(r.y[0], std::exp(5.0), 1e-4 * std::exp(5.0));
     }
+}
+
+// A step rejected before X moved sets STATS(12), the averaging flag that a
+// mode-7 restart reads; any other mode clears it.
+TEST(D02Merson, RejectionBeforeMovingSetsTheAveragingFlag) {
+    exp_problem();
+    Engine r(1, 7, {1.0});
+    r.tol = 1e-3;
+    ASSERT_EQ(r.call(), 0);
+    EXPECT_EQ(r.stats[11], 0.0);
+    r.ctrl[0] = 2;
+    r.xend = 2.0;
+    r.tol = 1e-12;  // the step carried over is far too long now
+    ASSERT_EQ(r.call(), 0);
+    EXPECT_EQ(r.stats[11], 1.0);
+    EXPECT_GT(r.stats[8], 0.0);
+    r.ctrl[0] = 7;
+    r.xend = 3.0;
+    ASSERT_EQ(r.call(), 0);
+    EXPECT_EQ(r.ctrl[0], 2.0);
+    EXPECT_NEAR(r.y[0], std::exp(3.0), 1e-3 * std::exp(3.0));
+    // Mode 2 at XEND returns quietly, clearing the flag.
+    r.stats[11] = 1.0;
+    r.ctrl[0] = 2;
+    ASSERT_EQ(r.call(), 0);
+    EXPECT_EQ(r.stats[11], 0.0);
 }
 
 // Error kind 3 with a floor of 0: a sign change ends the call with 6, Y the
