@@ -440,6 +440,53 @@ TEST(D02La, Messages) {
     }
 }
 
+// After an integrator call that failed before its first step: d02lyf gives
+// zero counts, d02lzf reports that no step has succeeded; NWANT > NEQ.
+TEST(D02La, ReadersAfterAFailedStart) {
+    Problem p(2);
+    p.y = {1.0, 0.0};
+    ASSERT_EQ(p.setup(true), 0);
+    ASSERT_EQ(p.integrate(harmonic, 0.0), 1);  // T = TEND
+    double hn = -1, hu = -1, hs = -1, th[2], thp[2];
+    int ns = -1, nf = -1, na = -1, ifail = 1;
+    d02lyf_(&p.neq, &hn, &hu, &hs, &ns, &nf, &na, th, thp, p.rwork.data(), &p.lrwork, &ifail);
+    EXPECT_EQ(ifail, 0);
+    EXPECT_EQ(ns, 0);
+    EXPECT_EQ(nf, 0);
+    EXPECT_EQ(na, 0);
+    EXPECT_EQ(hu, 0.0);
+    std::vector<double> yw(3), ypw(3);
+    const double tw = 0.5;
+    int nwant = 2;
+    std::string out = capture_stdout([&] {
+        ifail = -1;
+        d02lzf_(&p.neq, &p.t, p.y.data(), p.yp.data(), &nwant, &tw, yw.data(), ypw.data(), p.rwork.data(), &p.lrwork,
+                &ifail);
+    });
+    EXPECT_EQ(ifail, 1);
+    EXPECT_NE(out.find(" ** No successful steps, interpolation impossible at TWANT =   0.50000E+00."), std::string::npos)
+        << out;
+    ASSERT_EQ(p.integrate(harmonic, 1.0), 0);
+    nwant = 3;
+    out = capture_stdout([&] {
+        ifail = -1;
+        d02lzf_(&p.neq, &p.t, p.y.data(), p.yp.data(), &nwant, &tw, yw.data(), ypw.data(), p.rwork.data(), &p.lrwork,
+                &ifail);
+    });
+    EXPECT_EQ(ifail, 1);
+    EXPECT_NE(out.find(" ** On entry, NWANT =                3 and NEQ =                2.\n"
+                       " ** Constraint: NWANT <= NEQ."),
+              std::string::npos)
+        << out;
+    // Neither reader changes RWORK.
+    const std::vector<double> before = p.rwork;
+    nwant = 2;
+    ifail = 1;
+    d02lzf_(&p.neq, &p.t, p.y.data(), p.yp.data(), &nwant, &tw, yw.data(), ypw.data(), p.rwork.data(), &p.lrwork, &ifail);
+    d02lyf_(&p.neq, &hn, &hu, &hs, &ns, &nf, &na, th, thp, p.rwork.data(), &p.lrwork, &ifail);
+    EXPECT_TRUE(qv::testing::same_bits(before, p.rwork));
+}
+
 // A setup with START false before any problem was started in the process:
 // refused as if setup had never been called. Run in a fresh process, where
 // the saved state is still zero.
