@@ -489,13 +489,14 @@ TEST(D02La, ReadersAfterAFailedStart) {
 
 // A setup with START false before any problem was started in the process:
 // refused as if setup had never been called. Run in a fresh process, where
-// the saved state is still zero.
+// the saved state is still zero. The setup itself passes on a fresh RWORK
+// (its TOL check takes eps from the frame, not from RWORK(13)).
 TEST(D02LaDeathTest, RefusesAnUnstartedProblem) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             Problem p(1);
-            p.rwork.assign(p.lrwork, std::nan(""));
+            p.rwork.assign(p.lrwork, 1.0);
             const int s = p.setup(false);
             const std::string out = capture_stdout([&] { p.integrate(harmonic, 1.0, -1); });
             const bool refused = out.find(" ** The setup routine D02LXF has not been called.") != std::string::npos;
