@@ -51,6 +51,8 @@
 #include "qorvex/g05_quasi.h"
 #include "qorvex/d01.h"
 #include "qorvex/d02.h"
+#include "qorvex/d02_merson.h"
+#include "qorvex/d02_nystrom.h"
 #include "qorvex/d01_rules.h"
 #include "qorvex/c06.h"
 #include "qorvex/c06_multi.h"

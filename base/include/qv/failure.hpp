@@ -48,6 +48,7 @@ struct Message {
     const char* text;
     int ifail = 0;   // the IFAIL the entry reports for it; 0: the error number itself
     int per = 0;     // per-item failures: error numbers per·item + ierr (item ≥ 1)
+    bool listed = true;   // false: left out of the message table (Unlisted)
 
     static constexpr int kAnyNumber = -1;
     constexpr bool matches(int e, int c) const {
@@ -71,6 +72,10 @@ struct PerItem {
 };
 // A failure whose error number is given when it is reported (see Message).
 struct AnyNumber {};
+// A failure without a message of its own: its record is written as usual and
+// the entry shows the frame's line for an unexpected pair. For records that a
+// Part lists without a text (a failed inner search, say).
+struct Unlisted {};
 struct Num {};   // kind tag: the value is passed as a RecValue of a numeric form
 // A value the record carries that the message does not show (a few routines'
 // records hold more than their texts print).
@@ -138,6 +143,10 @@ struct Failure : Message {
     // A failure reported with its error number by `rec.fail_numbered<F>(e, ...)`
     // and selected by its code alone.
     consteval Failure(AnyNumber, int code, const char* text) : Failure(0, code, text, 0, Message::kAnyNumber) {}
+    // A failure left out of the message table (see Unlisted); it carries no values.
+    consteval Failure(int ierr, int code, Unlisted) : Message{ierr, code, "", 0, 0, false} {
+        if (numbers != 0 || texts != 0) throw "an unlisted failure carries no values";
+    }
 
 private:
     consteval Failure(int ierr, int code, const char* text, int ifail, int per) : Message{ierr, code, text, ifail, per} {
@@ -205,7 +214,16 @@ struct Failures {
     static constexpr std::array<Message, sizeof...(F)> list{static_cast<const Message&>(F)...};
     static_assert(failure_detail::pairs_unique(list),
                   "two failures of one set share an error number and message code");
-    static constexpr MessageTable<sizeof...(F)> messages{list};
+    // The table leaves out the unlisted failures.
+    static constexpr std::size_t nlisted = (0 + ... + (F.listed ? 1u : 0u));
+    static constexpr std::array<Message, nlisted> shown = [] {
+        std::array<Message, nlisted> a{};
+        std::size_t k = 0;
+        for (const Message& m : list)
+            if (m.listed) a[k++] = m;
+        return a;
+    }();
+    static constexpr MessageTable<nlisted> messages{shown};
     template <const auto& G>
     static constexpr bool has = (std::is_same_v<failure_detail::Ref<G>, failure_detail::Ref<F>> || ...);
 };
